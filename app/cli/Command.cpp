@@ -1,0 +1,68 @@
+#include "app/cli/Command.h"
+
+#include "model/ProductIdentity.h"
+
+#include <ostream>
+
+namespace orx::cli {
+
+void CommandRegistry::add(std::unique_ptr<Command> command) {
+    commands_.push_back(std::move(command));
+}
+
+const Command* CommandRegistry::find(std::string_view name) const {
+    for (const auto& command : commands_) {
+        if (command->name() == name) {
+            return command.get();
+        }
+    }
+    return nullptr;
+}
+
+std::string usage(const CommandRegistry& registry) {
+    std::string text = "Usage:\n"
+                       "  orx [--no-splash] [FILE.orx]   start the desktop program\n";
+    for (const auto& command : registry.commands()) {
+        std::string line = "  orx " + std::string(command->name()) + " " +
+                           std::string(command->arguments());
+        if (line.size() < 34) {
+            line.resize(34, ' ');
+        } else {
+            line += "\n" + std::string(34, ' ');
+        }
+        text += line + std::string(command->summary()) + "\n";
+    }
+    text += "  orx --help                     this text\n"
+            "  orx --version                  the program's version\n"
+            "\nExit codes: 0 success, 1 file or data error, 2 usage error, 3 a check failed.\n";
+    return text;
+}
+
+std::string versionLine() {
+    return std::string("orx ") + model::kProgramVersion + " (" + model::kProductIdLine + ")";
+}
+
+int dispatch(const CommandRegistry& registry, std::span<const std::string> arguments,
+             std::ostream& out, std::ostream& err) {
+    if (arguments.empty()) {
+        err << usage(registry);
+        return kExitUsage;
+    }
+    const std::string& first = arguments.front();
+    if (first == "--help" || first == "-h") {
+        out << usage(registry);
+        return kExitOk;
+    }
+    if (first == "--version") {
+        out << versionLine() << "\n";
+        return kExitOk;
+    }
+    const Command* command = registry.find(first);
+    if (!command) {
+        err << "orx: unknown command \"" << first << "\"\n" << usage(registry);
+        return kExitUsage;
+    }
+    return command->run(arguments.subspan(1), out, err);
+}
+
+} // namespace orx::cli

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orx::cli {
+
+// Exit codes of every subcommand; scripts depend on them.
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitFileOrDataError = 1,
+    kExitUsage = 2,
+    kExitCheckFailed = 3,
+};
+
+// One subcommand of `orx`. It writes its results to `out` and its messages
+// to `err`, so tests run it in-process.
+class Command {
+public:
+    virtual ~Command() = default;
+    virtual std::string_view name() const = 0;
+    // "FILE.orx --page PAGE", shown in the usage text.
+    virtual std::string_view arguments() const = 0;
+    virtual std::string_view summary() const = 0;
+    virtual int run(std::span<const std::string> arguments, std::ostream& out,
+                    std::ostream& err) const = 0;
+};
+
+// The subcommands known to one run of the program. The core registers the
+// commands that need no screen; the GUI side adds those that paint.
+class CommandRegistry {
+public:
+    void add(std::unique_ptr<Command> command);
+    const Command* find(std::string_view name) const;
+    const std::vector<std::unique_ptr<Command>>& commands() const { return commands_; }
+
+private:
+    std::vector<std::unique_ptr<Command>> commands_;
+};
+
+// Registers the subcommands of the core (new, resave, ...).
+void registerCoreCommands(CommandRegistry& registry);
+
+// The usage text of `orx --help`.
+std::string usage(const CommandRegistry& registry);
+
+// The version line of `orx --version`.
+std::string versionLine();
+
+// Runs `orx SUBCOMMAND ...` or `--help` / `--version`; arguments exclude the
+// program name. Returns the exit code.
+int dispatch(const CommandRegistry& registry, std::span<const std::string> arguments,
+             std::ostream& out, std::ostream& err);
+
+} // namespace orx::cli

@@ -1,0 +1,36 @@
+# Helpers that give every target of the project the same compiler settings.
+
+function(orx_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+endfunction()
+
+# orx_add_core_library(NAME SOURCES ... [DEPENDS ...])
+# A Qt-free part of the core. It links only the standard library, SQLite and
+# the core parts it names, and joins orx_core.
+function(orx_add_core_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  orx_set_warnings(${name})
+  target_link_libraries(orx_core INTERFACE ${name})
+endfunction()
+
+# orx_add_test(NAME SOURCES ... LIBS ... [GUI])
+# One GoogleTest program, discovered by CTest. GUI tests run offscreen; every
+# test runs under a fixed locale so that a plain ctest behaves the same
+# everywhere.
+function(orx_add_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  orx_set_warnings(${name})
+  set(environment "LC_ALL=C.UTF-8" "ORX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                  "ORX_DATA_DIR=${CMAKE_BINARY_DIR}/bin")
+  if(ARG_GUI)
+    list(APPEND environment "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+endfunction()

@@ -1,0 +1,345 @@
+#include "model/ProjectFile.h"
+
+#include "model/AtomicFile.h"
+#include "model/NumberFormat.h"
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <variant>
+#include <vector>
+
+namespace orx::model {
+
+namespace {
+
+// One value of a numeric line: a floating field printed with 2 (or, for the
+// two variable diffuser angles, 1) decimals, or an integer field.
+struct NumericField {
+    std::variant<double*, int*> target;
+    int decimals = 2;
+};
+
+NumericField real(double& value) { return {&value, 2}; }
+NumericField real1(double& value) { return {&value, 1}; }
+NumericField integer(int& value) { return {&value, 0}; }
+
+constexpr int kFirstNumericLine = 6;
+constexpr std::size_t kNumericLineCount = kProjectFileLines - kFirstNumericLine + 1;
+
+// Lines 6 to 17, field by field, in file order.
+std::array<std::vector<NumericField>, kNumericLineCount> numericLayout(DesignState& s) {
+    auto& g = s.grille;
+    auto& d = s.diffuser;
+    auto& v = s.variable;
+    auto& sl = s.slot;
+    auto& nz = s.nozzle;
+    const auto shared = [&s]() {
+        return std::vector<NumericField>{real(s.tz), real(s.qFloor), real(s.qSpace), real(s.n)};
+    };
+    const auto withShared = [&shared](std::vector<NumericField> family) {
+        auto line = shared();
+        line.insert(line.end(), family.begin(), family.end());
+        return line;
+    };
+    return {{
+        {real(s.clo), real(s.met), real(s.externalWork), real(s.relativeAirVelocity),
+         real(s.relativeHumidity), integer(s.thermalCategory), real(s.to), real(s.comfortRange)},
+        {real(s.localAirTemperature), real(s.turbulenceIntensity), integer(s.draughtCategory),
+         real(s.vH1)},
+        {real(s.occupancyComfort), real(s.olfOccupants), real(s.olfBuilding), real(s.olfTotal),
+         real(s.ventilationPerOlf), real(s.ciDesired), real(s.coOutdoor),
+         real(s.effectivenessComfort), integer(s.airQualityCategory), real(s.qComfort)},
+        {real(s.occupancyHealth), real(s.co2Load), real(s.co2Guideline), real(s.co2Outdoor),
+         real(s.effectivenessHealth), integer(s.co2Category), real(s.qHealth)},
+        {real(s.coolingLoad), real(s.tzDesign), real(s.toDesign), real(s.qThermal)},
+        {integer(s.spaceTypeLevel), integer(s.spaceTypeNode), integer(s.acousticCategory),
+         real(s.LpA), real(s.soundIncrement), real(s.reverberationTime)},
+        {real(s.spaceLength), real(s.spaceWidth), real(s.spaceHeight), real(s.spaceVolume),
+         real(s.floorArea), real(s.occupiedZoneHeight)},
+        withShared({integer(g.type), integer(g.size), integer(g.supply), real(g.jetAngle),
+                    real(g.X3), real(g.X4), integer(g.nb), real(g.db), real(g.H), real(g.Vol),
+                    integer(g.damper), real(g.regulation)}),
+        withShared({real(d.Vol), integer(d.type), integer(d.size), real(d.dl), real(d.db),
+                    real(d.X1), real(d.X2), real(d.X3), real(d.X4), integer(d.nl), integer(d.nb),
+                    integer(d.plenumEntry), integer(d.registerType), integer(d.plenumInsulation),
+                    real(d.regulation)}),
+        withShared({real(v.Vol), integer(v.type), integer(v.size), real(v.H),
+                    real1(v.startingAngle), integer(v.metalRings), real1(v.bladeAngle),
+                    real(v.dl), real(v.db), real(v.X1), real(v.X2), real(v.X3), real(v.X4),
+                    integer(v.nl), integer(v.nb), integer(v.reserved), integer(v.angleCheck),
+                    integer(v.ceilingEffect)}),
+        withShared({real(sl.Vol), integer(sl.type), integer(sl.slotCount), integer(sl.supply),
+                    real(sl.length), real(sl.dl), real(sl.db), real(sl.X1), real(sl.X2),
+                    real(sl.X3), real(sl.X4), integer(sl.nl), integer(sl.nb), real(sl.H),
+                    real(sl.wallJetAngle), integer(sl.wallSide), real(sl.regulation)}),
+        withShared({integer(nz.type), integer(nz.size), integer(nz.supply), real(nz.jetAngle),
+                    real(nz.X1), real(nz.X2), real(nz.X3), real(nz.X4), integer(nz.reserved),
+                    real(nz.opposedDistance), integer(nz.nb), real(nz.db), real(nz.H),
+                    real(nz.installationAngle), real(nz.Vol), integer(nz.installation),
+                    integer(nz.ductVelocityChoice), integer(nz.ductDiameterIndex)}),
+    }};
+}
+
+std::string inQuotes(std::string_view fileName) { return "\"" + std::string(fileName) + "\""; }
+
+// The longest prefix of a token that reads as a decimal number, as the
+// C library's string-to-double would take it ("12.5abc" -> "12.5"); empty
+// when the token does not start with a number.
+std::string_view numberPrefix(std::string_view token, bool allowFraction) {
+    std::size_t i = 0;
+    const auto digitsFrom = [&token](std::size_t at) {
+        std::size_t end = at;
+        while (end < token.size() && token[end] >= '0' && token[end] <= '9') {
+            ++end;
+        }
+        return end;
+    };
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
+        ++i;
+    }
+    std::size_t end = digitsFrom(i);
+    std::size_t digits = end - i;
+    if (allowFraction && end < token.size() && token[end] == '.') {
+        const std::size_t fractionEnd = digitsFrom(end + 1);
+        digits += fractionEnd - end - 1;
+        end = fractionEnd;
+    }
+    if (digits == 0) {
+        return {};
+    }
+    if (allowFraction && end < token.size() && (token[end] == 'e' || token[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < token.size() && (token[exponent] == '+' || token[exponent] == '-')) {
+            ++exponent;
+        }
+        const std::size_t exponentEnd = digitsFrom(exponent);
+        if (exponentEnd > exponent) {
+            end = exponentEnd;
+        }
+    }
+    return token.substr(0, end);
+}
+
+enum class TokenStatus { ok, outOfRange };
+
+TokenStatus readReal(std::string_view token, double& value) {
+    std::string number(numberPrefix(token, true));
+    if (number.empty()) {
+        value = 0.0;
+        return TokenStatus::ok;
+    }
+    const char* first = number.data();
+    if (*first == '+') {
+        ++first;
+    }
+    const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // A token has at most 31 characters, so its mantissa cannot overflow
+        // by itself: out of range with a negative exponent is an underflow,
+        // which reads as 0; any other is an overflow, which is refused.
+        const bool underflow = number.find("e-") != std::string::npos ||
+                               number.find("E-") != std::string::npos;
+        value = 0.0;
+        return underflow ? TokenStatus::ok : TokenStatus::outOfRange;
+    }
+    return error == std::errc() && std::isfinite(value) ? TokenStatus::ok
+                                                        : TokenStatus::outOfRange;
+}
+
+TokenStatus readInteger(std::string_view token, int& value) {
+    const std::string_view number = numberPrefix(token, false);
+    if (number.empty()) {
+        value = 0;
+        return TokenStatus::ok;
+    }
+    const char* first = number.data();
+    if (*first == '+') {
+        ++first;
+    }
+    long long wide = 0;
+    const auto [end, error] = std::from_chars(first, number.data() + number.size(), wide);
+    if (error != std::errc() || wide < INT_MIN || wide > INT_MAX) {
+        return TokenStatus::outOfRange;
+    }
+    value = static_cast<int>(wide);
+    return TokenStatus::ok;
+}
+
+// The fields of a numeric line, separated by white space. Only as many as
+// the line's format has are taken; a field is at most 31 characters.
+std::vector<std::string_view> tokens(std::string_view line, std::size_t wanted) {
+    constexpr std::size_t kLongestToken = 31;
+    std::vector<std::string_view> result;
+    std::size_t i = 0;
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (i < line.size() && result.size() < wanted) {
+        while (i < line.size() && isSpace(line[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !isSpace(line[i])) {
+            ++i;
+        }
+        if (i > start) {
+            result.push_back(line.substr(start, std::min(i - start, kLongestToken)));
+        }
+    }
+    return result;
+}
+
+// Splits the text into lines, each without its LF or CR LF.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::optional<std::string> nonFiniteField(DesignState copy) {
+    auto layout = numericLayout(copy);
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        for (std::size_t position = 0; position < layout[i].size(); ++position) {
+            if (const auto* target = std::get_if<double*>(&layout[i][position].target);
+                target && !std::isfinite(**target)) {
+                return "line " + std::to_string(kFirstNumericLine + static_cast<int>(i)) +
+                       ", value " + std::to_string(position + 1);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string serializeProject(const DesignState& state) {
+    std::string text;
+    for (const std::string* line : {&state.project.str(), &state.customer.str(),
+                                    &state.reference.str(), &state.designedBy.str(),
+                                    &state.information.str()}) {
+        text += *line;
+        text += '\n';
+    }
+    DesignState copy = state;
+    for (const auto& line : numericLayout(copy)) {
+        bool first = true;
+        for (const NumericField& field : line) {
+            if (!first) {
+                text += ' ';
+            }
+            first = false;
+            if (const auto* integerTarget = std::get_if<int*>(&field.target)) {
+                text += formatTemplate("%d", **integerTarget);
+            } else {
+                const double value = *std::get<double*>(field.target);
+                text += field.decimals == 1 ? formatTemplate("%-1.1f", value)
+                                            : formatTemplate("%-1.2f", value);
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+ProjectParseResult parseProject(std::string_view text, const DesignState& current,
+                                std::string_view fileName) {
+    const auto fail = [fileName](const std::string& what) {
+        return ProjectParseResult{std::nullopt,
+                                  {"Project file " + inQuotes(fileName) + what}};
+    };
+    const std::vector<std::string_view> lines = splitLines(text);
+    if (lines.size() < static_cast<std::size_t>(kProjectFileLines)) {
+        return fail(" ends before line " + std::to_string(kProjectFileLines) + " (it has " +
+                    std::to_string(lines.size()) + " lines); it is not a complete project.");
+    }
+
+    DesignState read = current;
+    read.project = lines[0];
+    read.customer = lines[1];
+    read.reference = lines[2];
+    read.designedBy = lines[3];
+    read.information = lines[4];
+
+    auto layout = numericLayout(read);
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const int lineNumber = kFirstNumericLine + static_cast<int>(i);
+        const std::string where = ", line " + std::to_string(lineNumber);
+        const std::vector<NumericField>& fields = layout[i];
+        const std::vector<std::string_view> values = tokens(lines[lineNumber - 1], fields.size());
+        if (values.empty()) {
+            return fail(where + " is empty; it must hold " + std::to_string(fields.size()) +
+                        " values.");
+        }
+        if (values.size() < fields.size()) {
+            return fail(where + " holds " + std::to_string(values.size()) + " values; " +
+                        std::to_string(fields.size()) + " are expected.");
+        }
+        for (std::size_t position = 0; position < fields.size(); ++position) {
+            const bool inRange =
+                std::visit(
+                    [&values, position](auto* target) {
+                        if constexpr (std::is_same_v<decltype(target), int*>) {
+                            return readInteger(values[position], *target);
+                        } else {
+                            return readReal(values[position], *target);
+                        }
+                    },
+                    fields[position].target) == TokenStatus::ok;
+            if (!inRange) {
+                return fail(where + ", value " + std::to_string(position + 1) + " \"" +
+                            std::string(values[position]) + "\" is out of range.");
+            }
+        }
+    }
+
+    read.variable.startingAngleGiven = false;
+    read.variable.metalRingsGiven = false;
+    read.modified = 0;
+    return {std::move(read), {}};
+}
+
+std::optional<ProjectFileError> openProject(const std::filesystem::path& path, DesignState& state) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return ProjectFileError{"Cannot open project file " + inQuotes(path.string()) + "."};
+    }
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        return ProjectFileError{"Cannot read project file " + inQuotes(path.string()) + "."};
+    }
+    ProjectParseResult result = parseProject(text, state, path.string());
+    if (!result.state) {
+        return result.error;
+    }
+    state = std::move(*result.state);
+    return std::nullopt;
+}
+
+std::optional<ProjectFileError> saveProject(const std::filesystem::path& path, DesignState& state) {
+    if (const auto field = nonFiniteField(state)) {
+        return ProjectFileError{"Project not saved to " + inQuotes(path.string()) + ": " + *field +
+                                " is not a finite number."};
+    }
+    if (const auto failure = writeFileAtomically(path, serializeProject(state))) {
+        return ProjectFileError{"Cannot save project file " + inQuotes(path.string()) + ": " +
+                                *failure};
+    }
+    state.modified = 0;
+    return std::nullopt;
+}
+
+} // namespace orx::model
