@@ -6,12 +6,16 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <variant>
 #include <vector>
+
+#include <locale.h>
+#include <stdlib.h>
 
 namespace orx::model {
 
@@ -139,11 +143,10 @@ TokenStatus readReal(std::string_view token, double& value) {
     }
     const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
-        // A token has at most 31 characters, so its mantissa cannot overflow
-        // by itself: out of range with a negative exponent is an underflow,
-        // which reads as 0; any other is an overflow, which is refused.
-        const bool underflow = number.find("e-") != std::string::npos ||
-                               number.find("E-") != std::string::npos;
+        // Underflow reads as 0 like any tiny value; overflow is refused.
+        // The C library tells the two apart: an overflow comes back infinite.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+        const bool underflow = !std::isinf(strtod_l(number.c_str(), nullptr, cLocale));
         value = 0.0;
         return underflow ? TokenStatus::ok : TokenStatus::outOfRange;
     }
@@ -171,9 +174,9 @@ TokenStatus readInteger(std::string_view token, int& value) {
 }
 
 // The fields of a numeric line, separated by white space. Only as many as
-// the line's format has are taken; a field is at most 31 characters.
+// the line's format has are taken. A field is taken whole: a large value is
+// written with all its digits and must read back as the same number.
 std::vector<std::string_view> tokens(std::string_view line, std::size_t wanted) {
-    constexpr std::size_t kLongestToken = 31;
     std::vector<std::string_view> result;
     std::size_t i = 0;
     const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -186,7 +189,7 @@ std::vector<std::string_view> tokens(std::string_view line, std::size_t wanted) 
             ++i;
         }
         if (i > start) {
-            result.push_back(line.substr(start, std::min(i - start, kLongestToken)));
+            result.push_back(line.substr(start, i - start));
         }
     }
     return result;

@@ -121,6 +121,7 @@ TEST(ProjectFileReading, RoundTripIsByteIdentical) {
     s.variable.startingAngle = 37.5;
     s.nozzle.reserved = -7;
     s.slot.regulation = 62.5;
+    s.coolingLoad = 1e300; // written with 301 digits, read back whole
     const std::string first = serializeProject(s);
     const auto read = parseProject(first, newProject(), "x.orx");
     ASSERT_TRUE(read.state) << read.error.message;
@@ -155,7 +156,9 @@ TEST(ProjectFileReading, TokensAreReadAsTheCLibraryReadsThem) {
     EXPECT_EQ(read.state->floorArea, -0.5);
     EXPECT_EQ(read.state->occupiedZoneHeight, 1.8);
 
-    const auto integers = parseProject(withLine(11, "2.9 x7 -1 35 0 1e-400"), newProject(), "x.orx");
+    const auto integers =
+        parseProject(withLine(11, "2.9 x7 -1 35 0 0." + std::string(400, '0') + "1"), newProject(),
+                     "x.orx");
     ASSERT_TRUE(integers.state) << integers.error.message;
     EXPECT_EQ(integers.state->spaceTypeLevel, 2);
     EXPECT_EQ(integers.state->spaceTypeNode, 0);
