@@ -1,5 +1,7 @@
 #include "model/DesignState.h"
 
+#include "model/CatalogueIndex.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -176,6 +178,16 @@ TEST(ProjectTexts, StoreLineBreaksAsBlanks) {
     ProjectText text;
     text = "first\r\nsecond\nthird";
     EXPECT_EQ(text.str(), "first  second third");
+}
+
+TEST(CatalogueIndex, AnIndexOutsideTheListSelectsTheFirstEntry) {
+    static_assert(catalogueIndex(3, 22) == 3);
+    static_assert(catalogueIndex(21, 22) == 21);
+    static_assert(catalogueIndex(22, 22) == 0);
+    static_assert(catalogueIndex(-1, 22) == 0);
+    static_assert(catalogueIndex(0, 0) == 0);
+    EXPECT_FALSE(isCatalogueIndex(-5, 3));
+    EXPECT_TRUE(isCatalogueIndex(2, 3));
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+namespace orx::model {
+
+// The entry of a catalogue list that a stored index selects. A project file
+// may hold any integer in an index field, and keeps it so that files round
+// trip unchanged; a value outside the list selects its first entry, so the
+// page shows and the calculation uses the same entry.
+constexpr std::size_t catalogueIndex(int stored, std::size_t listSize) {
+    return stored >= 0 && static_cast<std::size_t>(stored) < listSize
+               ? static_cast<std::size_t>(stored)
+               : 0;
+}
+
+// True when a stored index selects an entry of a list of listSize entries.
+constexpr bool isCatalogueIndex(int stored, std::size_t listSize) {
+    return stored >= 0 && static_cast<std::size_t>(stored) < listSize;
+}
+
+} // namespace orx::model
