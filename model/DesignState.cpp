@@ -21,6 +21,7 @@ void resetToDefaults(DesignState& state) {
 
     fresh.modified = state.modified;
     fresh.criteriaCaller = state.criteriaCaller;
+    fresh.olfPerOccupant = state.olfPerOccupant;
     fresh.flowLatch = state.flowLatch;
 
     state = fresh;

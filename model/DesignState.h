@@ -209,6 +209,9 @@ struct DesignState {
     // Run-time values, never saved.
     int modified = 0;
     int criteriaCaller = 0;
+    // olf per occupant of the row last chosen in the occupants' pollution-load
+    // dialog; turns an occupancy into a pollution load while the program runs.
+    double olfPerOccupant = 0.0;
     std::array<int, 3> flowDigits{1, 1, 1};
     int flowLatch = 0;
 };
