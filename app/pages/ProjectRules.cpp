@@ -1,0 +1,108 @@
+#include "app/pages/ProjectRules.h"
+
+#include "app/pages/ControlNames.h"
+#include "model/ProjectFile.h"
+
+#include <filesystem>
+
+namespace orx::pages {
+
+namespace mw = mainwindow;
+
+void leaveProjectText(ProjectContext& context, model::FieldId box) {
+    model::DesignState& state = context.state;
+    const std::string text = context.view.text(box);
+    if (box == mw::kProjectBox) {
+        state.project = text;
+    } else if (box == mw::kCustomerBox) {
+        state.customer = text;
+    } else if (box == mw::kReferenceBox) {
+        state.reference = text;
+    } else if (box == mw::kDesignedByBox) {
+        state.designedBy = text;
+    } else if (box == mw::kInformationBox) {
+        state.information = text;
+    }
+}
+
+bool settleUnsavedChanges(ProjectContext& context) {
+    if (context.state.modified == 0) {
+        return true;
+    }
+    switch (context.prompter.askSaveChanges()) {
+    case model::SaveChangesAnswer::yes:
+        return saveProject(context);
+    case model::SaveChangesAnswer::no:
+        return true;
+    case model::SaveChangesAnswer::cancel:
+        return false;
+    }
+    return false;
+}
+
+bool newProject(ProjectContext& context) {
+    if (!settleUnsavedChanges(context)) {
+        return false;
+    }
+    model::DesignState& state = context.state;
+    model::resetToDefaults(state);
+    // What the boxes show is what Save writes.
+    state.project.clear();
+    state.customer.clear();
+    state.reference.clear();
+    state.designedBy.clear();
+    state.information.clear();
+    state.modified = 0;
+    context.view.emptyAllBoxes();
+    context.view.setFocus(mw::kProjectBox);
+    return true;
+}
+
+bool openProject(ProjectContext& context) {
+    if (!settleUnsavedChanges(context)) {
+        return false;
+    }
+    const auto path = context.prompter.chooseProjectToOpen();
+    if (!path) {
+        return false;
+    }
+    return openProjectFile(context, *path);
+}
+
+bool openProjectFile(ProjectContext& context, const std::string& path) {
+    if (const auto failure = model::openProject(path, context.state)) {
+        context.prompter.error(failure->message);
+        return false;
+    }
+    const model::DesignState& state = context.state;
+    context.view.emptyAllBoxes();
+    context.view.setText(mw::kProjectBox, state.project.str());
+    context.view.setText(mw::kCustomerBox, state.customer.str());
+    context.view.setText(mw::kReferenceBox, state.reference.str());
+    context.view.setText(mw::kDesignedByBox, state.designedBy.str());
+    context.view.setText(mw::kInformationBox, state.information.str());
+    return true;
+}
+
+std::string withProjectExtension(std::string path) {
+    if (!path.empty() && !std::filesystem::path(path).has_extension()) {
+        path += ".orx";
+    }
+    return path;
+}
+
+bool saveProject(ProjectContext& context) {
+    const auto path = context.prompter.chooseProjectToSave();
+    if (!path) {
+        return false;
+    }
+    if (const auto failure = model::saveProject(withProjectExtension(*path), context.state)) {
+        context.prompter.error(failure->message);
+        return false;
+    }
+    return true;
+}
+
+bool mayCloseWindow(ProjectContext& context) { return settleUnsavedChanges(context); }
+
+} // namespace orx::pages
