@@ -4,14 +4,26 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orx::engine {
 
 // A look-up that cannot be answered: the database file, the table, the row
-// or the column does not exist. The message names all four.
+// or the column does not exist, or the field holds text that is no number.
+// The message names database, table, row and column.
 class ProductDataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    struct Field {
+        int row = 0;
+        int column = 0;
+    };
+
+    // "Product data dc, table "met", row 3, column 2: <reason>", or without
+    // row and column when the whole table was asked for.
+    static ProductDataError at(std::string_view database, std::string_view table,
+                               std::optional<Field> field, std::string_view reason);
 };
 
 // Product and criteria tables by database, table, row and column. Row k is
@@ -24,6 +36,29 @@ public:
 
     virtual std::optional<double> field(std::string_view database, std::string_view table,
                                         int row, int column) const = 0;
+
+    virtual int rowCount(std::string_view database, std::string_view table) const = 0;
+
+    // What the picking grids show: the column titles, and every row in
+    // storage order with each field as text (empty for no value).
+    virtual std::vector<std::string> columnNames(std::string_view database,
+                                                 std::string_view table) const = 0;
+    virtual std::vector<std::vector<std::string>> rows(std::string_view database,
+                                                       std::string_view table) const = 0;
 };
+
+namespace detail {
+// A field stored as text counts as a number only when the whole text is one
+// finite decimal number, as a Part expects of a numeric column.
+std::optional<double> numberInText(std::string_view text);
+
+// Throws the look-up error for a row or a column outside the table.
+void requireField(std::string_view database, std::string_view table, int row, int column,
+                  int rowCount, int columnCount);
+
+// The look-up error for a field whose text is no number.
+ProductDataError textIsNoNumber(std::string_view database, std::string_view table, int row,
+                                int column, std::string_view text);
+} // namespace detail
 
 } // namespace orx::engine

@@ -1,9 +1,10 @@
 #include "data/tool/CsvTable.h"
 
+#include "engine/ProductData.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -158,10 +159,8 @@ FieldValue valueOf(const RawField& field) {
             return integer;
         }
     }
-    double real = 0.0;
-    const auto [end, error] = std::from_chars(first, last, real);
-    if (error == std::errc() && end == last && std::isfinite(real)) {
-        return real;
+    if (const std::optional<double> real = engine::detail::numberInText(text)) {
+        return *real;
     }
     return text;
 }

@@ -1,0 +1,53 @@
+#include "engine/ProductData.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace orx::engine {
+
+ProductDataError ProductDataError::at(std::string_view database, std::string_view table,
+                                      std::optional<Field> field, std::string_view reason) {
+    std::string message =
+        "Product data " + std::string(database) + ", table \"" + std::string(table) + "\"";
+    if (field) {
+        message += ", row " + std::to_string(field->row) + ", column " +
+                   std::to_string(field->column);
+    }
+    return ProductDataError(message + ": " + std::string(reason));
+}
+
+namespace detail {
+
+std::optional<double> numberInText(std::string_view text) {
+    double value = 0.0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void requireField(std::string_view database, std::string_view table, int row, int column,
+                  int rowCount, int columnCount) {
+    const ProductDataError::Field place{row, column};
+    if (row < 0 || row >= rowCount) {
+        throw ProductDataError::at(database, table, place,
+                                   "no such row, the table has " + std::to_string(rowCount));
+    }
+    if (column < 0 || column >= columnCount) {
+        throw ProductDataError::at(database, table, place,
+                                   "no such column, the table has " + std::to_string(columnCount));
+    }
+}
+
+ProductDataError textIsNoNumber(std::string_view database, std::string_view table, int row,
+                                int column, std::string_view text) {
+    return ProductDataError::at(database, table, ProductDataError::Field{row, column},
+                                "the field holds the text \"" + std::string(text) +
+                                    "\", not a number");
+}
+
+} // namespace detail
+
+} // namespace orx::engine

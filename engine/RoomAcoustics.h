@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/Directivity.h"
+#include "engine/OctaveBands.h"
+
+#include <span>
+#include <string_view>
+
+namespace orx::model {
+struct DesignState;
+}
+
+namespace orx::engine {
+
+enum class AcousticsStatus {
+    ok = 0,
+    nonFiniteLevel,   // an input or a result is NaN or infinite
+    aboveRatingRange, // finite, but above the highest NR curve
+    spaceNotSet,      // a space dimension is 0 (or not a positive number)
+};
+
+// A sentence for the user on a failed status, for the caller to show.
+std::string_view describe(AcousticsStatus status);
+
+struct SoundPower {
+    AcousticsStatus status = AcousticsStatus::ok;
+    Spectrum Lw{};
+    float LWA = 0.0f;
+    int NR = 0;
+};
+
+// Band post-processing, LWA and NR of one terminal's sound power.
+SoundPower soundPowerOfTerminal(const Spectrum& raw, double terminalCorrection,
+                                double soundIncrement);
+
+// A point in the room frame: x along the length from the supply (left) wall,
+// y along the width from the lower wall, z above the floor; m.
+struct RoomPoint {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+struct Room {
+    double length = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+    double reverberationTime = 0.0;
+
+    static Room of(const model::DesignState& state);
+};
+
+// A terminal closer to the receiver than this is taken at this distance: the
+// free field term grows without bound as r goes to 0, and a receiver at a
+// terminal is a placement the family checks normally rule out.
+inline constexpr double kMinimumSourceDistance = 0.01;
+
+struct SoundPressure {
+    AcousticsStatus status = AcousticsStatus::ok;
+    Spectrum Lp{};
+    float LpA = 0.0f;
+    int NR = 0;
+};
+
+// The sound pressure that all terminals, each with the post-processed sound
+// power `soundPower`, produce together at the receiver: free field term with
+// the family's directivity table at f * sqrt(area), plus the Sabine room term.
+// The terminals are summed in the order given; families with terminals on
+// two opposite walls list each one next to its partner. A space dimension of
+// 0 gives spaceNotSet and no levels.
+SoundPressure roomSoundPressure(const Spectrum& soundPower, DirectivityTable directivity,
+                                double area, std::span<const RoomPoint> terminals,
+                                const RoomPoint& receiver, const Room& room);
+
+} // namespace orx::engine

@@ -1,0 +1,163 @@
+#include "engine/SqliteProductData.h"
+
+#include "engine/SqlIdentifier.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace orx::engine {
+
+namespace {
+
+struct ConnectionCloser {
+    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+enum class CellKind { noValue, number, text };
+
+struct Cell {
+    CellKind kind = CellKind::noValue;
+    double number = 0.0;
+};
+
+std::string_view columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(
+                                             sqlite3_column_bytes(statement, column)))
+                : std::string_view();
+}
+
+} // namespace
+
+struct SqliteProductData::Table {
+    std::vector<std::string> columns;
+    int rowCount = 0;
+    std::vector<Cell> cells;        // row by row
+    std::vector<std::string> texts; // the same fields as the grid shows them
+};
+
+struct SqliteProductData::Database {
+    Connection connection;
+    std::map<std::string, std::unique_ptr<Table>, std::less<>> tables;
+};
+
+SqliteProductData::SqliteProductData(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+SqliteProductData::~SqliteProductData() = default;
+
+SqliteProductData::Database& SqliteProductData::openDatabase(std::string_view database,
+                                                             std::string_view table,
+                                                             Field field) const {
+    if (const auto found = databases_.find(database); found != databases_.end()) {
+        return *found->second;
+    }
+    if (database.empty() || database.find_first_of("/\\") != std::string_view::npos) {
+        throw ProductDataError::at(database, table, field, "not a database name");
+    }
+    const std::filesystem::path file = folder_ / (std::string(database) + ".db");
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    Connection connection(raw);
+    if (rc != SQLITE_OK) {
+        throw ProductDataError::at(database, table, field,
+                                   "cannot open " + file.string() + " (" +
+                                       (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")");
+    }
+    auto opened = std::make_unique<Database>();
+    opened->connection = std::move(connection);
+    return *databases_.emplace(std::string(database), std::move(opened)).first->second;
+}
+
+const SqliteProductData::Table&
+SqliteProductData::loadTable(std::string_view database, std::string_view table, Field field) const {
+    Database& db = openDatabase(database, table, field);
+    if (const auto found = db.tables.find(table); found != db.tables.end()) {
+        return *found->second;
+    }
+
+    sqlite3* connection = db.connection.get();
+    const std::string sql = "SELECT * FROM " + quotedIdentifier(table) + " ORDER BY rowid";
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &raw,
+                           nullptr) != SQLITE_OK) {
+        throw ProductDataError::at(database, table, field, sqlite3_errmsg(connection));
+    }
+    const Statement statement(raw);
+
+    auto loaded = std::make_unique<Table>();
+    const int columnCount = sqlite3_column_count(raw);
+    for (int i = 0; i < columnCount; ++i) {
+        const char* name = sqlite3_column_name(raw, i);
+        loaded->columns.emplace_back(name ? name : "");
+    }
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        for (int i = 0; i < columnCount; ++i) {
+            Cell cell;
+            const int type = sqlite3_column_type(raw, i);
+            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                cell = {CellKind::number, sqlite3_column_double(raw, i)};
+            } else if (type != SQLITE_NULL) {
+                const std::optional<double> number = detail::numberInText(columnText(raw, i));
+                cell = number ? Cell{CellKind::number, *number} : Cell{CellKind::text, 0.0};
+            }
+            loaded->cells.push_back(cell);
+            loaded->texts.emplace_back(columnText(raw, i));
+        }
+        ++loaded->rowCount;
+    }
+    if (rc != SQLITE_DONE) {
+        throw ProductDataError::at(database, table, field, sqlite3_errmsg(connection));
+    }
+    return *db.tables.emplace(std::string(table), std::move(loaded)).first->second;
+}
+
+std::optional<double> SqliteProductData::field(std::string_view database, std::string_view table,
+                                               int row, int column) const {
+    const Table& loaded = loadTable(database, table, ProductDataError::Field{row, column});
+    const std::size_t width = loaded.columns.size();
+    detail::requireField(database, table, row, column, loaded.rowCount, static_cast<int>(width));
+    const std::size_t index = static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
+    const Cell& cell = loaded.cells[index];
+    if (cell.kind == CellKind::text) {
+        throw detail::textIsNoNumber(database, table, row, column, loaded.texts[index]);
+    }
+    if (cell.kind == CellKind::noValue) {
+        return std::nullopt;
+    }
+    return cell.number;
+}
+
+int SqliteProductData::rowCount(std::string_view database, std::string_view table) const {
+    return loadTable(database, table, std::nullopt).rowCount;
+}
+
+std::vector<std::string> SqliteProductData::columnNames(std::string_view database,
+                                                        std::string_view table) const {
+    return loadTable(database, table, std::nullopt).columns;
+}
+
+std::vector<std::vector<std::string>> SqliteProductData::rows(std::string_view database,
+                                                              std::string_view table) const {
+    const Table& loaded = loadTable(database, table, std::nullopt);
+    std::vector<std::vector<std::string>> result;
+    const std::size_t width = loaded.columns.size();
+    if (width == 0) {
+        return result;
+    }
+    result.reserve(static_cast<std::size_t>(loaded.rowCount));
+    for (auto first = loaded.texts.begin(); first != loaded.texts.end();
+         first += static_cast<std::ptrdiff_t>(width)) {
+        result.emplace_back(first, first + static_cast<std::ptrdiff_t>(width));
+    }
+    return result;
+}
+
+} // namespace orx::engine
