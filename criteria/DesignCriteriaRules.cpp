@@ -1,0 +1,484 @@
+#include "criteria/DesignCriteriaRules.h"
+
+#include "app/pages/BoxInput.h"
+#include "criteria/AcousticTable.h"
+#include "criteria/Categories.h"
+#include "criteria/DesignCriteriaControls.h"
+#include "criteria/ThermalComfort.h"
+#include "criteria/VentilationRates.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+namespace orx::criteria {
+
+using namespace form2;
+using pages::readBox;
+using pages::readRequiredNumber;
+
+namespace {
+
+constexpr std::string_view kReverberationNote =
+    "Room reverberation time is specified according to VDI 2081 Code of practice \n"
+    "( Noise generation and noise reduction in air-conditioning systems ).";
+
+void show(PageContext& context, model::FieldId box, double value, int decimals) {
+    context.view.setText(box, context.format.fixed(value, decimals));
+}
+
+void showWhenPositive(PageContext& context, model::FieldId box, double value, int decimals) {
+    if (value > 0.0) {
+        show(context, box, value, decimals);
+    }
+}
+
+void clear(PageContext& context, model::FieldId box) { context.view.setText(box, std::string()); }
+
+void tell(PageContext& context, std::string_view message) {
+    context.prompter.information(context.format.localize(std::string(message)));
+}
+
+// A box a calculation cannot do without, and where its value is stored.
+struct RequiredBox {
+    model::FieldId box;
+    std::string_view determineMessage;
+    double& target;
+};
+
+// Reads and stores the boxes in turn; the first that is empty or unreadable
+// stops the calculation, with what was stored before it kept.
+bool storeRequired(PageContext& context, std::initializer_list<RequiredBox> boxes) {
+    for (const RequiredBox& required : boxes) {
+        const auto value = readRequiredNumber(context, required.box, required.determineMessage);
+        if (!value) {
+            return false;
+        }
+        required.target = *value;
+    }
+    return true;
+}
+
+void selectCategory(PageContext& context, const std::array<model::FieldId, 3>& buttons,
+                    int category) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        context.view.setChecked(buttons[i], static_cast<int>(i) == category);
+    }
+}
+
+// The message of a failed rate; equalValues names the two values whose
+// difference divides.
+std::string_view rateFailureMessage(RateFailure failure, std::string_view equalValues) {
+    return failure == RateFailure::zeroEffectiveness ? kZeroEffectivenessMessage : equalValues;
+}
+
+// Stores and shows a computed rate; a rate that cannot be computed leaves the
+// stored value as it was, its box empty, and says why.
+bool storeRate(PageContext& context, const VentilationRate& rate, double& target,
+               model::FieldId box, std::string_view equalValues) {
+    if (rate.failure != RateFailure::none) {
+        clear(context, box);
+        tell(context, rateFailureMessage(rate.failure, equalValues));
+        return false;
+    }
+    target = rate.value;
+    show(context, box, target, 1);
+    return true;
+}
+
+bool storeComfortRate(PageContext& context) {
+    model::DesignState& s = context.state;
+    return storeRate(context,
+                     comfortRate(s.olfTotal, s.ciDesired, s.coOutdoor, s.effectivenessComfort),
+                     s.qComfort, Edit30, kEqualAirQualitiesMessage);
+}
+
+bool storeHealthRate(PageContext& context) {
+    model::DesignState& s = context.state;
+    return storeRate(context,
+                     healthRate(s.co2Load, s.occupancyHealth, s.co2Guideline, s.co2Outdoor,
+                                s.effectivenessHealth),
+                     s.qHealth, Edit36, kEqualCo2ConcentrationsMessage);
+}
+
+// The category values are written whenever the page is shown, over whatever
+// was typed or saved before.
+void applyAirQualityCategory(PageContext& context) {
+    model::DesignState& s = context.state;
+    s.airQualityCategory = normalizedCategory(s.airQualityCategory);
+    const PerceivedQualityValues values = perceivedQualityValues(s.airQualityCategory);
+    s.ventilationPerOlf = values.ventilationPerOlf;
+    s.ciDesired = values.ciDesired;
+    s.coOutdoor = values.coOutdoor;
+    show(context, Edit23, s.ventilationPerOlf, 1);
+    show(context, Edit24, s.ciDesired, 1);
+    show(context, Edit25, s.coOutdoor, 1);
+    selectCategory(context, kAirQualityCategoryButtons, s.airQualityCategory);
+}
+
+void applyCo2Category(PageContext& context) {
+    model::DesignState& s = context.state;
+    s.co2Category = normalizedCategory(s.co2Category);
+    const Co2Values values = co2Values(s.co2Category);
+    s.co2Guideline = values.co2Guideline;
+    s.co2Outdoor = values.co2Outdoor;
+    show(context, Edit33, s.co2Guideline, 0);
+    show(context, Edit34, s.co2Outdoor, 0);
+    selectCategory(context, kCo2CategoryButtons, s.co2Category);
+}
+
+// The level and reverberation time of the selected type of space in the
+// current category; a group heading has none.
+void applySpaceType(PageContext& context) {
+    model::DesignState& s = context.state;
+    const auto entry = spaceTypeEntry(s.spaceTypeNode);
+    if (!entry || entry->level != 1) {
+        return;
+    }
+    s.LpA = permissibleLevel(*entry, s.acousticCategory);
+    s.reverberationTime = entry->reverberationTime;
+    show(context, Edit5, s.LpA, 0);
+    show(context, Edit7, s.reverberationTime, 1);
+}
+
+} // namespace
+
+CriteriaPage initialCriteriaPage(int criteriaCaller) {
+    return criteriaCaller == 5 ? CriteriaPage::acousticEnvironment
+                               : CriteriaPage::thermalEnvironment;
+}
+
+// ---- Thermal Environment ----
+
+void showThermalEnvironment(PageContext& context) {
+    model::DesignState& s = context.state;
+    showWhenPositive(context, Edit9, s.clo, 2);
+    showWhenPositive(context, Edit10, s.met, 1);
+    // No external work is a value of its own, shown as soon as there is
+    // clothing to go with it.
+    if (s.clo > 0.0) {
+        show(context, Edit11, s.externalWork, 1);
+    }
+    showWhenPositive(context, Edit12, s.relativeAirVelocity, 1);
+    showWhenPositive(context, Edit13, s.relativeHumidity, 0);
+    showWhenPositive(context, Edit14, s.to, 1);
+    showWhenPositive(context, Edit15, s.comfortRange, 1);
+    showWhenPositive(context, Edit16, s.localAirTemperature, 1);
+    showWhenPositive(context, Edit17, s.turbulenceIntensity, 0);
+    showWhenPositive(context, Edit18, s.vH1, 2);
+    s.thermalCategory = normalizedCategory(s.thermalCategory);
+    s.draughtCategory = normalizedCategory(s.draughtCategory);
+    selectCategory(context, kThermalCategoryButtons, s.thermalCategory);
+    selectCategory(context, kDraughtCategoryButtons, s.draughtCategory);
+    context.view.setFocus(Edit9);
+}
+
+void chooseClothing(PageContext& context, CriteriaTablePicker& picker) {
+    if (picker.pick(CriteriaTable::clothing)) {
+        show(context, Edit9, context.state.clo, 2);
+        context.view.setFocus(Edit9);
+    }
+}
+
+void chooseMetabolicRate(PageContext& context, CriteriaTablePicker& picker) {
+    if (picker.pick(CriteriaTable::metabolicRate)) {
+        show(context, Edit10, context.state.met, 1);
+        context.view.setFocus(Edit10);
+    }
+}
+
+bool calculateOperativeTemperature(PageContext& context) {
+    model::DesignState& s = context.state;
+    if (!storeRequired(context, {{Edit9, "Determine clothing !", s.clo},
+                                 {Edit10, "Determine metabolic rate !", s.met},
+                                 {Edit11, "Determine external work !", s.externalWork},
+                                 {Edit12, "Determine relative air velocity !",
+                                  s.relativeAirVelocity},
+                                 {Edit13, "Determine relative humidity !", s.relativeHumidity}})) {
+        return false;
+    }
+    clear(context, Edit14);
+    const PmvInputs inputs{static_cast<float>(s.clo), static_cast<float>(s.met),
+                           static_cast<float>(s.externalWork),
+                           static_cast<float>(s.relativeAirVelocity),
+                           static_cast<float>(s.relativeHumidity)};
+    const auto band = searchComfortBand(inputs, pmvLimit(s.thermalCategory));
+    if (!band) {
+        // The range shown belongs to no temperature now on the page.
+        clear(context, Edit15);
+        tell(context, kNoComfortBandMessage);
+        return false;
+    }
+    s.to = band->tOpt;
+    s.comfortRange = comfortRange(*band);
+    show(context, Edit14, s.to, 1);
+    show(context, Edit15, s.comfortRange, 1);
+    // The draught is judged at the optimal temperature unless the user types
+    // another local air temperature.
+    show(context, Edit16, s.to, 1);
+    return true;
+}
+
+void chooseThermalCategory(PageContext& context, int category) {
+    context.state.thermalCategory = normalizedCategory(category);
+    calculateOperativeTemperature(context);
+}
+
+bool calculatePermissibleVelocity(PageContext& context) {
+    model::DesignState& s = context.state;
+    if (!storeRequired(context,
+                       {{Edit16, "Determine local air temperature !", s.localAirTemperature},
+                        {Edit17, "Determine local turbulence intensity !",
+                         s.turbulenceIntensity}})) {
+        return false;
+    }
+    const auto v = searchPermissibleVelocity(s.localAirTemperature, s.turbulenceIntensity,
+                                             draughtRatingLimit(s.draughtCategory));
+    if (!v) {
+        clear(context, Edit18);
+        tell(context, kNoPermissibleVelocityMessage);
+        return false;
+    }
+    s.vH1 = *v;
+    show(context, Edit18, s.vH1, 2);
+    return true;
+}
+
+void chooseDraughtCategory(PageContext& context, int category) {
+    context.state.draughtCategory = normalizedCategory(category);
+    calculatePermissibleVelocity(context);
+}
+
+// ---- Air Quality / Perceived ----
+
+void showPerceivedAirQuality(PageContext& context) {
+    model::DesignState& s = context.state;
+    showWhenPositive(context, Edit19, s.occupancyComfort, 2);
+    showWhenPositive(context, Edit20, s.olfOccupants, 2);
+    showWhenPositive(context, Edit21, s.olfBuilding, 2);
+    showWhenPositive(context, Edit22, s.olfTotal, 2);
+    applyAirQualityCategory(context);
+    showWhenPositive(context, Edit26, s.effectivenessComfort, 1);
+    showWhenPositive(context, Edit30, s.qComfort, 1);
+    context.view.setFocus(Edit19);
+}
+
+void leaveComfortOccupancy(PageContext& context) {
+    model::DesignState& s = context.state;
+    const auto occupancy = readBox(context, Edit19);
+    if (!occupancy.isNumber()) {
+        return;
+    }
+    s.occupancyComfort = occupancy.value;
+    if (s.olfPerOccupant > 0.0) {
+        s.olfOccupants = s.occupancyComfort * s.olfPerOccupant;
+        show(context, Edit20, s.olfOccupants, 2);
+    }
+}
+
+void leaveBuildingPollutionLoad(PageContext& context) {
+    model::DesignState& s = context.state;
+    clear(context, Edit22);
+    const auto occupants = readBox(context, Edit20);
+    if (!occupants.isNumber()) {
+        return;
+    }
+    s.olfOccupants = occupants.value;
+    const auto building = readBox(context, Edit21);
+    if (!building.isNumber()) {
+        return;
+    }
+    s.olfBuilding = building.value;
+    s.olfTotal = s.olfOccupants + s.olfBuilding;
+    show(context, Edit22, s.olfTotal, 2);
+}
+
+void chooseComfortOccupancy(PageContext& context, CriteriaTablePicker& picker) {
+    if (picker.pick(CriteriaTable::occupancy)) {
+        show(context, Edit19, context.state.occupancyComfort, 2);
+        context.view.setFocus(Edit19);
+    }
+}
+
+void chooseOccupantPollutionLoad(PageContext& context, CriteriaTablePicker& picker) {
+    model::DesignState& s = context.state;
+    if (!picker.pick(CriteriaTable::occupantPollution) ||
+        !storeRequired(context, {{Edit19, "Determine occupancy in space !", s.occupancyComfort}})) {
+        return;
+    }
+    s.olfOccupants = s.occupancyComfort * s.olfPerOccupant;
+    show(context, Edit20, s.olfOccupants, 2);
+    context.view.setFocus(Edit20);
+}
+
+void chooseBuildingPollutionLoad(PageContext& context, CriteriaTablePicker& picker) {
+    if (picker.pick(CriteriaTable::buildingPollution)) {
+        show(context, Edit21, context.state.olfBuilding, 2);
+        context.view.setFocus(Edit21);
+    }
+}
+
+bool sumSensoryPollutionLoad(PageContext& context) {
+    model::DesignState& s = context.state;
+    clear(context, Edit22);
+    if (!storeRequired(
+            context,
+            {{Edit20, "Determine sensory pollution load for occupants !", s.olfOccupants},
+             {Edit21, "Determine sensory pollution load for building !", s.olfBuilding}})) {
+        return false;
+    }
+    s.olfTotal = s.olfOccupants + s.olfBuilding;
+    show(context, Edit22, s.olfTotal, 2);
+    return true;
+}
+
+bool calculateComfortVentilationFromLoad(PageContext& context) {
+    model::DesignState& s = context.state;
+    clear(context, Edit30);
+    // The rate per olf is shown and saved with the others but the dilution
+    // works from the two air qualities alone.
+    return storeRequired(
+               context,
+               {{Edit23, "Determine required ventilation rate !", s.ventilationPerOlf},
+                {Edit24, "Determine desired indoor air quality !", s.ciDesired},
+                {Edit25, "Determine outdoor air quality at air intake !", s.coOutdoor},
+                {Edit26, "Determine ventilation effectiveness !", s.effectivenessComfort}}) &&
+           storeComfortRate(context);
+}
+
+bool calculateComfortVentilation(PageContext& context) {
+    return sumSensoryPollutionLoad(context) && calculateComfortVentilationFromLoad(context);
+}
+
+void chooseAirQualityCategory(PageContext& context, int category) {
+    model::DesignState& s = context.state;
+    s.airQualityCategory = normalizedCategory(category);
+    applyAirQualityCategory(context);
+    clear(context, Edit30);
+    if (storeRequired(
+            context,
+            {{Edit22, "Determine sensory pollution load !", s.olfTotal},
+             {Edit26, "Determine ventilation effectiveness !", s.effectivenessComfort}})) {
+        storeComfortRate(context);
+    }
+}
+
+// ---- Air Quality / CO2 ----
+
+void showCo2AirQuality(PageContext& context) {
+    model::DesignState& s = context.state;
+    showWhenPositive(context, Edit31, s.occupancyHealth, 2);
+    showWhenPositive(context, Edit32, s.co2Load, 0);
+    applyCo2Category(context);
+    showWhenPositive(context, Edit35, s.effectivenessHealth, 1);
+    showWhenPositive(context, Edit36, s.qHealth, 1);
+    context.view.setFocus(Edit31);
+}
+
+void chooseHealthOccupancy(PageContext& context, CriteriaTablePicker& picker) {
+    if (picker.pick(CriteriaTable::occupancy)) {
+        show(context, Edit31, context.state.occupancyHealth, 2);
+        context.view.setFocus(Edit31);
+    }
+}
+
+void chooseCo2Load(PageContext& context, CriteriaTablePicker& picker) {
+    if (picker.pick(CriteriaTable::occupantPollution)) {
+        show(context, Edit32, context.state.co2Load, 0);
+        context.view.setFocus(Edit32);
+    }
+}
+
+bool calculateHealthVentilation(PageContext& context) {
+    model::DesignState& s = context.state;
+    return storeRequired(
+               context,
+               {{Edit31, "Determine occupancy in space !", s.occupancyHealth},
+                {Edit32, "Determine pollution load for carbon dioxide !", s.co2Load},
+                {Edit33, "Determine guideline value for carbon dioxide concentration !",
+                 s.co2Guideline},
+                {Edit34, "Determine concentration of carbon dioxide outdoors !", s.co2Outdoor},
+                {Edit35, "Determine ventilation effectiveness !", s.effectivenessHealth}}) &&
+           storeHealthRate(context);
+}
+
+void chooseCo2Category(PageContext& context, int category) {
+    model::DesignState& s = context.state;
+    s.co2Category = normalizedCategory(category);
+    applyCo2Category(context);
+    if (storeRequired(
+            context,
+            {{Edit31, "Determine occupancy in space !", s.occupancyHealth},
+             {Edit32, "Determine pollution load for carbon dioxide !", s.co2Load},
+             {Edit35, "Determine ventilation effectiveness !", s.effectivenessHealth}})) {
+        storeHealthRate(context);
+    }
+}
+
+// ---- Thermal Design ----
+
+void showThermalDesign(PageContext& context) {
+    model::DesignState& s = context.state;
+    showWhenPositive(context, Edit8, s.coolingLoad, 0);
+    showWhenPositive(context, Edit27, s.tzDesign, 1);
+    // The design is worked out at the optimal operative temperature unless
+    // the user types another one here.
+    showWhenPositive(context, Edit28, s.to, 1);
+    showWhenPositive(context, Edit29, s.qThermal, 1);
+    context.view.setFocus(Edit8);
+}
+
+bool calculateThermalDesign(PageContext& context) {
+    model::DesignState& s = context.state;
+    if (!storeRequired(
+            context,
+            {{Edit8, "Determine cooling load for thermal design !", s.coolingLoad},
+             {Edit27, "Determine supply air temperature for thermal design !", s.tzDesign},
+             {Edit28, "Determine optimal operative temperature for thermal design !",
+              s.toDesign}})) {
+        return false;
+    }
+    clear(context, Edit29);
+    return storeRate(context, thermalDesignRate(s.coolingLoad, s.tzDesign, s.toDesign),
+                     s.qThermal, Edit29, kEqualDesignTemperaturesMessage);
+}
+
+// ---- Acoustic Environment ----
+
+void showAcousticEnvironment(PageContext& context) {
+    model::DesignState& s = context.state;
+    context.view.setCurrentIndex(TreeView1, spaceTypeEntry(s.spaceTypeNode) ? s.spaceTypeNode : -1);
+    s.acousticCategory = normalizedCategory(s.acousticCategory);
+    selectCategory(context, kAcousticCategoryButtons, s.acousticCategory);
+    showWhenPositive(context, Edit5, s.LpA, 0);
+    showWhenPositive(context, Edit6, s.soundIncrement, 0);
+    showWhenPositive(context, Edit7, s.reverberationTime, 1);
+    context.view.setText(Label40, std::string(kReverberationNote));
+}
+
+void chooseSpaceType(PageContext& context, int index) {
+    const auto entry = spaceTypeEntry(index);
+    if (!entry) {
+        return;
+    }
+    context.state.spaceTypeNode = index;
+    context.state.spaceTypeLevel = entry->level;
+    applySpaceType(context);
+}
+
+void chooseAcousticCategory(PageContext& context, int category) {
+    context.state.acousticCategory = normalizedCategory(category);
+    applySpaceType(context);
+}
+
+void leaveSoundIncrement(PageContext& context) {
+    storeRequired(context, {{Edit6, "Determine sound increment from fans and duct components !",
+                             context.state.soundIncrement}});
+}
+
+void leaveReverberationTime(PageContext& context) {
+    storeRequired(context, {{Edit7, "Determine room reverberation time !",
+                             context.state.reverberationTime}});
+}
+
+} // namespace orx::criteria

@@ -1,0 +1,163 @@
+#include "placement/PlacementFrame.h"
+
+#include <cmath>
+
+namespace orx::placement {
+
+using results::Anchor;
+using results::Label;
+using results::Point;
+using results::Polyline;
+using results::Rectangle;
+
+namespace {
+
+constexpr double kLabelSize = 13.0;
+constexpr double kDimensionTick = 4.0;
+
+} // namespace
+
+double gridStep(double dimension, bool elevationHeightAxis) {
+    if (!(dimension > 0.0)) {
+        return 0.0;
+    }
+    if (dimension <= 5.0) {
+        return 0.5;
+    }
+    if (dimension <= 10.0) {
+        return 1.0;
+    }
+    if (dimension <= 35.0) {
+        return 2.0;
+    }
+    if (dimension <= 70.0 || elevationHeightAxis) {
+        return 5.0;
+    }
+    return 10.0;
+}
+
+int gridLines(double dimension, double step) {
+    if (!(step > 0.0) || !(dimension > 0.0)) {
+        return 0;
+    }
+    return static_cast<int>(dimension / step);
+}
+
+std::optional<Frame> fitFrame(double imageWidth, double imageHeight, double first, double second,
+                              ViewKind kind) {
+    if (!(first > 0.0) || !(second > 0.0) || !(imageWidth > 0.0) || !(imageHeight > 0.0)) {
+        return std::nullopt;
+    }
+    const double limit = kind == ViewKind::plan ? 0.6 : 0.55;
+    Frame frame;
+    frame.imageWidth = imageWidth;
+    frame.imageHeight = imageHeight;
+    frame.first = first;
+    frame.second = second;
+    frame.left = 0.04 * imageWidth;
+    frame.top = 0.03 * imageHeight;
+    frame.width = 0.9 * imageWidth;
+    frame.height = 0.9 * imageWidth * second / first;
+    if (frame.height > limit * imageWidth) {
+        frame.height = limit * imageWidth;
+        frame.width = frame.height * first / second;
+    }
+    frame.secondStep = gridStep(second, kind == ViewKind::wallElevation);
+    frame.firstStep = first < second ? frame.secondStep : gridStep(first);
+    return frame;
+}
+
+results::Drawing frameDrawing(const Frame& frame, const model::NumberFormat& format) {
+    results::Drawing drawing;
+    drawing.canvasWidth = frame.imageWidth;
+    drawing.canvasHeight = frame.imageHeight;
+    drawing.viewport = {0.0,        frame.first, 0.0,         frame.second,
+                        frame.left, frame.top,   frame.width, frame.height};
+
+    const auto gridLine = [&](Point a, Point b) {
+        Polyline line;
+        line.points = {a, b};
+        line.colour = results::colours::silver;
+        line.style = results::LineStyle::dotted;
+        drawing.add(line);
+    };
+    const auto axisText = [&](double value, double step) {
+        return format.localize(step == 0.5 ? model::formatTemplate("%1.1f", value)
+                                           : model::formatTemplate("%1.0f", value));
+    };
+    const auto axisLabel = [&](Point at, Point offset, std::string text) {
+        Label label;
+        label.at = at;
+        label.offset = offset;
+        label.text = std::move(text);
+        label.colour = results::colours::maroon;
+        label.size = kLabelSize;
+        drawing.add(label);
+    };
+
+    const int firstLines = gridLines(frame.first, frame.firstStep);
+    for (int i = 1; i <= firstLines; ++i) {
+        const double x = i * frame.firstStep;
+        gridLine({x, 0.0}, {x, frame.second});
+        axisLabel({x, 0.0}, {-0.005 * frame.imageWidth, 0.005 * frame.imageHeight},
+                  axisText(x, frame.firstStep));
+    }
+    const int secondLines = gridLines(frame.second, frame.secondStep);
+    for (int i = 1; i <= secondLines; ++i) {
+        const double z = i * frame.secondStep;
+        gridLine({0.0, z}, {frame.first, z});
+        axisLabel({0.0, z}, {-0.025 * frame.imageWidth, -0.01 * frame.imageWidth},
+                  axisText(z, frame.secondStep));
+    }
+
+    Rectangle outline;
+    outline.corner = {0.0, 0.0};
+    outline.oppositeCorner = {frame.first, frame.second};
+    outline.outline = results::colours::black;
+    outline.outlineWidth = 2.0;
+    drawing.add(outline);
+    return drawing;
+}
+
+void addDimension(results::Drawing& drawing, Point from, Point to, const std::string& text,
+                  bool textBelow, double textGap) {
+    const Point a = drawing.viewport.toCanvas(from);
+    const Point b = drawing.viewport.toCanvas(to);
+    const double length = std::hypot(b.x - a.x, b.z - a.z);
+    if (!(length > 0.0)) {
+        return;
+    }
+    // Unit normal of the line on the canvas, for the end ticks.
+    const double nx = -(b.z - a.z) / length;
+    const double nz = (b.x - a.x) / length;
+    const auto segment = [&](Point p, Point q) {
+        Polyline line;
+        line.space = results::Space::canvas;
+        line.points = {p, q};
+        line.colour = results::colours::maroon;
+        drawing.add(line);
+    };
+    segment(a, b);
+    for (const Point end : {a, b}) {
+        segment({end.x - kDimensionTick * nx, end.z - kDimensionTick * nz},
+                {end.x + kDimensionTick * nx, end.z + kDimensionTick * nz});
+    }
+
+    Label label;
+    label.space = results::Space::canvas;
+    const bool vertical = std::abs(b.x - a.x) < std::abs(b.z - a.z);
+    label.at = {0.5 * (a.x + b.x), 0.5 * (a.z + b.z)};
+    if (vertical) {
+        label.offset = {textBelow ? textGap + 2.0 : -textGap - 2.0, 0.0};
+        label.anchor = textBelow ? Anchor::left : Anchor::right;
+    } else {
+        label.offset = {0.0, textBelow ? textGap : -textGap};
+        label.anchor = textBelow ? Anchor::top : Anchor::bottom;
+    }
+    label.text = text;
+    label.colour = results::colours::maroon;
+    label.size = kDimensionTextSize;
+    drawing.add(label);
+}
+
+} // namespace orx::placement

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/DesignState.h"
+#include "model/NumberFormat.h"
+#include "results/Drawing.h"
+
+#include <string>
+#include <vector>
+
+namespace orx::results {
+
+// What one result window puts on its printed page beyond the parts every
+// report shares (title, logo, project data, space, design criteria).
+struct ReportContent {
+    Drawing chart;
+    std::string placementHeading; // "Placement of grilles :"
+    Drawing placementPlan;
+    std::vector<std::string> placementLines; // the "Placement :" block
+    std::vector<std::string> definitions;
+    std::string terminalHeading; // "Grille :"
+    std::vector<std::string> terminalLines;
+    std::string resultsHeading; // "Calculation results for cooling :"
+    std::vector<std::string> resultsLines;
+};
+
+// One text of the page. Positions and sizes are fractions of the printable
+// page: x and widths of its width W, y of its height H; the font height (the
+// height of a line of text) is a fraction of W, limited by `lineLimit` (a
+// fraction of H) where lines follow each other at that spacing. A text wider
+// than `maxWidth` (fraction of W, 0 for no limit) is drawn smaller to fit.
+struct ReportText {
+    double x = 0.0;
+    double y = 0.0; // top of the text
+    double fontHeight = 0.0;
+    double lineLimit = 0.0;
+    double maxWidth = 0.0;
+    bool bold = false;
+    std::string text;
+};
+
+// A rectangle of the page in the same fractions (x of W, y of H).
+struct ReportArea {
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+};
+
+// The page ready to be painted: texts, the logo's rectangle (its height
+// follows from the bitmap, so only the top edge is fixed), and the two
+// drawings with the areas they are fitted into, keeping their proportions.
+struct ReportPage {
+    std::vector<ReportText> texts;
+    ReportArea logo; // bottom unused: the logo keeps the bitmap's proportions
+    Drawing chart;
+    ReportArea chartArea;
+    Drawing placementPlan;
+    ReportArea placementArea;
+
+    // Every text in page order, for tests and text exports.
+    std::vector<std::string> lines() const;
+};
+
+inline constexpr const char* kLogoFileName = "halvik logo.bmp";
+
+// The fixed layout of the one-page report.
+ReportPage layoutReport(const model::DesignState& state, const model::NumberFormat& format,
+                        ReportContent content);
+
+// The blocks every report shares, each line formatted with the design state.
+std::vector<std::string> projectLines(const model::DesignState& state);
+std::vector<std::string> spaceLines(const model::DesignState& state,
+                                    const model::NumberFormat& format);
+std::vector<std::string> designCriteriaLines(const model::DesignState& state,
+                                             const model::NumberFormat& format);
+
+// The lines of a Results text (each template after the first starts with a
+// line feed), without the line feeds.
+std::vector<std::string> splitLines(const std::string& text);
+
+} // namespace orx::results

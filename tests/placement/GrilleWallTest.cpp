@@ -1,0 +1,121 @@
+#include "placement/GrilleWall.h"
+
+#include "placement/PlacementFrame.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace orx::placement {
+namespace {
+
+// The row of the placement example: a 6 m wall, 0.5 m from both walls, five
+// 625 mm grilles.
+GrilleRow exampleRow() {
+    GrilleRow row;
+    row.wallLength = 6.0;
+    row.wallHeight = 3.0;
+    row.X3 = 0.5;
+    row.X4 = 0.5;
+    row.nb = 5;
+    row.db = 0.46875;
+    row.H = 2.5;
+    row.grilleLength = 0.625;
+    row.grilleHeight = 0.225;
+    return row;
+}
+
+TEST(GrilleWall, RowFillsTheWall) {
+    const GrilleRow row = exampleRow();
+    EXPECT_DOUBLE_EQ(grilleSpan(row, 0).from, 0.5);
+    EXPECT_DOUBLE_EQ(grilleSpan(row, 0).to, 1.125);
+    EXPECT_DOUBLE_EQ(grilleSpan(row, 1).from, 1.125 + 0.46875);
+    EXPECT_DOUBLE_EQ(grilleSpan(row, 4).to, row.wallLength - row.X4);
+}
+
+TEST(GrilleWall, DrawsEveryGrilleAndItsDimensions) {
+    const auto drawing = grilleWallDrawing(exampleRow(), kViewImageWidth, kViewImageHeight,
+                                           model::NumberFormat('.'));
+    const auto faces =
+        std::count_if(drawing.items.begin(), drawing.items.end(), [](const auto& item) {
+            const auto* rectangle = std::get_if<results::Rectangle>(&item);
+            return rectangle && rectangle->fill == results::colours::silver;
+        });
+    EXPECT_EQ(faces, 5);
+    const auto texts = drawing.texts();
+    for (const char* expected : {"X3=0.5", "db=0.5", "X4=0.5", "H=2.5"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    }
+}
+
+TEST(GrilleWall, SingleGrilleHasNoSpacing) {
+    GrilleRow row = exampleRow();
+    row.nb = 1;
+    row.db = 0.0;
+    row.X4 = row.wallLength - row.X3 - row.grilleLength;
+    const auto texts =
+        grilleWallDrawing(row, kViewImageWidth, kViewImageHeight, model::NumberFormat(',')).texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& text) { return text.starts_with("db="); }),
+              0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "X4=4,9"), texts.end());
+}
+
+struct TextBox {
+    double left, top, right, bottom;
+};
+
+TextBox boxOf(const results::Drawing& drawing, const results::Label& label) {
+    results::Point at =
+        label.space == results::Space::room ? drawing.viewport.toCanvas(label.at) : label.at;
+    at.x += label.offset.x;
+    at.z += label.offset.z;
+    const double width = results::estimatedTextWidth(label.text, label.size);
+    // Dimension texts are anchored at the top centre of their box.
+    EXPECT_EQ(label.anchor, results::Anchor::top);
+    return {at.x - 0.5 * width, at.z, at.x + 0.5 * width, at.z + label.size};
+}
+
+TEST(GrilleWall, DimensionTextsOfACrowdedRowDoNotOverlap) {
+    GrilleRow row;
+    row.wallLength = 24.0;
+    row.wallHeight = 4.0;
+    row.X3 = 0.1;
+    row.db = 0.1;
+    row.nb = 2;
+    row.grilleLength = 0.225;
+    row.grilleHeight = 0.075;
+    row.X4 = row.wallLength - row.X3 - 2 * row.grilleLength - row.db;
+    row.H = 3.8;
+    const auto drawing =
+        grilleWallDrawing(row, kViewImageWidth, kViewImageHeight, model::NumberFormat('.'));
+    std::vector<TextBox> boxes;
+    for (const auto& item : drawing.items) {
+        const auto* label = std::get_if<results::Label>(&item);
+        if (label && label->space == results::Space::canvas && label->text[0] != 'H') {
+            boxes.push_back(boxOf(drawing, *label));
+        }
+    }
+    ASSERT_EQ(boxes.size(), 3u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left ||
+                               boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
+}
+
+TEST(GrilleWall, PanelListsThePlacementValues) {
+    EXPECT_EQ(grilleWallPanel(exampleRow(), model::NumberFormat('.')),
+              (std::vector<std::string>{"X3=0.50m", "X4=0.50m", "nb=5", "db=0.47m", "H=2.50m"}));
+}
+
+TEST(GrilleWall, WallWithoutExtentIsEmpty) {
+    GrilleRow row = exampleRow();
+    row.wallHeight = 0.0;
+    EXPECT_TRUE(grilleWallDrawing(row, kViewImageWidth, kViewImageHeight, model::NumberFormat('.'))
+                    .items.empty());
+}
+
+} // namespace
+} // namespace orx::placement
