@@ -84,9 +84,9 @@ std::optional<std::string> spaceHeightGiven(const model::DesignState& state) {
 
 std::optional<std::string> sharedRowChecks(const model::DesignState& state) {
     static constexpr std::array<StateCheck, 7> kChecks{
-        checks::operativeTemperatureGiven,         checks::supplyTemperatureGiven,
-        checks::coolingDifferenceWithinLimit,      checks::heatingDifferenceWithinLimit,
-        checks::permissibleVelocityGiven,          checks::permissibleVelocityAtLeastMinimum,
+        checks::operativeTemperatureGiven,    checks::supplyTemperatureGiven,
+        checks::coolingDifferenceWithinLimit, checks::heatingDifferenceWithinLimit,
+        checks::permissibleVelocityGiven,     checks::permissibleVelocityAtLeastMinimum,
         checks::permissibleSoundLevelGiven,
     };
     return firstFailure(state, kChecks);

@@ -23,8 +23,8 @@ constexpr std::array<TerminalPage, kTerminalPageCount> kTerminalPages{{
     {TerminalPageKind::diffusers,
      "TabSheet3",
      "Diffusers",
-     {FieldId{"Edit15"}, FieldId{"Edit16"}, FieldId{"Edit17"}, FieldId{"Edit18"},
-      FieldId{"Edit19"}, FieldId{"Edit20"}, FieldId{"Edit21"}},
+     {FieldId{"Edit15"}, FieldId{"Edit16"}, FieldId{"Edit17"}, FieldId{"Edit18"}, FieldId{"Edit19"},
+      FieldId{"Edit20"}, FieldId{"Edit21"}},
      FieldId{"Button30"},
      FieldId{"Button29"},
      FieldId{"Button5"},
@@ -36,8 +36,8 @@ constexpr std::array<TerminalPage, kTerminalPageCount> kTerminalPages{{
     {TerminalPageKind::variableDiffusers,
      "TabSheet4",
      "Variable Diffusers",
-     {FieldId{"Edit30"}, FieldId{"Edit31"}, FieldId{"Edit32"}, FieldId{"Edit33"},
-      FieldId{"Edit34"}, FieldId{"Edit35"}, FieldId{"Edit36"}},
+     {FieldId{"Edit30"}, FieldId{"Edit31"}, FieldId{"Edit32"}, FieldId{"Edit33"}, FieldId{"Edit34"},
+      FieldId{"Edit35"}, FieldId{"Edit36"}},
      FieldId{"Button33"},
      FieldId{"Button32"},
      FieldId{"Button7"},
@@ -49,8 +49,8 @@ constexpr std::array<TerminalPage, kTerminalPageCount> kTerminalPages{{
     {TerminalPageKind::slotDiffusers,
      "TabSheet5",
      "Slot Diffusers",
-     {FieldId{"Edit22"}, FieldId{"Edit23"}, FieldId{"Edit24"}, FieldId{"Edit25"},
-      FieldId{"Edit26"}, FieldId{"Edit27"}, FieldId{"Edit28"}},
+     {FieldId{"Edit22"}, FieldId{"Edit23"}, FieldId{"Edit24"}, FieldId{"Edit25"}, FieldId{"Edit26"},
+      FieldId{"Edit27"}, FieldId{"Edit28"}},
      FieldId{"Button37"},
      FieldId{"Button36"},
      FieldId{"Button9"},
@@ -76,7 +76,9 @@ constexpr std::array<TerminalPage, kTerminalPageCount> kTerminalPages{{
 
 } // namespace
 
-std::span<const TerminalPage, kTerminalPageCount> terminalPages() { return kTerminalPages; }
+std::span<const TerminalPage, kTerminalPageCount> terminalPages() {
+    return kTerminalPages;
+}
 
 const TerminalPage& terminalPage(TerminalPageKind kind) {
     return kTerminalPages[static_cast<std::size_t>(kind)];

@@ -103,6 +103,8 @@ bool saveProject(ProjectContext& context) {
     return true;
 }
 
-bool mayCloseWindow(ProjectContext& context) { return settleUnsavedChanges(context); }
+bool mayCloseWindow(ProjectContext& context) {
+    return settleUnsavedChanges(context);
+}
 
 } // namespace orx::pages

@@ -69,7 +69,8 @@ bool leaveSpaceWidth(PageContext& context) {
 bool leaveSpaceHeight(PageContext& context) {
     context.view.setText(mw::kFloorAreaBox, "");
     context.view.setText(mw::kSpaceVolumeBox, "");
-    const auto length = readRequiredNumber(context, mw::kSpaceLengthBox, "Determine space length !");
+    const auto length =
+        readRequiredNumber(context, mw::kSpaceLengthBox, "Determine space length !");
     if (!length) {
         return false;
     }
@@ -79,7 +80,8 @@ bool leaveSpaceHeight(PageContext& context) {
         return false;
     }
     context.state.spaceWidth = *width;
-    const auto height = readRequiredNumber(context, mw::kSpaceHeightBox, "Determine space height !");
+    const auto height =
+        readRequiredNumber(context, mw::kSpaceHeightBox, "Determine space height !");
     if (!height) {
         return false;
     }

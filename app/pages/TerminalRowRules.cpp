@@ -27,8 +27,7 @@ double& flowValue(model::DesignState& state, FlowField field) {
 
 // Shows a flow value; a flow that could not be computed (a space dimension is
 // still 0) leaves its box empty.
-void showFlow(PageContext& context, model::FieldId box, double value, int decimals,
-              bool computed) {
+void showFlow(PageContext& context, model::FieldId box, double value, int decimals, bool computed) {
     context.view.setText(box, computed ? context.format.fixed(value, decimals) : std::string());
 }
 
@@ -82,14 +81,15 @@ void showTerminalPage(PageContext& context, const TerminalPage& page) {
         for (const FlowField field : kFlowFields) {
             const double value = flowValue(state, field);
             if (value > 0.0) {
-                view.setText(page.row(flowRow(field)),
-                             context.format.fixed(
-                                 value, state.flowDigits[static_cast<std::size_t>(field)]));
+                view.setText(
+                    page.row(flowRow(field)),
+                    context.format.fixed(value, state.flowDigits[static_cast<std::size_t>(field)]));
             }
         }
     }
     if (state.LpA > 0.0) {
-        view.setText(page.row(SharedRow::permissibleSoundLevel), context.format.fixed(state.LpA, 0));
+        view.setText(page.row(SharedRow::permissibleSoundLevel),
+                     context.format.fixed(state.LpA, 0));
     }
     state.flowLatch = 0;
 }

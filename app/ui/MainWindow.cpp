@@ -1,24 +1,468 @@
 #include "app/ui/MainWindow.h"
 
+#include "app/pages/CalculateCourse.h"
+#include "app/pages/SpaceDefinitionRules.h"
+#include "app/pages/TerminalRowRules.h"
+#include "app/ui/DesignCriteriaLauncher.h"
+#include "app/ui/FlowInCubicMetresDialog.h"
+#include "app/ui/Layout.h"
 #include "model/ProductIdentity.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace orx::ui {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), pages_(new QTabWidget(this)) {
-    setObjectName("TForm7");
-    setWindowTitle(QString::fromUtf8(model::kProgramTitle));
-    const char* captions[] = {"Project Data",   "Space Definition", "Grilles", "Diffusers",
-                              "Variable Diffusers", "Slot Diffusers", "Nozzles"};
-    int index = 0;
-    for (const char* caption : captions) {
-        auto* page = new QWidget(pages_);
-        page->setObjectName(QString("TabSheet%1").arg(index++));
-        pages_->addTab(page, QString::fromUtf8(caption));
+namespace mw = pages::mainwindow;
+using pages::SharedRow;
+using pages::TerminalPage;
+
+namespace {
+
+constexpr int kProjectDataIndex = 0;
+constexpr int kSpaceDefinitionIndex = 1;
+constexpr int kFirstTerminalIndex = 2;
+// The client area of the window on a 120-dpi screen.
+constexpr int kNominalWidth = 1018;
+constexpr int kNominalHeight = 737;
+constexpr int kProjectTextCapacity = 255;
+constexpr int kInformationCapacity = 1023;
+
+const std::array<const char*, pages::kSharedRowCount> kSharedRowLabels{
+    "Optimal operative temperature   [°C]",
+    "Supply air temperature   [°C]",
+    "Permissible mean air velocity   [m/s]",
+    "Required supply air flow rate   [l/s m2 floor]",
+    "Required supply air flow rate in space   [l/s]",
+    "Air change coefficient   [1/h]",
+    "Permissible sound pressure level   [dB(A)]",
+};
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QGroupBox* framed(const QString& title, QLayout* content, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    group->setLayout(content);
+    return group;
+}
+
+} // namespace
+
+MainWindow::MainWindow(model::DesignState& state, model::Prompter& prompter,
+                       model::NumberFormat format, QWidget* parent)
+    : QMainWindow(parent)
+    , state_(state)
+    , prompter_(prompter)
+    , format_(format)
+    , view_(this)
+    , rules_(state, prompter, this) {
+    setObjectName(objectNameOf(mw::kWindow));
+    setWindowTitle(text(model::kProgramTitle));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(objectNameOf(mw::kPages));
+    pages_->addTab(buildProjectDataPage(), QStringLiteral("Project Data"));
+    pages_->addTab(buildSpaceDefinitionPage(), QStringLiteral("Space Definition"));
+    for (const TerminalPage& page : pages::terminalPages()) {
+        pages_->addTab(buildTerminalPage(page), objectNameOf(page.caption));
     }
     setCentralWidget(pages_);
-    resize(1018, 737);
+
+    wireProjectDataPage();
+    wireSpaceDefinitionPage();
+    for (const TerminalPage& page : pages::terminalPages()) {
+        wireTerminalPage(page);
+    }
+    connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
+
+    // A fixed window, as large as the pages need and at least the size the
+    // program has always had.
+    const QSize needed = sizeHint().expandedTo(
+        QSize(scaledToScreen(this, kNominalWidth), scaledToScreen(this, kNominalHeight)));
+    setFixedSize(needed);
+}
+
+MainWindow::~MainWindow() {
+    rules_.stop();
+}
+
+template <typename T> T* MainWindow::find(model::FieldId field) const {
+    return qobject_cast<T*>(view_.control(field));
+}
+
+pages::PageContext MainWindow::pageContext() {
+    return pages::PageContext{state_, view_, prompter_, format_};
+}
+
+pages::ProjectContext MainWindow::projectContext() {
+    return pages::ProjectContext{state_, view_, prompter_};
+}
+
+QWidget* MainWindow::buildProjectDataPage() {
+    auto* page = new QWidget;
+    page->setObjectName(objectNameOf(mw::kProjectDataPage));
+
+    auto* grid = new QGridLayout;
+    const std::array<std::pair<const char*, model::FieldId>, 5> boxes{{
+        {"Project", mw::kProjectBox},
+        {"Customer", mw::kCustomerBox},
+        {"Reference", mw::kReferenceBox},
+        {"Designed by", mw::kDesignedByBox},
+        {"Information", mw::kInformationBox},
+    }};
+    for (const auto& [label, field] : boxes) {
+        const int row = grid->count() / 2;
+        auto* caption = new QLabel(text(label), page);
+        auto* box = new QLineEdit(page);
+        box->setObjectName(objectNameOf(field));
+        box->setMaxLength(field == mw::kInformationBox ? kInformationCapacity
+                                                       : kProjectTextCapacity);
+        caption->setBuddy(box);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(box, row, 1);
+    }
+    grid->setColumnStretch(1, 1);
+
+    logo_ = new QLabel(page);
+    logo_->setObjectName(objectNameOf(mw::kLogo));
+    logo_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(logo_, 0, Qt::AlignRight);
+    buttons->addSpacing(scaledToScreen(page, 24));
+    const std::array<std::pair<const char*, model::FieldId>, 5> commands{{
+        {"Design Criteria", mw::kDesignCriteriaButton},
+        {"New Project", mw::kNewProjectButton},
+        {"Open Project", mw::kOpenProjectButton},
+        {"Save Project", mw::kSaveProjectButton},
+        {"Close", mw::kCloseButton},
+    }};
+    for (const auto& [label, field] : commands) {
+        auto* button = makeButton(text(label), field, page);
+        button->setMinimumWidth(scaledToScreen(page, 166));
+        buttons->addWidget(button, 0, Qt::AlignRight);
+        if (field == mw::kDesignCriteriaButton) {
+            buttons->addSpacing(scaledToScreen(page, 16));
+        }
+    }
+    buttons->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(framed(QStringLiteral("Project"), grid, page));
+    left->addStretch();
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addSpacing(scaledToScreen(page, 24));
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* MainWindow::buildSpaceDefinitionPage() {
+    auto* page = new QWidget;
+    page->setObjectName(objectNameOf(mw::kSpaceDefinitionPage));
+    auto* grid = new QGridLayout;
+    addNumberRow(grid, QStringLiteral("Space length   [m]"), mw::kSpaceLengthBox, page);
+    addNumberRow(grid, QStringLiteral("Space width   [m]"), mw::kSpaceWidthBox, page);
+    addNumberRow(grid, QStringLiteral("Space height   [m]"), mw::kSpaceHeightBox, page);
+    for (const model::FieldId shown : {mw::kFloorAreaBox, mw::kSpaceVolumeBox}) {
+        auto* box = addNumberRow(grid,
+                                 shown == mw::kFloorAreaBox ? QStringLiteral("Floor area   [m2]")
+                                                            : QStringLiteral("Space volume   [m3]"),
+                                 shown, page);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    addNumberRow(grid, QStringLiteral("Occupied zone above floor level   [m]"),
+                 mw::kOccupiedZoneBox, page);
+    grid->setColumnMinimumWidth(0, scaledToScreen(page, 360));
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(framed(QStringLiteral("Space"), grid, page));
+    column->addStretch();
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(column);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* MainWindow::buildTerminalPage(const TerminalPage& page) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(objectNameOf(page.tabSheet));
+
+    auto* grid = new QGridLayout;
+    for (std::size_t row = 0; row < pages::kSharedRowCount; ++row) {
+        addNumberRow(grid, text(kSharedRowLabels[row]), page.rows[row], sheet);
+    }
+    grid->setColumnStretch(0, 1);
+    auto* rowButtons = new QHBoxLayout;
+    rowButtons->addStretch();
+    rowButtons->addWidget(
+        makeButton(QStringLiteral("Air flow rate in m3/h"), page.flowInCubicMetresButton, sheet));
+    rowButtons->addWidget(
+        makeButton(QStringLiteral("Acoustic Environment"), page.acousticButton, sheet));
+    grid->addLayout(rowButtons, grid->rowCount(), 0, 1, 2);
+
+    TerminalPageAreas areas;
+    areas.familyArea = new QWidget(sheet);
+    areas.familyArea->setObjectName(QStringLiteral("FamilyArea_") + objectNameOf(page.tabSheet));
+    areas.familyArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(framed(QStringLiteral("Design data"), grid, sheet));
+    left->addWidget(areas.familyArea, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    if (!page.subPageCaptions[0].empty()) {
+        auto* subPages = new QTabWidget(sheet);
+        subPages->setObjectName(objectNameOf(page.subPageControl));
+        for (std::size_t i = 0; i < page.subPageCaptions.size(); ++i) {
+            if (page.subPageCaptions[i].empty()) {
+                continue;
+            }
+            auto* subPage = new QWidget;
+            subPage->setObjectName(objectNameOf(page.subPageSheets[i]));
+            subPages->addTab(subPage, objectNameOf(page.subPageCaptions[i]));
+            areas.subPages.push_back(subPage);
+        }
+        subPages->setMinimumWidth(scaledToScreen(sheet, 440));
+        top->addWidget(subPages, 1);
+    }
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    for (const auto& [label, field] :
+         {std::pair{"Calculate", page.calculateButton}, std::pair{"Close", page.closeButton}}) {
+        auto* button = makeButton(text(label), field, sheet);
+        button->setMinimumWidth(scaledToScreen(sheet, 120));
+        bottom->addWidget(button);
+    }
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addLayout(top, 1);
+    layout->addLayout(bottom);
+
+    const std::size_t index = static_cast<std::size_t>(page.kind);
+    if (const TerminalFamilyPageFactory factory = terminalFamilyPageFactory(page.kind)) {
+        TerminalPageSetup setup{areas, rules_, pageContext(), this};
+        families_[index] = factory(setup);
+    }
+    return sheet;
+}
+
+void MainWindow::wireProjectDataPage() {
+    for (const model::FieldId box : {mw::kProjectBox, mw::kCustomerBox, mw::kReferenceBox,
+                                     mw::kDesignedByBox, mw::kInformationBox}) {
+        rules_.onLeave(find<QLineEdit>(box), [this, box] {
+            auto context = projectContext();
+            pages::leaveProjectText(context, box);
+            return true;
+        });
+    }
+    rules_.onClick(find<QPushButton>(mw::kDesignCriteriaButton), [this] { openDesignCriteria(1); });
+    rules_.onClick(
+        find<QPushButton>(mw::kNewProjectButton),
+        [this] {
+            auto context = projectContext();
+            pages::newProject(context);
+        },
+        InputRules::Tracking::projectCommand);
+    rules_.onClick(
+        find<QPushButton>(mw::kOpenProjectButton),
+        [this] {
+            auto context = projectContext();
+            pages::openProject(context);
+        },
+        InputRules::Tracking::projectCommand);
+    rules_.onClick(
+        find<QPushButton>(mw::kSaveProjectButton),
+        [this] {
+            auto context = projectContext();
+            pages::saveProject(context);
+        },
+        InputRules::Tracking::projectCommand);
+    rules_.onClick(find<QPushButton>(mw::kCloseButton), [this] { close(); });
+}
+
+void MainWindow::wireSpaceDefinitionPage() {
+    const std::array<std::pair<model::FieldId, bool (*)(pages::PageContext&)>, 4> rules{{
+        {mw::kSpaceLengthBox, &pages::leaveSpaceLength},
+        {mw::kSpaceWidthBox, &pages::leaveSpaceWidth},
+        {mw::kSpaceHeightBox, &pages::leaveSpaceHeight},
+        {mw::kOccupiedZoneBox, &pages::leaveOccupiedZoneHeight},
+    }};
+    for (const auto& [box, rule] : rules) {
+        rules_.onLeave(find<QLineEdit>(box), [this, rule] {
+            auto context = pageContext();
+            return rule(context);
+        });
+    }
+}
+
+void MainWindow::wireTerminalPage(const TerminalPage& page) {
+    const pages::TerminalFamily* family = familyOf(page);
+    const auto onLeave = [this, &page](SharedRow row, auto rule) {
+        rules_.onLeave(find<QLineEdit>(page.row(row)), [this, rule] {
+            auto context = pageContext();
+            return rule(context);
+        });
+    };
+    onLeave(SharedRow::operativeTemperature,
+            [&page](pages::PageContext& c) { return pages::leaveOperativeTemperature(c, page); });
+    onLeave(SharedRow::supplyTemperature, [&page, family](pages::PageContext& c) {
+        return pages::leaveSupplyTemperature(c, page, family);
+    });
+    onLeave(SharedRow::permissibleVelocity,
+            [&page](pages::PageContext& c) { return pages::leavePermissibleVelocity(c, page); });
+    for (const model::FlowField flow :
+         {model::FlowField::perFloorArea, model::FlowField::inSpace, model::FlowField::airChange}) {
+        onLeave(pages::flowRow(flow), [&page, family, flow](pages::PageContext& c) {
+            return pages::leaveFlowRow(c, page, flow, family);
+        });
+    }
+    onLeave(SharedRow::permissibleSoundLevel,
+            [&page](pages::PageContext& c) { return pages::leavePermissibleSoundLevel(c, page); });
+
+    auto* acoustic = find<QPushButton>(page.acousticButton);
+    rules_.onLeave(acoustic, [this, &page] {
+        auto context = pageContext();
+        return pages::leaveAcousticEnvironmentButton(context, page);
+    });
+    rules_.onClick(acoustic, [this, &page] {
+        openDesignCriteria(5);
+        auto context = pageContext();
+        pages::showAcousticEnvironmentResult(context, page);
+    });
+    rules_.onClick(find<QPushButton>(page.flowInCubicMetresButton),
+                   [this, &page] { openFlowInCubicMetres(page); });
+    rules_.onClick(find<QPushButton>(page.calculateButton), [this, &page] { calculate(page); });
+    rules_.onClick(find<QPushButton>(page.closeButton), [this] { close(); });
+}
+
+const pages::TerminalFamily* MainWindow::familyOf(const TerminalPage& page) const {
+    const auto& family = families_[static_cast<std::size_t>(page.kind)];
+    return family ? &family->family() : nullptr;
+}
+
+void MainWindow::pageChanged(int index) {
+    rules_.showPage([this, index] {
+        // The queued rule of a box left on the previous page may have given
+        // the focus back to it, and with it its page.
+        if (pages_->currentIndex() != index) {
+            return;
+        }
+        auto context = pageContext();
+        if (index == kSpaceDefinitionIndex) {
+            pages::showSpaceDefinition(context);
+        } else if (index >= kFirstTerminalIndex) {
+            const TerminalPage& page =
+                pages::terminalPages()[static_cast<std::size_t>(index - kFirstTerminalIndex)];
+            pages::showTerminalPage(context, page);
+            if (const auto& family = families_[static_cast<std::size_t>(page.kind)]) {
+                family->pageShown(context);
+            }
+        }
+    });
+}
+
+void MainWindow::openDesignCriteria(int caller) {
+    state_.criteriaCaller = caller;
+    openDesignCriteriaDialog(this, state_, prompter_, format_);
+}
+
+void MainWindow::openFlowInCubicMetres(const TerminalPage& page) {
+    auto context = pageContext();
+    if (!pages::mayOpenFlowInCubicMetresDialog(context, page)) {
+        return;
+    }
+    FlowInCubicMetresDialog dialog(state_, prompter_, format_, this);
+    dialog.exec();
+    pages::showFlowFromCubicMetresDialog(context, page);
+}
+
+void MainWindow::calculate(const TerminalPage& page) {
+    auto context = pageContext();
+    if (!pages::runCalculateChecks(context, page, familyOf(page))) {
+        return;
+    }
+    families_[static_cast<std::size_t>(page.kind)]->openResults(context, this);
+}
+
+QString MainWindow::logoFileName(int logicalDpi) {
+    return logicalDpi < 120 ? QStringLiteral("halvik 135x59.bmp")
+                            : QStringLiteral("halvik 166x72.bmp");
+}
+
+void MainWindow::openProjectAtStart(const QString& path) {
+    startupProject_ = path;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) {
+        return;
+    }
+    shown_ = true;
+    state_.productIdLine = model::kProductIdLine;
+    model::resetToDefaults(state_);
+    view_.setFocus(mw::kProjectBox);
+    // Message boxes wait until the window is up.
+    QTimer::singleShot(0, this, &MainWindow::finishStartup);
+}
+
+void MainWindow::finishStartup() {
+    loadLogo();
+    if (startupProject_) {
+        auto context = projectContext();
+        pages::openProjectFile(context, startupProject_->toStdString());
+        startupProject_.reset();
+    }
+    emit startupFinished();
+}
+
+void MainWindow::loadLogo() {
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(logoFileName(logicalDpiY()));
+    QPixmap logo;
+    if (!logo.load(path)) {
+        logo_->clear();
+        prompter_.error("Cannot read the logo bitmap \"" + path.toStdString() + "\".");
+        return;
+    }
+    logo_->setPixmap(logo);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    auto context = projectContext();
+    if (!rules_.commitFocusedBox() || !pages::mayCloseWindow(context)) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    rules_.stop();
+    event->accept();
 }
 
 } // namespace orx::ui

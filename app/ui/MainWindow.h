@@ -1,19 +1,80 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/pages/ControlNames.h"
+#include "app/pages/PageContext.h"
+#include "app/pages/ProjectRules.h"
+#include "app/ui/InputRules.h"
+#include "app/ui/TerminalFamilyPage.h"
+#include "app/ui/WidgetFormView.h"
+#include "model/DesignState.h"
+#include "model/NumberFormat.h"
+#include "model/Prompter.h"
 
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QLabel;
 class QTabWidget;
 
 namespace orx::ui {
 
-// The main window: one tab control with the seven input pages.
+// The main window (TForm7): the seven input pages. Every box writes its
+// design-state field when the user leaves it; the terminal pages run their
+// family's Calculate.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    MainWindow(model::DesignState& state, model::Prompter& prompter, model::NumberFormat format,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // A project to open once the window has been shown (orx FILE.orx).
+    void openProjectAtStart(const QString& path);
+
+    // The logo file for a screen of that many pixels per logical inch.
+    static QString logoFileName(int logicalDpi);
+
+signals:
+    // The first showing is done: defaults applied, logo loaded, project of
+    // the command line opened.
+    void startupFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    QTabWidget* pages_;
+    QWidget* buildProjectDataPage();
+    QWidget* buildSpaceDefinitionPage();
+    QWidget* buildTerminalPage(const pages::TerminalPage& page);
+    void wireProjectDataPage();
+    void wireSpaceDefinitionPage();
+    void wireTerminalPage(const pages::TerminalPage& page);
+    void pageChanged(int index);
+    void finishStartup();
+    void loadLogo();
+    void openDesignCriteria(int caller);
+    void openFlowInCubicMetres(const pages::TerminalPage& page);
+    void calculate(const pages::TerminalPage& page);
+    pages::PageContext pageContext();
+    pages::ProjectContext projectContext();
+    const pages::TerminalFamily* familyOf(const pages::TerminalPage& page) const;
+    template <typename T> T* find(model::FieldId field) const;
+
+    model::DesignState& state_;
+    model::Prompter& prompter_;
+    model::NumberFormat format_;
+    WidgetFormView view_;
+    InputRules rules_;
+    QTabWidget* pages_ = nullptr;
+    QLabel* logo_ = nullptr;
+    std::array<std::unique_ptr<TerminalFamilyPage>, pages::kTerminalPageCount> families_;
+    std::optional<QString> startupProject_;
+    bool shown_ = false;
+    bool closing_ = false;
 };
 
 } // namespace orx::ui
