@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t kBreakpointCount = 21;
 using TableValues = std::array<double, kBreakpointCount>;
 
-constexpr TableValues kBreakpoints = {10,  20,  30,  40,  50,  60,   70,   80,   90,   100, 200,
-                                      300, 400, 500, 600, 700, 800,  900,  1000, 2000, 3000};
+constexpr TableValues kBreakpoints = {10,  20,  30,  40,  50,  60,  70,  80,   90,   100, 200,
+                                      300, 400, 500, 600, 700, 800, 900, 1000, 2000, 3000};
 
 constexpr TableValues kCorner = {4.0, 4.2, 4.6, 4.7, 5.0, 5.1, 5.3, 5.5, 5.8, 5.9, 6.7,
                                  7.1, 7.3, 7.4, 7.5, 7.5, 7.6, 7.6, 7.7, 7.9, 7.9};
@@ -53,10 +53,14 @@ double interpolatedValue(const TableValues& values, double x) {
 
 } // namespace
 
-double smerni_faktor_vogal(double x) { return interpolatedValue(kCorner, x); }
+double smerni_faktor_vogal(double x) {
+    return interpolatedValue(kCorner, x);
+}
 
 namespace interpolated {
-double smerni_faktor_strop(double x) { return interpolatedValue(kNozzleCeiling, x); }
+double smerni_faktor_strop(double x) {
+    return interpolatedValue(kNozzleCeiling, x);
+}
 } // namespace interpolated
 
 namespace stepped {

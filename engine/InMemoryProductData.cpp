@@ -48,9 +48,8 @@ InMemoryProductData::find(std::string_view database, std::string_view table,
     return foundTable->second;
 }
 
-std::optional<double> InMemoryProductData::field(std::string_view database,
-                                                 std::string_view table, int row,
-                                                 int column) const {
+std::optional<double> InMemoryProductData::field(std::string_view database, std::string_view table,
+                                                 int row, int column) const {
     const Table& found = find(database, table, ProductDataError::Field{row, column});
     detail::requireField(database, table, row, column, static_cast<int>(found.rows.size()),
                          static_cast<int>(found.columns.size()));

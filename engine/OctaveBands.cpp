@@ -10,10 +10,12 @@ namespace {
 // NR curve N has the band limits a + b * N.
 constexpr std::array<double, kBandCount> kNoiseRatingIntercept = {35.4, 22.0, 12.0, 4.8,
                                                                   0.0,  -3.5, -6.1, -8.0};
-constexpr std::array<double, kBandCount> kNoiseRatingSlope = {0.79,  0.87, 0.93,  0.974,
-                                                              1.0,   1.015, 1.025, 1.03};
+constexpr std::array<double, kBandCount> kNoiseRatingSlope = {0.79, 0.87,  0.93,  0.974,
+                                                              1.0,  1.015, 1.025, 1.03};
 
-double energy(double level) { return std::pow(10.0, 0.1 * level); }
+double energy(double level) {
+    return std::pow(10.0, 0.1 * level);
+}
 
 } // namespace
 
@@ -47,7 +49,8 @@ float soundPressureLevelA(const Spectrum& soundPressure) {
 }
 
 std::optional<int> noiseRating(const Spectrum& levels) {
-    if (!std::all_of(levels.begin(), levels.end(), [](float level) { return std::isfinite(level); })) {
+    if (!std::all_of(levels.begin(), levels.end(),
+                     [](float level) { return std::isfinite(level); })) {
         return std::nullopt;
     }
     for (int rating = 1; rating <= kHighestNoiseRating; ++rating) {

@@ -11,9 +11,8 @@ inline constexpr int kBandCount = 8;
 // order. Held in single precision like every spectrum the program reports.
 using Spectrum = std::array<float, kBandCount>;
 
-inline constexpr std::array<double, kBandCount> kBandFrequencies = {63.0,   125.0,  250.0,
-                                                                    500.0,  1000.0, 2000.0,
-                                                                    4000.0, 8000.0};
+inline constexpr std::array<double, kBandCount> kBandFrequencies = {63.0,   125.0,  250.0,  500.0,
+                                                                    1000.0, 2000.0, 4000.0, 8000.0};
 
 // A-weighting corrections added to the band levels.
 inline constexpr std::array<double, kBandCount> kAWeighting = {-26.2, -16.1, -8.6, -3.2,

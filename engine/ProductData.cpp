@@ -10,8 +10,8 @@ ProductDataError ProductDataError::at(std::string_view database, std::string_vie
     std::string message =
         "Product data " + std::string(database) + ", table \"" + std::string(table) + "\"";
     if (field) {
-        message += ", row " + std::to_string(field->row) + ", column " +
-                   std::to_string(field->column);
+        message +=
+            ", row " + std::to_string(field->row) + ", column " + std::to_string(field->column);
     }
     return ProductDataError(message + ": " + std::string(reason));
 }

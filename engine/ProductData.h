@@ -34,8 +34,8 @@ class ProductData {
 public:
     virtual ~ProductData() = default;
 
-    virtual std::optional<double> field(std::string_view database, std::string_view table,
-                                        int row, int column) const = 0;
+    virtual std::optional<double> field(std::string_view database, std::string_view table, int row,
+                                        int column) const = 0;
 
     virtual int rowCount(std::string_view database, std::string_view table) const = 0;
 

@@ -17,7 +17,9 @@ bool isFinite(const Spectrum& levels) {
                        [](float level) { return std::isfinite(level); });
 }
 
-bool isPositiveDimension(double value) { return std::isfinite(value) && value > 0.0; }
+bool isPositiveDimension(double value) {
+    return std::isfinite(value) && value > 0.0;
+}
 
 // NR of a finite spectrum, or the status that explains why there is none.
 AcousticsStatus rate(const Spectrum& levels, int& rating) {
@@ -94,8 +96,8 @@ SoundPressure roomSoundPressure(const Spectrum& soundPower, DirectivityTable dir
         for (int k = 0; k < kBandCount; ++k) {
             const double level =
                 soundPower[k] +
-                10.0 * std::log10(directivityFactor[k] / (4.0 * kPi * distance * distance) +
-                                  roomTerm);
+                10.0 *
+                    std::log10(directivityFactor[k] / (4.0 * kPi * distance * distance) + roomTerm);
             if (!std::isfinite(level)) {
                 result.status = AcousticsStatus::nonFiniteLevel;
                 return result;
@@ -107,8 +109,8 @@ SoundPressure roomSoundPressure(const Spectrum& soundPower, DirectivityTable dir
     }
 
     for (int k = 0; k < kBandCount; ++k) {
-        result.Lp[k] = energySum[k] > 1.0 ? static_cast<float>(10.0 * std::log10(energySum[k]))
-                                          : 0.0f;
+        result.Lp[k] =
+            energySum[k] > 1.0 ? static_cast<float>(10.0 * std::log10(energySum[k])) : 0.0f;
     }
     if (!isFinite(result.Lp)) {
         result.status = AcousticsStatus::nonFiniteLevel;

@@ -3,7 +3,6 @@
 #include "engine/SqlIdentifier.h"
 
 #include <sqlite3.h>
-
 #include <utility>
 
 namespace orx::engine {
@@ -24,22 +23,26 @@ enum class CellKind { noValue, number, text };
 struct Cell {
     CellKind kind = CellKind::noValue;
     double number = 0.0;
+    std::size_t text = 0; // index into Table::texts for a text cell
 };
 
 std::string_view columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string_view(text, static_cast<std::size_t>(
-                                             sqlite3_column_bytes(statement, column)))
+    return text ? std::string_view(
+                      text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string_view();
 }
 
 } // namespace
 
+// The numbers only: the text of every field is wanted by the picking grids
+// alone, and converting each number to text would make the first look-up of
+// a table several times slower.
 struct SqliteProductData::Table {
     std::vector<std::string> columns;
     int rowCount = 0;
     std::vector<Cell> cells;        // row by row
-    std::vector<std::string> texts; // the same fields as the grid shows them
+    std::vector<std::string> texts; // of the cells that hold text that is no number
 };
 
 struct SqliteProductData::Database {
@@ -47,7 +50,8 @@ struct SqliteProductData::Database {
     std::map<std::string, std::unique_ptr<Table>, std::less<>> tables;
 };
 
-SqliteProductData::SqliteProductData(std::filesystem::path folder) : folder_(std::move(folder)) {}
+SqliteProductData::SqliteProductData(std::filesystem::path folder)
+    : folder_(std::move(folder)) {}
 
 SqliteProductData::~SqliteProductData() = default;
 
@@ -62,8 +66,8 @@ SqliteProductData::Database& SqliteProductData::openDatabase(std::string_view da
     }
     const std::filesystem::path file = folder_ / (std::string(database) + ".db");
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection connection(raw);
     if (rc != SQLITE_OK) {
         throw ProductDataError::at(database, table, field,
@@ -75,6 +79,22 @@ SqliteProductData::Database& SqliteProductData::openDatabase(std::string_view da
     return *databases_.emplace(std::string(database), std::move(opened)).first->second;
 }
 
+namespace {
+
+// Every row of the table in rowid order, every column in table order.
+Statement prepareTableQuery(sqlite3* connection, std::string_view database, std::string_view table,
+                            std::optional<ProductDataError::Field> field) {
+    const std::string sql = "SELECT * FROM " + quotedIdentifier(table) + " ORDER BY rowid";
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) !=
+        SQLITE_OK) {
+        throw ProductDataError::at(database, table, field, sqlite3_errmsg(connection));
+    }
+    return Statement(raw);
+}
+
+} // namespace
+
 const SqliteProductData::Table&
 SqliteProductData::loadTable(std::string_view database, std::string_view table, Field field) const {
     Database& db = openDatabase(database, table, field);
@@ -82,14 +102,8 @@ SqliteProductData::loadTable(std::string_view database, std::string_view table, 
         return *found->second;
     }
 
-    sqlite3* connection = db.connection.get();
-    const std::string sql = "SELECT * FROM " + quotedIdentifier(table) + " ORDER BY rowid";
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &raw,
-                           nullptr) != SQLITE_OK) {
-        throw ProductDataError::at(database, table, field, sqlite3_errmsg(connection));
-    }
-    const Statement statement(raw);
+    const Statement statement = prepareTableQuery(db.connection.get(), database, table, field);
+    sqlite3_stmt* raw = statement.get();
 
     auto loaded = std::make_unique<Table>();
     const int columnCount = sqlite3_column_count(raw);
@@ -103,18 +117,22 @@ SqliteProductData::loadTable(std::string_view database, std::string_view table, 
             Cell cell;
             const int type = sqlite3_column_type(raw, i);
             if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-                cell = {CellKind::number, sqlite3_column_double(raw, i)};
+                cell = {CellKind::number, sqlite3_column_double(raw, i), 0};
             } else if (type != SQLITE_NULL) {
-                const std::optional<double> number = detail::numberInText(columnText(raw, i));
-                cell = number ? Cell{CellKind::number, *number} : Cell{CellKind::text, 0.0};
+                const std::string_view text = columnText(raw, i);
+                if (const std::optional<double> number = detail::numberInText(text)) {
+                    cell = {CellKind::number, *number, 0};
+                } else {
+                    cell = {CellKind::text, 0.0, loaded->texts.size()};
+                    loaded->texts.emplace_back(text);
+                }
             }
             loaded->cells.push_back(cell);
-            loaded->texts.emplace_back(columnText(raw, i));
         }
         ++loaded->rowCount;
     }
     if (rc != SQLITE_DONE) {
-        throw ProductDataError::at(database, table, field, sqlite3_errmsg(connection));
+        throw ProductDataError::at(database, table, field, sqlite3_errmsg(db.connection.get()));
     }
     return *db.tables.emplace(std::string(table), std::move(loaded)).first->second;
 }
@@ -124,10 +142,11 @@ std::optional<double> SqliteProductData::field(std::string_view database, std::s
     const Table& loaded = loadTable(database, table, ProductDataError::Field{row, column});
     const std::size_t width = loaded.columns.size();
     detail::requireField(database, table, row, column, loaded.rowCount, static_cast<int>(width));
-    const std::size_t index = static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
+    const std::size_t index =
+        static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
     const Cell& cell = loaded.cells[index];
     if (cell.kind == CellKind::text) {
-        throw detail::textIsNoNumber(database, table, row, column, loaded.texts[index]);
+        throw detail::textIsNoNumber(database, table, row, column, loaded.texts[cell.text]);
     }
     if (cell.kind == CellKind::noValue) {
         return std::nullopt;
@@ -146,16 +165,23 @@ std::vector<std::string> SqliteProductData::columnNames(std::string_view databas
 
 std::vector<std::vector<std::string>> SqliteProductData::rows(std::string_view database,
                                                               std::string_view table) const {
-    const Table& loaded = loadTable(database, table, std::nullopt);
+    Database& db = openDatabase(database, table, std::nullopt);
+    const Statement statement =
+        prepareTableQuery(db.connection.get(), database, table, std::nullopt);
+    sqlite3_stmt* raw = statement.get();
+    const int columnCount = sqlite3_column_count(raw);
     std::vector<std::vector<std::string>> result;
-    const std::size_t width = loaded.columns.size();
-    if (width == 0) {
-        return result;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        std::vector<std::string>& row = result.emplace_back();
+        row.reserve(static_cast<std::size_t>(columnCount));
+        for (int i = 0; i < columnCount; ++i) {
+            row.emplace_back(columnText(raw, i));
+        }
     }
-    result.reserve(static_cast<std::size_t>(loaded.rowCount));
-    for (auto first = loaded.texts.begin(); first != loaded.texts.end();
-         first += static_cast<std::ptrdiff_t>(width)) {
-        result.emplace_back(first, first + static_cast<std::ptrdiff_t>(width));
+    if (rc != SQLITE_DONE) {
+        throw ProductDataError::at(database, table, std::nullopt,
+                                   sqlite3_errmsg(db.connection.get()));
     }
     return result;
 }

@@ -26,7 +26,9 @@ struct Record {
     std::vector<RawField> fields;
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {
@@ -46,7 +48,8 @@ bool isSkippedLine(std::string_view line) {
 class RecordReader {
 public:
     RecordReader(std::string_view text, const std::filesystem::path& file)
-        : text_(text), file_(file) {}
+        : text_(text)
+        , file_(file) {}
 
     std::vector<Record> readAll() {
         std::vector<Record> records;
@@ -191,8 +194,8 @@ CsvTable parseCsvTable(std::string_view text, const std::filesystem::path& file)
             throw SourceError(file, header.line, "an empty column title");
         }
         if (!titles.insert(lowerCase(title.text)).second) {
-            throw SourceError(file, header.line, "the column title \"" + title.text +
-                                                     "\" appears twice");
+            throw SourceError(file, header.line,
+                              "the column title \"" + title.text + "\" appears twice");
         }
         table.columns.push_back(title.text);
     }

@@ -2,9 +2,8 @@
 
 #include "engine/SqlIdentifier.h"
 
-#include <sqlite3.h>
-
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 #include <system_error>
 
@@ -120,6 +119,7 @@ void writeDatabase(const std::filesystem::path& output, const std::vector<CsvTab
         std::filesystem::rename(partial, output);
     } catch (...) {
         std::filesystem::remove(partial, ignored);
+        std::filesystem::remove(output, ignored);
         throw;
     }
 }
@@ -128,8 +128,14 @@ void buildDatabase(const std::filesystem::path& output,
                    const std::vector<std::filesystem::path>& sources) {
     std::vector<CsvTable> tables;
     tables.reserve(sources.size());
-    for (const std::filesystem::path& source : sources) {
-        tables.push_back(readCsvTable(source));
+    try {
+        for (const std::filesystem::path& source : sources) {
+            tables.push_back(readCsvTable(source));
+        }
+    } catch (const SourceError&) {
+        std::error_code ignored;
+        std::filesystem::remove(output, ignored);
+        throw;
     }
     writeDatabase(output, tables);
 }

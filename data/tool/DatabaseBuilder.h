@@ -17,12 +17,12 @@ public:
 // rows in source order (so rowid order is file order). Columns carry no
 // declared type, so every value keeps the storage class it was read with:
 // INTEGER, REAL, TEXT or NULL. The file is written beside `output` and moved
-// into place only when complete, so a failed build leaves no database behind
-// that looks current.
+// into place only when complete; on a failure neither it nor an older
+// `output` remains, so nothing stale passes for the current data.
 void writeDatabase(const std::filesystem::path& output, const std::vector<CsvTable>& tables);
 
 // Reads every source (throwing SourceError with file and line on the first
-// fault) and writes the database.
+// fault, and removing an older `output`) and writes the database.
 void buildDatabase(const std::filesystem::path& output,
                    const std::vector<std::filesystem::path>& sources);
 

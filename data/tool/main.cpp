@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        orx::data::buildDatabase(argv[1], std::vector<std::filesystem::path>(argv + 2, argv + argc));
+        orx::data::buildDatabase(argv[1],
+                                 std::vector<std::filesystem::path>(argv + 2, argv + argc));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
