@@ -1,4 +1,5 @@
 #include "app/cli/Command.h"
+#include "app/cli/CriteriaCommand.h"
 
 #include "model/ProductIdentity.h"
 #include "model/ProjectFile.h"
@@ -78,6 +79,7 @@ public:
 void registerCoreCommands(CommandRegistry& registry) {
     registry.add(std::make_unique<NewCommand>());
     registry.add(std::make_unique<ResaveCommand>());
+    registerCriteriaCommand(registry);
 }
 
 } // namespace orx::cli

@@ -1,0 +1,43 @@
+#include "app/cli/CriteriaCommand.h"
+
+#include "criteria/CriteriaRecalculation.h"
+#include "model/ProjectFile.h"
+
+#include <ostream>
+
+namespace orx::cli {
+
+namespace {
+
+class CriteriaCommand final : public Command {
+public:
+    std::string_view name() const override { return "criteria"; }
+    std::string_view arguments() const override { return "FILE.orx"; }
+    std::string_view summary() const override {
+        return "recompute the design criteria as if each page of the Design Criteria dialog "
+               "were opened and calculated";
+    }
+    int run(std::span<const std::string> arguments, std::ostream& out,
+            std::ostream& err) const override {
+        if (arguments.size() != 1) {
+            err << "orx criteria: expected one argument, FILE.orx\n";
+            return kExitUsage;
+        }
+        model::DesignState state;
+        if (const auto failure = model::openProject(arguments[0], state)) {
+            err << "orx: " << failure->message << "\n";
+            return kExitFileOrDataError;
+        }
+        out << criteria::recalculateCriteria(state, model::NumberFormat::fromEnvironment());
+        out.flush();
+        return out ? kExitOk : kExitFileOrDataError;
+    }
+};
+
+} // namespace
+
+void registerCriteriaCommand(CommandRegistry& registry) {
+    registry.add(std::make_unique<CriteriaCommand>());
+}
+
+} // namespace orx::cli

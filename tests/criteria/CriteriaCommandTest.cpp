@@ -1,0 +1,73 @@
+#include "app/cli/Command.h"
+#include "model/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+namespace orx::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CommandRun run(std::vector<std::string> arguments) {
+    CommandRegistry registry;
+    registerCoreCommands(registry);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = dispatch(registry, arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+class CriteriaCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("orx-criteria-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path saved(model::DesignState state) {
+        const fs::path path = folder_ / "project.orx";
+        EXPECT_FALSE(model::saveProject(path, state));
+        return path;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(CriteriaCommand, PrintsTheCriteriaOfASavedProject) {
+    model::DesignState state;
+    state.clo = 0.5;
+    state.met = 1.2;
+    state.relativeAirVelocity = 0.1;
+    state.relativeHumidity = 50;
+    state.turbulenceIntensity = 20;
+    state.draughtCategory = 1;
+    const CommandRun result = run({"criteria", saved(state).string()});
+    EXPECT_EQ(result.exitCode, kExitOk) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.substr(0, result.out.find("comfortRange")), "to = 24.7000\n");
+    EXPECT_NE(result.out.find("\nqThermal : Determine cooling load for thermal design !\n"),
+              std::string::npos);
+}
+
+TEST_F(CriteriaCommand, UsageAndFileErrors) {
+    EXPECT_EQ(run({"criteria"}).exitCode, kExitUsage);
+    EXPECT_EQ(run({"criteria", "a.orx", "b.orx"}).exitCode, kExitUsage);
+    const CommandRun missing = run({"criteria", (folder_ / "missing.orx").string()});
+    EXPECT_EQ(missing.exitCode, kExitFileOrDataError);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("missing.orx"), std::string::npos);
+}
+
+} // namespace
+} // namespace orx::cli
