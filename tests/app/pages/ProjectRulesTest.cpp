@@ -1,0 +1,233 @@
+#include "app/pages/ProjectRules.h"
+
+#include "app/pages/ChangeTracking.h"
+#include "app/pages/ControlNames.h"
+#include "model/ProjectFile.h"
+#include "tests/app/support/RecordingFormView.h"
+#include "tests/app/support/ScriptedPrompter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace orx::pages {
+namespace {
+
+namespace mw = mainwindow;
+using Answer = model::SaveChangesAnswer;
+using Kind = testing::ScriptedPrompter::Kind;
+
+class ProjectRules : public ::testing::Test {
+protected:
+    ProjectRules() {
+        state.productIdLine = "id";
+        model::resetToDefaults(state);
+        folder = std::filesystem::temp_directory_path() /
+                 ("orx-project-rules-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+    }
+    ~ProjectRules() override { std::filesystem::remove_all(folder); }
+
+    std::string file(const char* name) const { return (folder / name).string(); }
+
+    // A project with unsaved edits in several places.
+    void edit() {
+        state.project = "Office 3.12";
+        state.information = "Second floor";
+        state.spaceLength = 10.0;
+        state.grille.X3 = 0.75;
+        state.modified = 1;
+    }
+
+    model::DesignState state;
+    testing::RecordingFormView view;
+    testing::ScriptedPrompter prompter;
+    ProjectContext context{state, view, prompter};
+    std::filesystem::path folder;
+};
+
+TEST_F(ProjectRules, LeavingAProjectBoxStoresItsWholeText) {
+    view.type(mw::kDesignedByBox, "  J. Doe ");
+    leaveProjectText(context, mw::kDesignedByBox);
+    EXPECT_EQ(state.designedBy.str(), "  J. Doe ");
+    view.type(mw::kInformationBox, "");
+    state.information = "old";
+    leaveProjectText(context, mw::kInformationBox);
+    EXPECT_EQ(state.information.str(), "");
+}
+
+TEST_F(ProjectRules, NewProjectEmptiesTheTextsAndEveryBox) {
+    state.project = "Office";
+    state.grille.X3 = 0.75;
+    view.type(mw::kProjectBox, "Office");
+
+    EXPECT_TRUE(newProject(context));
+
+    EXPECT_EQ(state.project.str(), "");
+    EXPECT_EQ(state.grille.X3, 0.0);
+    EXPECT_EQ(state.productIdLine.str(), "id");
+    EXPECT_EQ(view.emptied, 1);
+    EXPECT_EQ(view.focus, "Edit50");
+    model::DesignState fresh;
+    fresh.productIdLine = "id";
+    model::resetToDefaults(fresh);
+    EXPECT_EQ(model::serializeProject(state), model::serializeProject(fresh));
+    EXPECT_TRUE(prompter.messages.empty()); // nothing unsaved, nothing asked
+}
+
+// Every command that discards the project, with each answer to the question.
+struct DiscardCase {
+    const char* name;
+    bool (*command)(ProjectContext&);
+};
+
+bool closeCommand(ProjectContext& c) {
+    return mayCloseWindow(c);
+}
+
+class DiscardingAModifiedProject : public ProjectRules,
+                                   public ::testing::WithParamInterface<DiscardCase> {
+protected:
+    // Open asks for a file after the question; answer with a saved project.
+    void scriptOpenDialog() {
+        if (GetParam().command == &openProject) {
+            model::DesignState other;
+            other.project = "Other";
+            ASSERT_FALSE(model::saveProject(file("other.orx"), other));
+            prompter.filesToOpen.push_back(file("other.orx"));
+        }
+    }
+    // New and Open replace the edited project; Close only lets the window go.
+    bool discarded() const {
+        return GetParam().command == &closeCommand || state.project.str() != "Office 3.12";
+    }
+};
+
+TEST_P(DiscardingAModifiedProject, CancelKeepsEverything) {
+    edit();
+    const std::string before = model::serializeProject(state);
+    prompter.saveChangesAnswers = {Answer::cancel};
+    EXPECT_FALSE(GetParam().command(context));
+    EXPECT_EQ(model::serializeProject(state), before);
+    EXPECT_EQ(state.modified, 1);
+    EXPECT_EQ(prompter.count(Kind::saveChanges), 1);
+    EXPECT_EQ(prompter.count(Kind::saveDialog), 0);
+}
+
+TEST_P(DiscardingAModifiedProject, NoDiscardsWithoutSaving) {
+    edit();
+    prompter.saveChangesAnswers = {Answer::no};
+    scriptOpenDialog();
+    EXPECT_TRUE(GetParam().command(context));
+    EXPECT_EQ(prompter.count(Kind::saveDialog), 0);
+    EXPECT_TRUE(discarded());
+}
+
+TEST_P(DiscardingAModifiedProject, YesSavesFirst) {
+    edit();
+    const std::string before = model::serializeProject(state);
+    prompter.saveChangesAnswers = {Answer::yes};
+    prompter.filesToSave.push_back(file("saved"));
+    scriptOpenDialog();
+    EXPECT_TRUE(GetParam().command(context));
+    std::ifstream saved(file("saved.orx"), std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_EQ(written, before);
+    EXPECT_TRUE(discarded());
+}
+
+TEST_P(DiscardingAModifiedProject, YesWithoutAFileKeepsEverything) {
+    edit();
+    const std::string before = model::serializeProject(state);
+    prompter.saveChangesAnswers = {Answer::yes};
+    prompter.filesToSave.push_back(std::nullopt);
+    EXPECT_FALSE(GetParam().command(context));
+    EXPECT_EQ(model::serializeProject(state), before);
+    EXPECT_EQ(state.modified, 1);
+}
+
+TEST_P(DiscardingAModifiedProject, YesWithAFailedSaveKeepsEverything) {
+    edit();
+    prompter.saveChangesAnswers = {Answer::yes};
+    prompter.filesToSave.push_back(file("no-such-folder/saved.orx"));
+    EXPECT_FALSE(GetParam().command(context));
+    EXPECT_EQ(prompter.count(Kind::error), 1);
+    EXPECT_EQ(state.project.str(), "Office 3.12");
+    EXPECT_EQ(state.modified, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectCommands, DiscardingAModifiedProject,
+                         ::testing::Values(DiscardCase{"New", &newProject},
+                                           DiscardCase{"Open", &openProject},
+                                           DiscardCase{"Close", &closeCommand}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectRules, AnUnmodifiedProjectClosesWithoutAQuestion) {
+    EXPECT_TRUE(mayCloseWindow(context));
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(ProjectRules, SaveThenOpenGivesBackEveryField) {
+    edit();
+    state.to = 24.5;
+    state.tz = 289.0;
+    state.diffuser.nl = 3;
+    state.variable.startingAngle = 42.5;
+    state.variable.reserved = 4;
+    state.nozzle.ductDiameterIndex = 7;
+    state.acousticCategory = 2;
+    const std::string saved = model::serializeProject(state);
+    prompter.filesToSave.push_back(file("round"));
+    ASSERT_TRUE(saveProject(context));
+    EXPECT_EQ(state.modified, 0);
+
+    ProjectContext fresh = context;
+    model::resetToDefaults(state);
+    state.project.clear();
+    prompter.filesToOpen.push_back(file("round.orx"));
+    ASSERT_TRUE(openProject(fresh));
+
+    EXPECT_EQ(model::serializeProject(state), saved);
+    EXPECT_EQ(view.emptied, 1);
+    EXPECT_EQ(view.text(mw::kProjectBox), "Office 3.12");
+    EXPECT_EQ(view.text(mw::kInformationBox), "Second floor");
+    EXPECT_EQ(view.text(mw::kCustomerBox), "");
+}
+
+TEST_F(ProjectRules, ARefusedFileIsReportedAndTheStateStaysAsItWas) {
+    edit();
+    state.modified = 0;
+    std::ofstream(file("short.orx")) << "one\ntwo\n";
+    const std::string before = model::serializeProject(state);
+    prompter.filesToOpen.push_back(file("short.orx"));
+    EXPECT_FALSE(openProject(context));
+    EXPECT_EQ(prompter.count(Kind::error), 1);
+    EXPECT_EQ(model::serializeProject(state), before);
+    EXPECT_EQ(view.emptied, 0);
+}
+
+TEST(SaveDialog, ANameWithoutExtensionGetsOrx) {
+    EXPECT_EQ(withProjectExtension("/tmp/office"), "/tmp/office.orx");
+    EXPECT_EQ(withProjectExtension("/tmp/office.orx"), "/tmp/office.orx");
+    EXPECT_EQ(withProjectExtension("/tmp/v1.2/office"), "/tmp/v1.2/office.orx");
+    EXPECT_EQ(withProjectExtension("/tmp/office.ORX"), "/tmp/office.ORX");
+}
+
+TEST(ChangeTracking, AnyChangeOfASavedFieldMarksTheProject) {
+    model::DesignState state;
+    const ProjectSnapshot unchanged(state);
+    state.flowLatch = 1; // run-time values are not saved
+    state.criteriaCaller = 5;
+    unchanged.markModifiedIfChanged(state);
+    EXPECT_EQ(state.modified, 0);
+
+    const ProjectSnapshot before(state);
+    state.grille.db = 1.5;
+    before.markModifiedIfChanged(state);
+    EXPECT_EQ(state.modified, 1);
+}
+
+} // namespace
+} // namespace orx::pages

@@ -1,0 +1,196 @@
+#include "app/pages/SpaceDefinitionRules.h"
+
+#include "app/pages/ControlNames.h"
+#include "tests/app/pages/PageFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace orx::pages {
+namespace {
+
+namespace mw = mainwindow;
+using testing::PageFixture;
+
+struct DimensionCase {
+    const char* name;
+    bool (*leave)(PageContext&);
+    model::FieldId box;
+    double model::DesignState::*field;
+    const char* typed;
+    char separator;
+    double stored;       // the field was 7.0 before
+    const char* message; // "" for none
+    bool accepted;
+};
+
+class LeavingADimension : public ::testing::TestWithParam<DimensionCase> {};
+
+TEST_P(LeavingADimension, StoresBeforeTheRangeTestAndNamesTheLimit) {
+    const DimensionCase& c = GetParam();
+    PageFixture f(c.separator);
+    f.state.*c.field = 7.0;
+    f.view.type(c.box, c.typed);
+
+    EXPECT_EQ(c.leave(f.context), c.accepted);
+
+    EXPECT_DOUBLE_EQ(f.state.*c.field, c.stored);
+    if (*c.message) {
+        ASSERT_EQ(f.prompter.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(f.view.focus, c.box.name);
+    } else {
+        EXPECT_TRUE(f.prompter.messages.empty());
+        EXPECT_EQ(f.view.focus, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpaceDefinition, LeavingADimension,
+    ::testing::Values(DimensionCase{"lengthTooShortKept", &leaveSpaceLength, mw::kSpaceLengthBox,
+                                    &model::DesignState::spaceLength, "1.5", '.', 1.5,
+                                    "Minimum value for space length is 2.0m !", false},
+                      DimensionCase{"lengthCommaLocale", &leaveSpaceLength, mw::kSpaceLengthBox,
+                                    &model::DesignState::spaceLength, "1,5", ',', 1.5,
+                                    "Minimum value for space length is 2,0m !", false},
+                      DimensionCase{"lengthAtMinimum", &leaveSpaceLength, mw::kSpaceLengthBox,
+                                    &model::DesignState::spaceLength, "2.0", '.', 2.0, "", true},
+                      DimensionCase{"lengthEmpty", &leaveSpaceLength, mw::kSpaceLengthBox,
+                                    &model::DesignState::spaceLength, "", '.', 7.0,
+                                    "Determine space length !", false},
+                      DimensionCase{"lengthNotANumber", &leaveSpaceLength, mw::kSpaceLengthBox,
+                                    &model::DesignState::spaceLength, "1.5", ',', 7.0,
+                                    "'1.5' is not a valid floating point value", false},
+                      DimensionCase{"widthTooShort", &leaveSpaceWidth, mw::kSpaceWidthBox,
+                                    &model::DesignState::spaceWidth, "1.99", '.', 1.99,
+                                    "Minimum value for space width is 2.0m !", false},
+                      DimensionCase{"widthEmpty", &leaveSpaceWidth, mw::kSpaceWidthBox,
+                                    &model::DesignState::spaceWidth, "", '.', 7.0,
+                                    "Determine space width !", false},
+                      DimensionCase{"widthGiven", &leaveSpaceWidth, mw::kSpaceWidthBox,
+                                    &model::DesignState::spaceWidth, "6", '.', 6.0, "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HeightCase {
+    const char* name;
+    const char* length;
+    const char* width;
+    const char* height;
+    const char* message;     // "" for none
+    const char* focus;       // where the focus goes after the message
+    const char* floorArea;   // what the area box shows afterwards
+    const char* spaceVolume; // what the volume box shows afterwards
+    double storedHeight;
+};
+
+class LeavingTheHeight : public ::testing::TestWithParam<HeightCase> {};
+
+TEST_P(LeavingTheHeight, ReadsAllThreeAndShowsAreaAndVolumeOnlyForAnAcceptableHeight) {
+    const HeightCase& c = GetParam();
+    PageFixture f;
+    f.state.spaceHeight = 7.0;
+    f.view.type(mw::kSpaceLengthBox, c.length);
+    f.view.type(mw::kSpaceWidthBox, c.width);
+    f.view.type(mw::kSpaceHeightBox, c.height);
+    f.view.type(mw::kFloorAreaBox, "old");
+    f.view.type(mw::kSpaceVolumeBox, "old");
+
+    const bool accepted = leaveSpaceHeight(f.context);
+
+    EXPECT_EQ(accepted, *c.message == '\0');
+    if (*c.message) {
+        EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(f.view.focus, c.focus);
+    } else {
+        EXPECT_TRUE(f.prompter.messages.empty());
+    }
+    EXPECT_EQ(f.view.text(mw::kFloorAreaBox), c.floorArea);
+    EXPECT_EQ(f.view.text(mw::kSpaceVolumeBox), c.spaceVolume);
+    EXPECT_DOUBLE_EQ(f.state.spaceHeight, c.storedHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpaceDefinition, LeavingTheHeight,
+    ::testing::Values(
+        HeightCase{"accepted", "10", "6", "3", "", "", "60.0", "180.0", 3.0},
+        HeightCase{"tooHighLeavesAreaAndVolumeEmpty", "10", "6", "36",
+                   "Maximum value for space height is 35.0m !", "Edit3", "", "", 36.0},
+        HeightCase{"tooLowStillShowsAreaAndVolume", "10", "6", "1.5",
+                   "Minimum value for space height is 2.0m !", "Edit3", "60.0", "90.0", 1.5},
+        HeightCase{"lengthMissing", "", "6", "3", "Determine space length !", "Edit1", "", "", 7.0},
+        HeightCase{"widthMissing", "10", "", "3", "Determine space width !", "Edit2", "", "", 7.0},
+        HeightCase{"heightMissing", "10", "6", "", "Determine space height !", "Edit3", "", "",
+                   7.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OccupiedZoneCase {
+    const char* name;
+    char separator;
+    double spaceHeight;
+    const char* typed;
+    const char* message;
+    const char* focus;
+};
+
+class LeavingTheOccupiedZone : public ::testing::TestWithParam<OccupiedZoneCase> {};
+
+TEST_P(LeavingTheOccupiedZone, AcceptsUpToTwentyCentimetresBelowTheCeiling) {
+    const OccupiedZoneCase& c = GetParam();
+    PageFixture f(c.separator);
+    f.state.spaceHeight = c.spaceHeight;
+    f.view.type(mw::kOccupiedZoneBox, c.typed);
+
+    EXPECT_EQ(leaveOccupiedZoneHeight(f.context), *c.message == '\0');
+
+    if (*c.message) {
+        EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(f.view.focus, c.focus);
+    } else {
+        EXPECT_TRUE(f.prompter.messages.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpaceDefinition, LeavingTheOccupiedZone,
+    ::testing::Values(
+        OccupiedZoneCase{"exactlyTheLimit", '.', 3.0, "2.8", "", ""},
+        OccupiedZoneCase{"aboveTheLimit", '.', 3.0, "2.81",
+                         "Maximum value for occupied zone above floor level is 2.8m !", "Edit6"},
+        OccupiedZoneCase{"aboveTheLimitCommaLocale", ',', 3.0, "2,81",
+                         "Maximum value for occupied zone above floor level is 2,8m !", "Edit6"},
+        OccupiedZoneCase{"heightNotGivenYet", '.', 0.0, "1.8",
+                         "Minimum value for space height is 2.0m !", "Edit3"},
+        OccupiedZoneCase{"empty", '.', 3.0, "", "Determine occupied zone above floor level !",
+                         "Edit6"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LeavingTheOccupiedZone, StoresTheValueEvenWhenRefused) {
+    PageFixture f;
+    f.state.spaceHeight = 3.0;
+    f.view.type(mw::kOccupiedZoneBox, "2.81");
+    leaveOccupiedZoneHeight(f.context);
+    EXPECT_DOUBLE_EQ(f.state.occupiedZoneHeight, 2.81);
+}
+
+TEST(ShowingTheSpaceDefinition, FillsWhatIsGivenAndFocusesTheLength) {
+    PageFixture f(',');
+    f.state.spaceLength = 10.0;
+    f.state.spaceWidth = 6.4;
+    f.view.type(mw::kSpaceHeightBox, "typed");
+
+    showSpaceDefinition(f.context);
+
+    EXPECT_EQ(f.view.text(mw::kSpaceLengthBox), "10,0");
+    EXPECT_EQ(f.view.text(mw::kSpaceWidthBox), "6,4");
+    EXPECT_EQ(f.view.text(mw::kSpaceHeightBox), "typed"); // a dimension of 0 is not written
+    EXPECT_EQ(f.view.text(mw::kFloorAreaBox), "");        // nor the area without all three
+    EXPECT_EQ(f.view.text(mw::kOccupiedZoneBox), "1,8");
+    EXPECT_EQ(f.view.focus, "Edit1");
+
+    f.state.spaceHeight = 3.0;
+    showSpaceDefinition(f.context);
+    EXPECT_EQ(f.view.text(mw::kFloorAreaBox), "64,0");
+    EXPECT_EQ(f.view.text(mw::kSpaceVolumeBox), "192,0");
+    EXPECT_DOUBLE_EQ(f.state.spaceVolume, 192.0);
+}
+
+} // namespace
+} // namespace orx::pages
