@@ -8,7 +8,9 @@ namespace orx::criteria {
 
 namespace {
 
-constexpr SpaceTypeEntry heading(std::string_view name) { return {name, 0, {0, 0, 0}, 0.0}; }
+constexpr SpaceTypeEntry heading(std::string_view name) {
+    return {name, 0, {0, 0, 0}, 0.0};
+}
 
 constexpr SpaceTypeEntry space(std::string_view name, int a, int b, int c, double seconds) {
     return {name, 1, {a, b, c}, seconds};
@@ -63,7 +65,9 @@ constexpr std::array<SpaceTypeEntry, 43> kEntries{{
 
 } // namespace
 
-std::span<const SpaceTypeEntry> spaceTypeEntries() { return kEntries; }
+std::span<const SpaceTypeEntry> spaceTypeEntries() {
+    return kEntries;
+}
 
 std::optional<SpaceTypeEntry> spaceTypeEntry(int index) {
     if (index < 0 || index >= static_cast<int>(kEntries.size())) {

@@ -24,7 +24,9 @@ int normalizedCategory(int stored) {
     return stored >= 0 && stored <= 2 ? stored : model::kCategoryB;
 }
 
-double pmvLimit(int thermalCategory) { return kPmvLimits[normalizedCategory(thermalCategory)]; }
+double pmvLimit(int thermalCategory) {
+    return kPmvLimits[normalizedCategory(thermalCategory)];
+}
 
 double draughtRatingLimit(int draughtCategory) {
     return kDraughtRatingLimits[normalizedCategory(draughtCategory)];

@@ -65,12 +65,13 @@ private:
 
 class ReportWriter {
 public:
-    explicit ReportWriter(const model::NumberFormat& format) : format_(format) {}
+    explicit ReportWriter(const model::NumberFormat& format)
+        : format_(format) {}
 
     void add(const char* name, bool computed, double value, const std::string& message) {
         text_ += name;
-        text_ += computed ? format_.localize(model::formatTemplate(" = %.4f", value))
-                          : " : " + message;
+        text_ +=
+            computed ? format_.localize(model::formatTemplate(" = %.4f", value)) : " : " + message;
         text_ += '\n';
     }
     std::string text() const { return text_; }

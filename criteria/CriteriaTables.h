@@ -11,7 +11,13 @@ namespace orx::criteria {
 inline constexpr std::string_view kCriteriaDatabase = "dc";
 
 // The five reference tables, one picking dialog each.
-enum class CriteriaTable { metabolicRate, clothing, occupancy, occupantPollution, buildingPollution };
+enum class CriteriaTable {
+    metabolicRate,
+    clothing,
+    occupancy,
+    occupantPollution,
+    buildingPollution
+};
 
 struct PickingDialog {
     std::string_view objectName; // the dialog's window name

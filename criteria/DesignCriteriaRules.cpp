@@ -33,7 +33,9 @@ void showWhenPositive(PageContext& context, model::FieldId box, double value, in
     }
 }
 
-void clear(PageContext& context, model::FieldId box) { context.view.setText(box, std::string()); }
+void clear(PageContext& context, model::FieldId box) {
+    context.view.setText(box, std::string());
+}
 
 void tell(PageContext& context, std::string_view message) {
     context.prompter.information(context.format.localize(std::string(message)));
@@ -189,19 +191,18 @@ void chooseMetabolicRate(PageContext& context, CriteriaTablePicker& picker) {
 
 bool calculateOperativeTemperature(PageContext& context) {
     model::DesignState& s = context.state;
-    if (!storeRequired(context, {{Edit9, "Determine clothing !", s.clo},
-                                 {Edit10, "Determine metabolic rate !", s.met},
-                                 {Edit11, "Determine external work !", s.externalWork},
-                                 {Edit12, "Determine relative air velocity !",
-                                  s.relativeAirVelocity},
-                                 {Edit13, "Determine relative humidity !", s.relativeHumidity}})) {
+    if (!storeRequired(context,
+                       {{Edit9, "Determine clothing !", s.clo},
+                        {Edit10, "Determine metabolic rate !", s.met},
+                        {Edit11, "Determine external work !", s.externalWork},
+                        {Edit12, "Determine relative air velocity !", s.relativeAirVelocity},
+                        {Edit13, "Determine relative humidity !", s.relativeHumidity}})) {
         return false;
     }
     clear(context, Edit14);
-    const PmvInputs inputs{static_cast<float>(s.clo), static_cast<float>(s.met),
-                           static_cast<float>(s.externalWork),
-                           static_cast<float>(s.relativeAirVelocity),
-                           static_cast<float>(s.relativeHumidity)};
+    const PmvInputs inputs{
+        static_cast<float>(s.clo), static_cast<float>(s.met), static_cast<float>(s.externalWork),
+        static_cast<float>(s.relativeAirVelocity), static_cast<float>(s.relativeHumidity)};
     const auto band = searchComfortBand(inputs, pmvLimit(s.thermalCategory));
     if (!band) {
         // The range shown belongs to no temperature now on the page.
@@ -226,10 +227,9 @@ void chooseThermalCategory(PageContext& context, int category) {
 
 bool calculatePermissibleVelocity(PageContext& context) {
     model::DesignState& s = context.state;
-    if (!storeRequired(context,
-                       {{Edit16, "Determine local air temperature !", s.localAirTemperature},
-                        {Edit17, "Determine local turbulence intensity !",
-                         s.turbulenceIntensity}})) {
+    if (!storeRequired(
+            context, {{Edit16, "Determine local air temperature !", s.localAirTemperature},
+                      {Edit17, "Determine local turbulence intensity !", s.turbulenceIntensity}})) {
         return false;
     }
     const auto v = searchPermissibleVelocity(s.localAirTemperature, s.turbulenceIntensity,
@@ -263,34 +263,36 @@ void showPerceivedAirQuality(PageContext& context) {
     context.view.setFocus(Edit19);
 }
 
-void leaveComfortOccupancy(PageContext& context) {
+bool leaveComfortOccupancy(PageContext& context) {
     model::DesignState& s = context.state;
     const auto occupancy = readBox(context, Edit19);
     if (!occupancy.isNumber()) {
-        return;
+        return occupancy.isEmpty();
     }
     s.occupancyComfort = occupancy.value;
     if (s.olfPerOccupant > 0.0) {
         s.olfOccupants = s.occupancyComfort * s.olfPerOccupant;
         show(context, Edit20, s.olfOccupants, 2);
     }
+    return true;
 }
 
-void leaveBuildingPollutionLoad(PageContext& context) {
+bool leaveBuildingPollutionLoad(PageContext& context) {
     model::DesignState& s = context.state;
     clear(context, Edit22);
     const auto occupants = readBox(context, Edit20);
     if (!occupants.isNumber()) {
-        return;
+        return occupants.isEmpty();
     }
     s.olfOccupants = occupants.value;
     const auto building = readBox(context, Edit21);
     if (!building.isNumber()) {
-        return;
+        return building.isEmpty();
     }
     s.olfBuilding = building.value;
     s.olfTotal = s.olfOccupants + s.olfBuilding;
     show(context, Edit22, s.olfTotal, 2);
+    return true;
 }
 
 void chooseComfortOccupancy(PageContext& context, CriteriaTablePicker& picker) {
@@ -356,9 +358,8 @@ void chooseAirQualityCategory(PageContext& context, int category) {
     applyAirQualityCategory(context);
     clear(context, Edit30);
     if (storeRequired(
-            context,
-            {{Edit22, "Determine sensory pollution load !", s.olfTotal},
-             {Edit26, "Determine ventilation effectiveness !", s.effectivenessComfort}})) {
+            context, {{Edit22, "Determine sensory pollution load !", s.olfTotal},
+                      {Edit26, "Determine ventilation effectiveness !", s.effectivenessComfort}})) {
         storeComfortRate(context);
     }
 }
@@ -406,11 +407,10 @@ void chooseCo2Category(PageContext& context, int category) {
     model::DesignState& s = context.state;
     s.co2Category = normalizedCategory(category);
     applyCo2Category(context);
-    if (storeRequired(
-            context,
-            {{Edit31, "Determine occupancy in space !", s.occupancyHealth},
-             {Edit32, "Determine pollution load for carbon dioxide !", s.co2Load},
-             {Edit35, "Determine ventilation effectiveness !", s.effectivenessHealth}})) {
+    if (storeRequired(context,
+                      {{Edit31, "Determine occupancy in space !", s.occupancyHealth},
+                       {Edit32, "Determine pollution load for carbon dioxide !", s.co2Load},
+                       {Edit35, "Determine ventilation effectiveness !", s.effectivenessHealth}})) {
         storeHealthRate(context);
     }
 }
@@ -431,16 +431,15 @@ void showThermalDesign(PageContext& context) {
 bool calculateThermalDesign(PageContext& context) {
     model::DesignState& s = context.state;
     if (!storeRequired(
-            context,
-            {{Edit8, "Determine cooling load for thermal design !", s.coolingLoad},
-             {Edit27, "Determine supply air temperature for thermal design !", s.tzDesign},
-             {Edit28, "Determine optimal operative temperature for thermal design !",
-              s.toDesign}})) {
+            context, {{Edit8, "Determine cooling load for thermal design !", s.coolingLoad},
+                      {Edit27, "Determine supply air temperature for thermal design !", s.tzDesign},
+                      {Edit28, "Determine optimal operative temperature for thermal design !",
+                       s.toDesign}})) {
         return false;
     }
     clear(context, Edit29);
-    return storeRate(context, thermalDesignRate(s.coolingLoad, s.tzDesign, s.toDesign),
-                     s.qThermal, Edit29, kEqualDesignTemperaturesMessage);
+    return storeRate(context, thermalDesignRate(s.coolingLoad, s.tzDesign, s.toDesign), s.qThermal,
+                     Edit29, kEqualDesignTemperaturesMessage);
 }
 
 // ---- Acoustic Environment ----
@@ -471,14 +470,15 @@ void chooseAcousticCategory(PageContext& context, int category) {
     applySpaceType(context);
 }
 
-void leaveSoundIncrement(PageContext& context) {
-    storeRequired(context, {{Edit6, "Determine sound increment from fans and duct components !",
-                             context.state.soundIncrement}});
+bool leaveSoundIncrement(PageContext& context) {
+    return storeRequired(context,
+                         {{Edit6, "Determine sound increment from fans and duct components !",
+                           context.state.soundIncrement}});
 }
 
-void leaveReverberationTime(PageContext& context) {
-    storeRequired(context, {{Edit7, "Determine room reverberation time !",
-                             context.state.reverberationTime}});
+bool leaveReverberationTime(PageContext& context) {
+    return storeRequired(
+        context, {{Edit7, "Determine room reverberation time !", context.state.reverberationTime}});
 }
 
 } // namespace orx::criteria

@@ -42,7 +42,8 @@ inline constexpr std::string_view kZeroEffectivenessMessage =
 // rule takes from a box is stored in the design state before anything is
 // computed from it; an empty required box stops the rule with its
 // "Determine ..." message. A calculation returns true when it wrote its
-// result.
+// result; leaving a box returns false when the box was refused (the focus is
+// back in it).
 
 // Thermal Environment.
 void showThermalEnvironment(PageContext& context);
@@ -59,8 +60,8 @@ void chooseDraughtCategory(PageContext& context, int category);
 
 // Air Quality / Perceived.
 void showPerceivedAirQuality(PageContext& context);
-void leaveComfortOccupancy(PageContext& context);
-void leaveBuildingPollutionLoad(PageContext& context);
+bool leaveComfortOccupancy(PageContext& context);
+bool leaveBuildingPollutionLoad(PageContext& context);
 void chooseComfortOccupancy(PageContext& context, CriteriaTablePicker& picker);
 void chooseOccupantPollutionLoad(PageContext& context, CriteriaTablePicker& picker);
 void chooseBuildingPollutionLoad(PageContext& context, CriteriaTablePicker& picker);
@@ -88,7 +89,7 @@ bool calculateThermalDesign(PageContext& context);
 void showAcousticEnvironment(PageContext& context);
 void chooseSpaceType(PageContext& context, int index);
 void chooseAcousticCategory(PageContext& context, int category);
-void leaveSoundIncrement(PageContext& context);
-void leaveReverberationTime(PageContext& context);
+bool leaveSoundIncrement(PageContext& context);
+bool leaveReverberationTime(PageContext& context);
 
 } // namespace orx::criteria

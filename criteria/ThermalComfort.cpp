@@ -8,7 +8,9 @@ namespace {
 
 // Every named value of the comfort model is kept in single precision; each
 // expression is evaluated in double and rounded once when it is stored.
-float single(double value) { return static_cast<float>(value); }
+float single(double value) {
+    return static_cast<float>(value);
+}
 
 constexpr int kMaximumClothingIterations = 150;
 constexpr double kClothingConvergence = 0.00015;
@@ -44,8 +46,9 @@ std::optional<float> PMV(const PmvInputs& inputs, float t) {
         XF = single((static_cast<double>(XF) + XN) * 0.5);
         const float HCN = single(2.38 * std::pow(std::fabs(100.0 * XF - TAA), 0.25));
         HC = HCF > HCN ? HCF : HCN;
-        XN = single((P5 + static_cast<double>(P4) * HC - P2 * std::pow(static_cast<double>(XF), 4)) /
-                    (100.0 + static_cast<double>(P3) * HC));
+        XN =
+            single((P5 + static_cast<double>(P4) * HC - P2 * std::pow(static_cast<double>(XF), 4)) /
+                   (100.0 + static_cast<double>(P3) * HC));
         ++N;
         if (N > kMaximumClothingIterations) {
             return std::nullopt;

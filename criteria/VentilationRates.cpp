@@ -33,8 +33,8 @@ VentilationRate comfortRate(double olfTotal, double ciDesired, double coOutdoor,
     return dividedRate(olfTotal * 10.0, ciDesired - coOutdoor, effectiveness);
 }
 
-VentilationRate healthRate(double co2Load, double occupancy, double co2Guideline,
-                           double co2Outdoor, double effectiveness) {
+VentilationRate healthRate(double co2Load, double occupancy, double co2Guideline, double co2Outdoor,
+                           double effectiveness) {
     return dividedRate(model::kLitresPerSecondPerCubicMetrePerHour * co2Load * occupancy * 1000.0,
                        co2Guideline - co2Outdoor, effectiveness);
 }

@@ -24,7 +24,7 @@ VentilationRate comfortRate(double olfTotal, double ciDesired, double coOutdoor,
 
 // CO2 emitted by the occupants (co2Load l/h per occupant, occupancy per m2)
 // held below the guideline concentration (ppm) above the outdoor one.
-VentilationRate healthRate(double co2Load, double occupancy, double co2Guideline,
-                           double co2Outdoor, double effectiveness);
+VentilationRate healthRate(double co2Load, double occupancy, double co2Guideline, double co2Outdoor,
+                           double effectiveness);
 
 } // namespace orx::criteria

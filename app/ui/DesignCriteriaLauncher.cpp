@@ -1,10 +1,18 @@
 #include "app/ui/DesignCriteriaLauncher.h"
 
+#include "criteria/ui/DesignCriteriaDialog.h"
+#include "engine/DataFolder.h"
+#include "engine/SqliteProductData.h"
+
 namespace orx::ui {
 
-void openDesignCriteriaDialog(QWidget*, model::DesignState&, model::Prompter& prompter,
-                              const model::NumberFormat&) {
-    prompter.information("The Design Criteria dialog is not available yet in this version.");
+void openDesignCriteriaDialog(QWidget* owner, model::DesignState& state, model::Prompter& prompter,
+                              const model::NumberFormat& format) {
+    // The reference tables are opened when a picking dialog first needs them
+    // and closed with the dialog.
+    const engine::SqliteProductData data(engine::dataFolder());
+    criteria::DesignCriteriaDialog dialog(state, data, prompter, format, owner);
+    dialog.exec();
 }
 
 } // namespace orx::ui

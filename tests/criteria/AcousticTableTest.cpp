@@ -1,7 +1,6 @@
 #include "criteria/AcousticTable.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace orx::criteria {

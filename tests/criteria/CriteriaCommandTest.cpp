@@ -1,9 +1,8 @@
 #include "app/cli/Command.h"
 #include "model/ProjectFile.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
 

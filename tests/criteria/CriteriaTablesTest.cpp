@@ -12,9 +12,11 @@ engine::InMemoryProductData referenceTables() {
     data.addTable("dc", "met", {"Activity", "W/m2", "met"},
                   {{std::string("Reclining"), 46.0, 0.8}, {std::string("Seated"), 58.0, 1.0}});
     data.addTable("dc", "clothing", {"Ensemble", "clo", "m2K/W"},
-                  {{std::string("Light"), 0.5, 0.08}, {std::string("Unknown"), engine::InMemoryProductData::noValue, 0.1}});
+                  {{std::string("Light"), 0.5, 0.08},
+                   {std::string("Unknown"), engine::InMemoryProductData::noValue, 0.1}});
     data.addTable("dc", "occupancy", {"Space", "Occupancy"}, {{std::string("Office"), 0.07}});
-    data.addTable("dc", "polload", {"Occupants", "olf", "CO2"}, {{std::string("Adults"), 1.0, 19.0}});
+    data.addTable("dc", "polload", {"Occupants", "olf", "CO2"},
+                  {{std::string("Adults"), 1.0, 19.0}});
     data.addTable("dc", "polloadb", {"Building", "olf"}, {{std::string("Low"), 0.1}});
     return data;
 }
@@ -23,7 +25,8 @@ TEST(PickingDialogs, NamesCaptionsAndTables) {
     EXPECT_EQ(pickingDialog(CriteriaTable::metabolicRate).objectName, "TForm3");
     EXPECT_EQ(pickingDialog(CriteriaTable::clothing).caption, "Thermal insulation");
     EXPECT_EQ(pickingDialog(CriteriaTable::occupancy).objectName, "TForm8");
-    EXPECT_EQ(pickingDialog(CriteriaTable::occupantPollution).caption, "Pollution load - occupants");
+    EXPECT_EQ(pickingDialog(CriteriaTable::occupantPollution).caption,
+              "Pollution load - occupants");
     EXPECT_EQ(pickingDialog(CriteriaTable::buildingPollution).table, "polloadb");
 }
 

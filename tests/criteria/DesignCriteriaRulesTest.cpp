@@ -1,6 +1,6 @@
 #include "criteria/DesignCriteriaRules.h"
 
-#include "RecordingForm.h"
+#include "CriteriaFixture.h"
 #include "engine/InMemoryProductData.h"
 
 #include <gmock/gmock.h>
@@ -52,7 +52,7 @@ TEST_F(ThermalEnvironmentPage, ShownFillsPositiveFieldsAndExternalWorkWithClothi
 TEST_F(ThermalEnvironmentPage, CalculateFindsTheOptimumAndCopiesItToTheDraughtSide) {
     typeOfficeWear();
     ASSERT_TRUE(calculateOperativeTemperature(context));
-    EXPECT_THAT(prompter.messages, IsEmpty());
+    EXPECT_THAT(messages(), IsEmpty());
     EXPECT_FLOAT_EQ(static_cast<float>(state.to), 21.6f);
     EXPECT_NEAR(state.comfortRange, 2.25, 1e-6);
     EXPECT_EQ(box("Edit14"), "21.6");
@@ -77,7 +77,7 @@ TEST_F(ThermalEnvironmentPage, EmptyBoxStopsWithItsMessageKeepingWhatWasStored) 
     type("Edit11", "");
     type("Edit14", "22.0");
     EXPECT_FALSE(calculateOperativeTemperature(context));
-    EXPECT_THAT(prompter.messages, ElementsAre("Determine external work !"));
+    EXPECT_THAT(messages(), ElementsAre("Determine external work !"));
     EXPECT_EQ(view.focus, "Edit11");
     EXPECT_DOUBLE_EQ(state.clo, 1.0);
     EXPECT_DOUBLE_EQ(state.met, 1.2);
@@ -88,7 +88,7 @@ TEST_F(ThermalEnvironmentPage, UnreadableBoxShowsTheConversionError) {
     typeOfficeWear();
     type("Edit10", "1,2");
     EXPECT_FALSE(calculateOperativeTemperature(context));
-    EXPECT_THAT(prompter.messages, ElementsAre("'1,2' is not a valid floating point value"));
+    EXPECT_THAT(messages(), ElementsAre("'1,2' is not a valid floating point value"));
     EXPECT_DOUBLE_EQ(state.met, 0.0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(ThermalEnvironmentPage, NoBandLeavesTheResultsAsTheyWere) {
     type("Edit13", "50");
     type("Edit15", "1.5");
     EXPECT_FALSE(calculateOperativeTemperature(context));
-    EXPECT_THAT(prompter.messages, ElementsAre(std::string(kNoComfortBandMessage)));
+    EXPECT_THAT(messages(), ElementsAre(std::string(kNoComfortBandMessage)));
     EXPECT_DOUBLE_EQ(state.to, 22.0);
     EXPECT_DOUBLE_EQ(state.comfortRange, 1.5);
     EXPECT_EQ(box("Edit14"), "");
@@ -120,7 +120,7 @@ TEST_F(ThermalEnvironmentPage, DraughtSearchAndItsCategory) {
 
     type("Edit17", "");
     EXPECT_FALSE(calculatePermissibleVelocity(context));
-    EXPECT_THAT(prompter.messages, ElementsAre("Determine local turbulence intensity !"));
+    EXPECT_THAT(messages(), ElementsAre("Determine local turbulence intensity !"));
     EXPECT_EQ(view.focus, "Edit17");
 }
 
@@ -200,7 +200,7 @@ TEST_F(PerceivedAirQualityPage, OccupancyBecomesAPollutionLoadOnceAnOccupantIsCh
 TEST_F(PerceivedAirQualityPage, OccupantsWithoutOccupancyAsksForIt) {
     picker.row = 0;
     chooseOccupantPollutionLoad(context, picker);
-    EXPECT_THAT(prompter.messages, ElementsAre("Determine occupancy in space !"));
+    EXPECT_THAT(messages(), ElementsAre("Determine occupancy in space !"));
     EXPECT_EQ(view.focus, "Edit19");
     EXPECT_DOUBLE_EQ(state.olfPerOccupant, 1.0);
 }
@@ -225,7 +225,7 @@ TEST_F(PerceivedAirQualityPage, LeavingTheBuildingLoadSumsWhatIsThere) {
     type("Edit21", "");
     leaveBuildingPollutionLoad(context);
     EXPECT_EQ(box("Edit22"), "");
-    EXPECT_THAT(prompter.messages, IsEmpty());
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(PerceivedAirQualityPage, CategoryButtonRecomputesFromTheLoadBox) {
@@ -239,7 +239,7 @@ TEST_F(PerceivedAirQualityPage, CategoryButtonRecomputesFromTheLoadBox) {
 
     type("Edit22", "");
     chooseAirQualityCategory(context, 2);
-    EXPECT_THAT(prompter.messages, ElementsAre("Determine sensory pollution load !"));
+    EXPECT_THAT(messages(), ElementsAre("Determine sensory pollution load !"));
     EXPECT_EQ(box("Edit30"), "");
     EXPECT_DOUBLE_EQ(state.ciDesired, 2.5);
 }
@@ -252,14 +252,14 @@ TEST_F(PerceivedAirQualityPage, EqualQualitiesAreRefused) {
     type("Edit25", "1.4");
     type("Edit26", "1.0");
     EXPECT_FALSE(calculateComfortVentilation(context));
-    EXPECT_THAT(prompter.messages, ElementsAre(std::string(kEqualAirQualitiesMessage)));
+    EXPECT_THAT(messages(), ElementsAre(std::string(kEqualAirQualitiesMessage)));
     EXPECT_DOUBLE_EQ(state.qComfort, 1.7);
     EXPECT_EQ(box("Edit30"), "");
 
     type("Edit25", "0.0");
     type("Edit26", "0.0");
     EXPECT_FALSE(calculateComfortVentilation(context));
-    EXPECT_EQ(prompter.messages.back(), kZeroEffectivenessMessage);
+    EXPECT_EQ(messages().back(), kZeroEffectivenessMessage);
 }
 
 class Co2AirQualityPage : public ::testing::Test, protected DialogFixture {
@@ -300,7 +300,7 @@ TEST_F(Co2AirQualityPage, CategoryButtonNeedsOccupancyLoadAndEffectiveness) {
     type("Edit31", "0.10");
     type("Edit32", "19");
     chooseCo2Category(context, 2);
-    EXPECT_THAT(prompter.messages, ElementsAre("Determine ventilation effectiveness !"));
+    EXPECT_THAT(messages(), ElementsAre("Determine ventilation effectiveness !"));
     EXPECT_EQ(view.focus, "Edit35");
     EXPECT_DOUBLE_EQ(state.co2Guideline, 1540.0);
 }
@@ -312,7 +312,7 @@ TEST_F(Co2AirQualityPage, EqualConcentrationsAreRefused) {
     type("Edit34", "350");
     type("Edit35", "1.0");
     EXPECT_FALSE(calculateHealthVentilation(context));
-    EXPECT_THAT(prompter.messages, ElementsAre(std::string(kEqualCo2ConcentrationsMessage)));
+    EXPECT_THAT(messages(), ElementsAre(std::string(kEqualCo2ConcentrationsMessage)));
     EXPECT_DOUBLE_EQ(state.qHealth, 0.0);
 }
 
@@ -338,8 +338,7 @@ TEST_F(ThermalDesignPage, UsesTheTemperatureTypedThereNotTheOptimum) {
 TEST_F(ThermalDesignPage, EmptyAndEqualTemperatures) {
     type("Edit8", "40");
     EXPECT_FALSE(calculateThermalDesign(context));
-    EXPECT_THAT(prompter.messages,
-                ElementsAre("Determine supply air temperature for thermal design !"));
+    EXPECT_THAT(messages(), ElementsAre("Determine supply air temperature for thermal design !"));
     EXPECT_EQ(view.focus, "Edit27");
 
     state.qThermal = 2.0;
@@ -347,7 +346,7 @@ TEST_F(ThermalDesignPage, EmptyAndEqualTemperatures) {
     type("Edit28", "20.0");
     type("Edit29", "2.0");
     EXPECT_FALSE(calculateThermalDesign(context));
-    EXPECT_EQ(prompter.messages.back(), kEqualDesignTemperaturesMessage);
+    EXPECT_EQ(messages().back(), kEqualDesignTemperaturesMessage);
     EXPECT_DOUBLE_EQ(state.qThermal, 2.0);
     EXPECT_EQ(box("Edit29"), "");
 }
@@ -399,9 +398,8 @@ TEST_F(AcousticEnvironmentPage, GroupHeadingKeepsTheValues) {
 TEST_F(AcousticEnvironmentPage, LeavingEmptyBoxesAsksForThem) {
     leaveSoundIncrement(context);
     leaveReverberationTime(context);
-    EXPECT_THAT(prompter.messages,
-                ElementsAre("Determine sound increment from fans and duct components !",
-                            "Determine room reverberation time !"));
+    EXPECT_THAT(messages(), ElementsAre("Determine sound increment from fans and duct components !",
+                                        "Determine room reverberation time !"));
     EXPECT_EQ(view.focus, "Edit7");
     type("Edit6", "3");
     leaveSoundIncrement(context);

@@ -1,9 +1,9 @@
-#include "criteria/Categories.h"
 #include "criteria/ThermalComfort.h"
 
-#include <gtest/gtest.h>
+#include "criteria/Categories.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace orx::criteria {
 namespace {
@@ -30,10 +30,10 @@ TEST_P(ComfortBandSearch, FindsTheWorkedBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ComfortBandSearch,
-    ::testing::Values(ComfortCase{"OfficeWearCategoryB", {1.0f, 1.2f, 0.0f, 0.1f, 50.0f}, 1,
-                                  21.6f, 19.3f, 23.8f},
-                      ComfortCase{"OfficeWearCategoryA", {1.0f, 1.2f, 0.0f, 0.1f, 50.0f}, 0,
-                                  21.6f, 20.7f, 22.4f}),
+    ::testing::Values(
+        ComfortCase{"OfficeWearCategoryB", {1.0f, 1.2f, 0.0f, 0.1f, 50.0f}, 1, 21.6f, 19.3f, 23.8f},
+        ComfortCase{
+            "OfficeWearCategoryA", {1.0f, 1.2f, 0.0f, 0.1f, 50.0f}, 0, 21.6f, 20.7f, 22.4f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComfortBandSearch, SummerWearOptimum) {

@@ -1,7 +1,6 @@
 #include "criteria/VentilationRates.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace orx::criteria {
@@ -37,7 +36,9 @@ struct FailureCase {
 
 class ZeroDivisor : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(ZeroDivisor, IsRefusedWithItsReason) { EXPECT_EQ(GetParam().rate.failure, GetParam().failure); }
+TEST_P(ZeroDivisor, IsRefusedWithItsReason) {
+    EXPECT_EQ(GetParam().rate.failure, GetParam().failure);
+}
 
 constexpr double kTiny = std::numeric_limits<double>::denorm_min();
 

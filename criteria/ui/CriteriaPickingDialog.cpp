@@ -1,0 +1,101 @@
+#include "criteria/ui/CriteriaPickingDialog.h"
+
+#include "app/ui/Layout.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPalette>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace orx::criteria {
+
+namespace {
+
+constexpr int kClientWidth = 1018;
+constexpr int kClientHeight = 737;
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+CriteriaPickingDialog::CriteriaPickingDialog(CriteriaTable table, model::DesignState& state,
+                                             const engine::ProductData& data, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+    , table_(table)
+    , state_(state)
+    , data_(data)
+    , grid_(new QTableWidget(this)) {
+    const PickingDialog& dialog = pickingDialog(table);
+    setObjectName(toQString(dialog.objectName));
+    setWindowTitle(toQString(dialog.caption));
+
+    const auto columns = data.columnNames(kCriteriaDatabase, dialog.table);
+    const auto rows = data.rows(kCriteriaDatabase, dialog.table);
+
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setColumnCount(static_cast<int>(columns.size()));
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    QStringList titles;
+    for (const std::string& title : columns) {
+        titles << QString::fromStdString(title);
+    }
+    grid_->setHorizontalHeaderLabels(titles);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size() && c < columns.size(); ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(rows[r][c]));
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            grid_->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->verticalHeader()->setVisible(false);
+    grid_->setWordWrap(false);
+    grid_->resizeColumnsToContents();
+    // The chosen row stays marked while the focus is on the OK button.
+    QPalette palette = grid_->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    grid_->setPalette(palette);
+    if (!rows.empty()) {
+        grid_->setCurrentCell(0, 0);
+        grid_->selectRow(0);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &CriteriaPickingDialog::copyCurrentRow);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid_);
+    layout->addLayout(buttons);
+
+    setFixedSize(ui::scaledToScreen(this, kClientWidth), ui::scaledToScreen(this, kClientHeight));
+}
+
+void CriteriaPickingDialog::copyCurrentRow() {
+    const int row = grid_->currentRow();
+    if (row < 0) {
+        // An empty table has nothing to copy.
+        reject();
+        return;
+    }
+    copyPickedRow(table_, data_, row, state_);
+    accept();
+}
+
+} // namespace orx::criteria

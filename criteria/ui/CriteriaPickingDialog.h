@@ -1,0 +1,36 @@
+#pragma once
+
+#include "criteria/CriteriaTables.h"
+#include "engine/ProductData.h"
+#include "model/DesignState.h"
+
+#include <QDialog>
+
+class QTableWidget;
+
+namespace orx::criteria {
+
+// One of the five dialogs that pick a typical value from a reference table
+// (TForm3 "Metabolic rate", TForm4, TForm5, TForm6, TForm8): the whole table
+// in a read-only grid, the first row current. "OK" copies the dialog's
+// columns of the current row into the design state and closes; closing the
+// window any other way changes nothing. Throws engine::ProductDataError when
+// the table cannot be read.
+class CriteriaPickingDialog : public QDialog {
+    Q_OBJECT
+public:
+    CriteriaPickingDialog(CriteriaTable table, model::DesignState& state,
+                          const engine::ProductData& data, QWidget* parent = nullptr);
+
+    QTableWidget* grid() const { return grid_; }
+
+private:
+    void copyCurrentRow();
+
+    CriteriaTable table_;
+    model::DesignState& state_;
+    const engine::ProductData& data_;
+    QTableWidget* grid_;
+};
+
+} // namespace orx::criteria
