@@ -1,6 +1,7 @@
 #!/bin/sh
-# Draws the program's artwork with ImageMagick: the splash picture and the
-# two logo bitmaps of the Project Data page. The outputs are committed; run
+# Draws the program's artwork with ImageMagick: the splash picture, the
+# two logo bitmaps of the Project Data page and the larger one of the
+# printed report. The outputs are committed; run
 # this again after changing it.
 set -eu
 cd "$(dirname "$0")"
@@ -43,3 +44,4 @@ logo() {
 }
 logo 135 59 'halvik 135x59.bmp'
 logo 166 72 'halvik 166x72.bmp'
+logo 600 262 'halvik logo.bmp'

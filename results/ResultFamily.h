@@ -32,7 +32,8 @@ public:
     virtual Drawing chart() = 0;
     virtual PageText results() = 0;
     virtual std::string definitions() = 0;
-    virtual ReportContent report() = 0;
+    // The printed page, laid out (see layoutReport).
+    virtual ReportPage report() = 0;
 };
 
 } // namespace orx::results

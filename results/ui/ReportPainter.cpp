@@ -1,0 +1,115 @@
+#include "results/ui/ReportPainter.h"
+
+#include "results/ui/DrawingPainter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace orx::ui {
+
+namespace {
+
+// The font of the requested line height (ascent + descent) on this device.
+QFont reportFont(double lineHeight, bool bold, const QPaintDevice* device) {
+    constexpr int reference = 100;
+    QFont font(kDrawingFontFamily);
+    font.setBold(bold);
+    font.setPixelSize(reference);
+    const double heightPerPixel = QFontMetricsF(font, device).height() / reference;
+    font.setPixelSize(std::max(1, static_cast<int>(lineHeight / heightPerPixel)));
+    return font;
+}
+
+void paintText(QPainter& painter, const QRectF& page, const results::ReportText& text) {
+    double height = text.fontHeight * page.width();
+    if (text.lineLimit > 0.0) {
+        height = std::min(height, text.lineLimit * page.height());
+    }
+    const QString content = QString::fromStdString(text.text);
+    QFont font = reportFont(height, text.bold, painter.device());
+    if (text.maxWidth > 0.0) {
+        const double available = text.maxWidth * page.width();
+        const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(content);
+        if (width > available) {
+            font = reportFont(height * available / width, text.bold, painter.device());
+        }
+    }
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(QPointF(page.left() + text.x * page.width(),
+                             page.top() + text.y * page.height() + metrics.ascent()),
+                     content);
+}
+
+// The rectangle of `area` where a drawing keeps its proportions, at the
+// area's top left.
+QRectF fitted(const QRectF& page, const results::ReportArea& area,
+              const results::Drawing& drawing) {
+    const QRectF box(page.left() + area.left * page.width(), page.top() + area.top * page.height(),
+                     (area.right - area.left) * page.width(),
+                     (area.bottom - area.top) * page.height());
+    const double scale =
+        std::min(box.width() / drawing.canvasWidth, box.height() / drawing.canvasHeight);
+    return {box.topLeft(), QSizeF(scale * drawing.canvasWidth, scale * drawing.canvasHeight)};
+}
+
+} // namespace
+
+QString reportLogoPath() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QString::fromUtf8(results::kLogoFileName));
+}
+
+QImage loadReportLogo() {
+    return QImage(reportLogoPath());
+}
+
+void paintReport(QPainter& painter, const QRectF& page, const results::ReportPage& report,
+                 const QImage& logo) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    for (const results::ReportText& text : report.texts) {
+        paintText(painter, page, text);
+    }
+    if (!logo.isNull()) {
+        const double left = page.left() + report.logo.left * page.width();
+        const double width = (report.logo.right - report.logo.left) * page.width();
+        const double height = width * logo.height() / logo.width();
+        painter.drawImage(QRectF(left, page.top() + report.logo.top * page.height(), width, height),
+                          logo);
+    }
+    const QRectF chart = fitted(page, report.chartArea, report.chart);
+    paintDrawing(painter, chart, report.chart);
+    QPen frame(Qt::gray);
+    frame.setWidthF(std::max(1.0, page.width() / 2000.0));
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(chart);
+    paintDrawing(painter, fitted(page, report.placementArea, report.placementPlan),
+                 report.placementPlan);
+    painter.restore();
+}
+
+std::optional<std::string> printReport(QPagedPaintDevice& device,
+                                       const results::ReportPage& report) {
+    const QImage logo = loadReportLogo();
+    if (logo.isNull()) {
+        return "Cannot read the logo bitmap \"" + reportLogoPath().toStdString() + "\".";
+    }
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return std::string("The printer cannot print the report.");
+    }
+    paintReport(painter, QRectF(0, 0, device.width(), device.height()), report, logo);
+    painter.end();
+    return std::nullopt;
+}
+
+} // namespace orx::ui

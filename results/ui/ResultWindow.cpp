@@ -1,0 +1,233 @@
+#include "results/ui/ResultWindow.h"
+
+#include "results/ui/DrawingPainter.h"
+#include "results/ui/ReportPainter.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace orx::ui {
+
+namespace {
+
+constexpr int kClientWidth = 1018;
+constexpr int kClientHeight = 737;
+
+QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
+    auto* result = new QPushButton(text, parent);
+    result->setObjectName(name);
+    result->setAutoDefault(false);
+    return result;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : buttons) {
+        b->setMinimumWidth(96);
+        row->addWidget(b);
+    }
+    return row;
+}
+
+} // namespace
+
+ResultWindow::ResultWindow(const ResultWindowSpec& spec,
+                           std::unique_ptr<results::ResultFamily> family, model::Prompter& prompter,
+                           QWidget* owner)
+    : QDialog(owner)
+    , family_(std::move(family))
+    , prompter_(prompter)
+    , hasChart_(spec.hasChart) {
+    setObjectName(spec.objectName);
+    setWindowTitle(spec.title);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFixedSize(kClientWidth, kClientHeight);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    chooser_ = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    if (hasChart_) {
+        pages_->addTab(buildChartPage(), spec.chartCaption);
+    }
+    pages_->addTab(buildTextPage(resultsText_, QStringLiteral("Label1"), true,
+                                 QStringLiteral("Button3"), QStringLiteral("Button4")),
+                   QStringLiteral("Results"));
+    pages_->addTab(buildTextPage(definitionsText_, QStringLiteral("Label2"), false, QString(),
+                                 QStringLiteral("Button5")),
+                   QStringLiteral("Definitions"));
+    for (int i = 0; i < pages_->count(); ++i) {
+        pages_->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(pages_);
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (shown_) {
+            pageShown(index);
+        }
+    });
+}
+
+ResultWindow::~ResultWindow() = default;
+
+QWidget* ResultWindow::buildChartPage() {
+    auto* page = new QWidget;
+    chart_ = new QLabel(page);
+    chart_->setObjectName(QStringLiteral("Image1"));
+    chart_->setFixedSize(kChartWidth, kChartHeight);
+    chart_->setToolTip(QStringLiteral("Click right button for menu !"));
+    chart_->setContextMenuPolicy(Qt::CustomContextMenu);
+    chartMenu_ = new QMenu(chart_);
+    chartMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    connect(chart_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { chartMenu_->popup(chart_->mapToGlobal(at)); });
+
+    auto* print = button(QStringLiteral("Print"), QStringLiteral("Button1"), page);
+    auto* close = button(QStringLiteral("Close"), QStringLiteral("Button2"), page);
+    connect(print, &QPushButton::clicked, this, &ResultWindow::print);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(chart_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch();
+    layout->addLayout(buttonRow({print, close}));
+    return page;
+}
+
+QWidget* ResultWindow::buildTextPage(QLabel*& label, const QString& labelName, bool withPrint,
+                                     const QString& printName, const QString& closeName) {
+    auto* page = new QWidget;
+    auto* scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    label = new QLabel;
+    label->setObjectName(labelName);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setMargin(8);
+    scroll->setWidget(label);
+
+    auto* close = button(QStringLiteral("Close"), closeName, page);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(scroll, 1);
+    if (withPrint) {
+        auto* print = button(QStringLiteral("Print"), printName, page);
+        connect(print, &QPushButton::clicked, this, &ResultWindow::print);
+        layout->addLayout(buttonRow({print, close}));
+    } else {
+        layout->addLayout(buttonRow({close}));
+    }
+    return page;
+}
+
+QAction* ResultWindow::addChartMenuItem(const QString& text, std::function<void()> action) {
+    QAction* item = chartMenu_ ? chartMenu_->addAction(text) : new QAction(text, this);
+    connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+    return item;
+}
+
+void ResultWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_) {
+        return;
+    }
+    shown_ = true;
+    if (const QScreen* desktop = screen()) {
+        move(desktop->availableGeometry().center() - rect().center());
+    }
+    pageShown(pages_->currentIndex());
+}
+
+void ResultWindow::pageShown(int index) {
+    const int first = hasChart_ ? 1 : 0;
+    if (hasChart_ && index == 0) {
+        showChart();
+    } else if (index == first) {
+        showResults();
+    } else if (index == first + 1) {
+        showDefinitions();
+    }
+}
+
+bool ResultWindow::computed(const std::function<void()>& computation) {
+    try {
+        computation();
+        return true;
+    } catch (const std::exception& failure) {
+        prompter_.error(failure.what());
+        return false;
+    }
+}
+
+void ResultWindow::showChart() {
+    results::Drawing drawing;
+    chart_->clear();
+    if (!computed([&] { drawing = family_->chart(); })) {
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    QImage image =
+        renderDrawing(drawing, QSize(qRound(kChartWidth * ratio), qRound(kChartHeight * ratio)));
+    image.setDevicePixelRatio(ratio);
+    chart_->setPixmap(QPixmap::fromImage(image));
+}
+
+void ResultWindow::showResults() {
+    results::PageText page;
+    resultsText_->clear();
+    if (!computed([&] { page = family_->results(); })) {
+        return;
+    }
+    resultsText_->setText(QString::fromStdString(page.text));
+    for (const results::SideMessage& message : page.messages) {
+        if (message.kind == results::SideMessage::Kind::warning) {
+            prompter_.warning(message.text);
+        } else {
+            prompter_.information(message.text);
+        }
+    }
+}
+
+void ResultWindow::showDefinitions() {
+    std::string text;
+    definitionsText_->clear();
+    if (computed([&] { text = family_->definitions(); })) {
+        definitionsText_->setText(QString::fromStdString(text));
+    }
+}
+
+void ResultWindow::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!chooser_(printer)) {
+        return;
+    }
+    results::ReportPage page;
+    if (!computed([&] { page = family_->report(); })) {
+        return;
+    }
+    if (const auto failure = printReport(printer, page)) {
+        prompter_.error(*failure);
+    }
+}
+
+} // namespace orx::ui

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/Prompter.h"
+#include "results/ResultFamily.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QTabWidget;
+
+namespace orx::ui {
+
+// What sets one family's window apart from the others.
+struct ResultWindowSpec {
+    QString objectName; // "TForm9"
+    QString title;      // "Grilles"
+    QString chartCaption = QStringLiteral("Air diffusion");
+    bool hasChart = true;
+};
+
+// The frame of every result window: the "Air diffusion" chart page with its
+// popup menu, the "Results" and "Definitions" pages, "Print" and "Close".
+// Whenever a page is shown its content is computed afresh by the family; a
+// failure while computing (a database that cannot be read) is reported and
+// leaves that page empty. The window only reads the design state.
+class ResultWindow : public QDialog {
+    Q_OBJECT
+public:
+    ResultWindow(const ResultWindowSpec& spec, std::unique_ptr<results::ResultFamily> family,
+                 model::Prompter& prompter, QWidget* owner);
+    ~ResultWindow() override;
+
+    results::ResultFamily& family() { return *family_; }
+    model::Prompter& prompter() { return prompter_; }
+
+    // An item of the chart's popup menu.
+    QAction* addChartMenuItem(const QString& text, std::function<void()> action);
+
+    // Chooses and sets up the printer; false when the user cancels. The print
+    // dialog unless replaced (tests print to a PDF file).
+    using PrinterChooser = std::function<bool(QPrinter&)>;
+    void setPrinterChooser(PrinterChooser chooser) { chooser_ = std::move(chooser); }
+
+    // The report on the chosen printer.
+    void print();
+
+    // The chart image's reference size.
+    static constexpr int kChartWidth = 1005;
+    static constexpr int kChartHeight = 650;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildChartPage();
+    QWidget* buildTextPage(QLabel*& label, const QString& labelName, bool withPrint,
+                           const QString& printName, const QString& closeName);
+    void pageShown(int index);
+    void showChart();
+    void showResults();
+    void showDefinitions();
+    // Runs one computation; reports a failure and returns false.
+    bool computed(const std::function<void()>& computation);
+
+    std::unique_ptr<results::ResultFamily> family_;
+    model::Prompter& prompter_;
+    bool hasChart_;
+    QTabWidget* pages_ = nullptr;
+    QLabel* chart_ = nullptr;
+    QMenu* chartMenu_ = nullptr;
+    QLabel* resultsText_ = nullptr;
+    QLabel* definitionsText_ = nullptr;
+    PrinterChooser chooser_;
+    bool shown_ = false;
+};
+
+} // namespace orx::ui
