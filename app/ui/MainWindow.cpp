@@ -6,6 +6,7 @@
 #include "app/ui/DesignCriteriaLauncher.h"
 #include "app/ui/FlowInCubicMetresDialog.h"
 #include "app/ui/Layout.h"
+#include "app/ui/SpaceSketch.h"
 #include "model/ProductIdentity.h"
 
 #include <QCloseEvent>
@@ -165,7 +166,7 @@ QWidget* MainWindow::buildProjectDataPage() {
     buttons->addStretch();
 
     auto* left = new QVBoxLayout;
-    left->addWidget(framed(QStringLiteral("Project"), grid, page));
+    left->addWidget(framed(QString(), grid, page));
     left->addStretch();
 
     auto* layout = new QHBoxLayout(page);
@@ -189,17 +190,24 @@ QWidget* MainWindow::buildSpaceDefinitionPage() {
                                  shown, page);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
+        QPalette shownOnly = box->palette();
+        shownOnly.setColor(QPalette::Base, shownOnly.color(QPalette::Window));
+        box->setPalette(shownOnly);
     }
     addNumberRow(grid, QStringLiteral("Occupied zone above floor level   [m]"),
                  mw::kOccupiedZoneBox, page);
     grid->setColumnMinimumWidth(0, scaledToScreen(page, 360));
 
     auto* column = new QVBoxLayout;
-    column->addWidget(framed(QStringLiteral("Space"), grid, page));
+    column->addWidget(framed(QString(), grid, page));
     column->addStretch();
+    auto* sketch = new QVBoxLayout;
+    sketch->addWidget(new SpaceSketch(page));
+    sketch->addStretch();
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(column);
-    layout->addStretch();
+    layout->addSpacing(scaledToScreen(page, 24));
+    layout->addLayout(sketch, 1);
     return page;
 }
 
