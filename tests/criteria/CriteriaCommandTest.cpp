@@ -2,7 +2,9 @@
 #include "model/ProjectFile.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -57,6 +59,19 @@ TEST_F(CriteriaCommand, PrintsTheCriteriaOfASavedProject) {
     EXPECT_EQ(result.out.substr(0, result.out.find("comfortRange")), "to = 24.7000\n");
     EXPECT_NE(result.out.find("\nqThermal : Determine cooling load for thermal design !\n"),
               std::string::npos);
+}
+
+// The example project's criteria, checked once by hand against the worked
+// examples of each formula.
+TEST_F(CriteriaCommand, ExampleProjectGivesItsGoldenCriteria) {
+    const fs::path examples = ORX_EXAMPLES_DIR;
+    std::ifstream golden(examples / "criteria-office.criteria.txt", std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(golden),
+                               std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(expected.empty());
+    const CommandRun result = run({"criteria", (examples / "criteria-office.orx").string()});
+    EXPECT_EQ(result.exitCode, kExitOk) << result.err;
+    EXPECT_EQ(result.out, expected);
 }
 
 TEST_F(CriteriaCommand, UsageAndFileErrors) {

@@ -32,15 +32,6 @@ engine::InMemoryProductData metabolicRates() {
 
 class CriteriaDialogs : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "orx_criteria_gui_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     template <typename T> static T* child(QWidget* window, const char* name) {
         T* found = window->findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(found, nullptr) << name;
