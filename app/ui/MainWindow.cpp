@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -98,6 +99,9 @@ MainWindow::MainWindow(model::DesignState& state, model::Prompter& prompter,
     const QSize needed = sizeHint().expandedTo(
         QSize(scaledToScreen(this, kNominalWidth), scaledToScreen(this, kNominalHeight)));
     setFixedSize(needed);
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 MainWindow::~MainWindow() {

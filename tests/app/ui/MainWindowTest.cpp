@@ -293,16 +293,13 @@ TEST_F(MainWindowWithMessageBoxes, AMessageBoxGivesTheFocusBackToTheBox) {
     pages()->setCurrentIndex(1);
     int boxesShown = 0;
     QString shownText;
-    std::function<void()> closeNextBox = [&] {
-        whenModalOpens([&](QWidget* modal) {
-            ++boxesShown;
-            auto* messageBox = qobject_cast<QMessageBox*>(modal);
-            ASSERT_TRUE(messageBox);
-            shownText = messageBox->text();
-            QTest::keyClick(messageBox, Qt::Key_Return);
-        });
-    };
-    closeNextBox();
+    whenModalOpens([&](QWidget* modal) {
+        ++boxesShown;
+        auto* messageBox = qobject_cast<QMessageBox*>(modal);
+        ASSERT_TRUE(messageBox);
+        shownText = messageBox->text();
+        QTest::keyClick(messageBox, Qt::Key_Return);
+    });
     typeAndLeave(mw::kSpaceLengthBox, "1.5");
     QTest::qWait(200);
 
