@@ -148,6 +148,8 @@ QWidget* MainWindow::buildProjectDataPage() {
     logo_ = new QLabel(page);
     logo_->setObjectName(objectNameOf(mw::kLogo));
     logo_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The place of the logo stays the same when its bitmap cannot be read.
+    logo_->setFixedSize(logoFor(page->logicalDpiY()).size);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(logo_, 0, Qt::AlignRight);
@@ -418,9 +420,11 @@ void MainWindow::calculate(const TerminalPage& page) {
     families_[static_cast<std::size_t>(page.kind)]->openResults(context, this);
 }
 
-QString MainWindow::logoFileName(int logicalDpi) {
-    return logicalDpi < 120 ? QStringLiteral("halvik 135x59.bmp")
-                            : QStringLiteral("halvik 166x72.bmp");
+MainWindow::LogoBitmap MainWindow::logoFor(int logicalDpi) {
+    if (logicalDpi < 120) {
+        return {QStringLiteral("halvik 135x59.bmp"), QSize(135, 59)};
+    }
+    return {QStringLiteral("halvik 166x72.bmp"), QSize(166, 72)};
 }
 
 void MainWindow::openProjectAtStart(const QString& path) {
@@ -452,7 +456,7 @@ void MainWindow::finishStartup() {
 
 void MainWindow::loadLogo() {
     const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(logoFileName(logicalDpiY()));
+        QDir(QCoreApplication::applicationDirPath()).filePath(logoFor(logicalDpiY()).file);
     QPixmap logo;
     if (!logo.load(path)) {
         logo_->clear();

@@ -11,6 +11,7 @@
 #include "model/Prompter.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <memory>
@@ -34,8 +35,13 @@ public:
     // A project to open once the window has been shown (orx FILE.orx).
     void openProjectAtStart(const QString& path);
 
-    // The logo file for a screen of that many pixels per logical inch.
-    static QString logoFileName(int logicalDpi);
+    // The logo bitmap beside the program for a screen of that many pixels per
+    // logical inch, and its size.
+    struct LogoBitmap {
+        QString file;
+        QSize size;
+    };
+    static LogoBitmap logoFor(int logicalDpi);
 
 signals:
     // The first showing is done: defaults applied, logo loaded, project of

@@ -47,10 +47,10 @@ TEST(Splash, TheTimerEndsItWhileTheEventLoopRuns) {
 }
 
 TEST(Logo, TheLargerBitmapFromHundredTwentyDpi) {
-    EXPECT_EQ(MainWindow::logoFileName(96), "halvik 135x59.bmp");
-    EXPECT_EQ(MainWindow::logoFileName(119), "halvik 135x59.bmp");
-    EXPECT_EQ(MainWindow::logoFileName(120), "halvik 166x72.bmp");
-    EXPECT_EQ(MainWindow::logoFileName(144), "halvik 166x72.bmp");
+    EXPECT_EQ(MainWindow::logoFor(96).file, "halvik 135x59.bmp");
+    EXPECT_EQ(MainWindow::logoFor(119).file, "halvik 135x59.bmp");
+    EXPECT_EQ(MainWindow::logoFor(120).file, "halvik 166x72.bmp");
+    EXPECT_EQ(MainWindow::logoFor(144).size, QSize(166, 72));
 }
 
 TEST(NumberFormat, TheSystemLocaleGivesTheSeparator) {
