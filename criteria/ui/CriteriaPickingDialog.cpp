@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orx::criteria {
 
@@ -85,6 +86,33 @@ CriteriaPickingDialog::CriteriaPickingDialog(CriteriaTable table, model::DesignS
     layout->addLayout(buttons);
 
     setFixedSize(ui::scaledToScreen(this, kClientWidth), ui::scaledToScreen(this, kClientHeight));
+}
+
+void CriteriaPickingDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!fitted_) {
+        fitted_ = true;
+        fitColumnsToWidth();
+    }
+}
+
+void CriteriaPickingDialog::fitColumnsToWidth() {
+    // Long descriptions would push the value columns out of sight; the widest
+    // column gives up the excess, and can still be widened by hand.
+    const int available = grid_->viewport()->width();
+    int total = 0;
+    int widest = -1;
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        total += grid_->columnWidth(c);
+        if (widest < 0 || grid_->columnWidth(c) > grid_->columnWidth(widest)) {
+            widest = c;
+        }
+    }
+    if (widest >= 0 && total > available) {
+        const int minimum = grid_->horizontalHeader()->minimumSectionSize();
+        grid_->setColumnWidth(widest,
+                              std::max(minimum, grid_->columnWidth(widest) - (total - available)));
+    }
 }
 
 void CriteriaPickingDialog::copyCurrentRow() {

@@ -24,13 +24,18 @@ public:
 
     QTableWidget* grid() const { return grid_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void copyCurrentRow();
+    void fitColumnsToWidth();
 
     CriteriaTable table_;
     model::DesignState& state_;
     const engine::ProductData& data_;
     QTableWidget* grid_;
+    bool fitted_ = false;
 };
 
 } // namespace orx::criteria
