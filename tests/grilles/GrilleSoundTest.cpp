@@ -1,0 +1,224 @@
+#include "grilles/GrilleSound.h"
+
+#include "engine/InMemoryProductData.h"
+#include "grilles/GrilleCatalogue.h"
+#include "model/DesignState.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace orx::grilles {
+namespace {
+
+using Cell = engine::InMemoryProductData::Cell;
+
+// Tables of the stated layout whose every field tells where it was read:
+// pressure drops 100 x (column + 1) + row, band levels 10 + 2 x row +
+// 0.1 x band for the open table, 20 dB more for 50 %, 40 for 25 % and 60 for
+// damper E. A wrong row, column or interpolation shows as a wrong number.
+class GrilleSoundData : public testing::Test {
+protected:
+    void SetUp() override {
+        addTable(kPressureDropDatabase, "dpt_supply_F", 11, 3,
+                 [](int row, int column) { return 100.0 * (column + 1) + row; });
+        addTable(kPressureDropDatabase, "dpt_supply_E", 11, 9,
+                 [](int row, int column) { return 100.0 * (column + 1) + row; });
+        const auto bands = [](double offset) {
+            return [offset](int row, int band) {
+                return offset + 2.0 * row + 0.1 * band;
+            };
+        };
+        addTable(kSoundPowerDatabase, "ga_100%_supply", 7, 8, bands(10));
+        addTable(kSoundPowerDatabase, "ga_50%_supply", 5, 8, bands(30));
+        addTable(kSoundPowerDatabase, "ga_25%_supply", 4, 8, bands(50));
+        addTable(kSoundPowerDatabase, "ga_E_supply", 5, 8, bands(70));
+    }
+
+    template <typename Value>
+    void addTable(const char* database, const char* table, int rows, int columns, Value value) {
+        std::vector<std::string> titles;
+        for (int c = 0; c < columns; ++c) {
+            titles.push_back("f" + std::to_string(c));
+        }
+        std::vector<std::vector<Cell>> cells;
+        for (int r = 0; r < rows; ++r) {
+            std::vector<Cell> row;
+            for (int c = 0; c < columns; ++c) {
+                row.emplace_back(value(r, c));
+            }
+            cells.push_back(row);
+        }
+        data.addTable(database, table, titles, cells);
+    }
+
+    engine::InMemoryProductData data;
+};
+
+TEST_F(GrilleSoundData, PressureDropReadsANodeRowUnchanged) {
+    // 2.5 m/s is row 3: 103 / 203 / 303 Pa at 25 / 50 / 100 %.
+    EXPECT_FLOAT_EQ(SupplyGrilleF_dpt(data, 100, 2.5).dpt, 303.0f);
+    EXPECT_FLOAT_EQ(SupplyGrilleF_dpt(data, 50, 2.5).dpt, 203.0f);
+    EXPECT_FLOAT_EQ(SupplyGrilleF_dpt(data, 25, 2.5).dpt, 103.0f);
+    EXPECT_FLOAT_EQ(SupplyGrilleF_dpt(data, 100, 10.0).dpt, 310.0f);
+    EXPECT_EQ(SupplyGrilleF_dpt(data, 100, 2.5).code, 0);
+}
+
+TEST_F(GrilleSoundData, PressureDropInterpolatesInVelocityThenRegulation) {
+    struct Case {
+        double reg, veff, dpt;
+    };
+    for (const Case& c : {
+             Case{100, 2.25, 302.5}, // half-way between rows 2 and 3
+             Case{100, 9.0, 309.5},  // between 8 (row 9) and 10 (row 10)
+             Case{75, 3.5, 254.5},   // 204.5 + 25 x 0.02 x 100
+             Case{30, 4.5, 125.5},   // 105.5 + 5 x 0.04 x 100
+             Case{50, 6.5, 207.5},   // damper T up to 7 m/s
+         }) {
+        const GrillePressureDrop drop = SupplyGrilleF_dpt(data, c.reg, c.veff);
+        EXPECT_EQ(drop.code, 0) << c.reg << " " << c.veff;
+        EXPECT_NEAR(drop.dpt, c.dpt, 1e-3) << c.reg << " " << c.veff;
+    }
+}
+
+TEST_F(GrilleSoundData, OperatingPointsOutsideTheTablesGiveCodeOne) {
+    struct Case {
+        double reg, veff;
+    };
+    for (const Case& c : {Case{100, 0.99}, Case{100, 10.01}, Case{30, 5.5}, Case{60, 7.1},
+                          Case{20, 2.0}, Case{100.5, 2.0}, Case{100, std::nan("")}}) {
+        EXPECT_EQ(SupplyGrilleF_dpt(data, c.reg, c.veff).code, 1) << c.reg << " " << c.veff;
+    }
+    for (const Case& c : {Case{30, 6.1}, Case{60, 8.1}, Case{100, 10.1}}) {
+        EXPECT_EQ(SupplyGrilleE_dpt(data, c.reg, c.veff, 0).code, 1) << c.reg << " " << c.veff;
+    }
+    EXPECT_EQ(SupplyGrilleE_dpt(data, 30, 5.5, 0).code, 0); // E covers 25 % up to 6 m/s
+}
+
+TEST_F(GrilleSoundData, DamperEReadsTheColumnsOfItsDuctVelocity) {
+    for (int choice = 0; choice < 3; ++choice) {
+        EXPECT_FLOAT_EQ(SupplyGrilleE_dpt(data, 25, 2.5, choice).dpt, 100.0f * (choice + 1) + 3);
+        EXPECT_FLOAT_EQ(SupplyGrilleE_dpt(data, 50, 2.5, choice).dpt, 100.0f * (choice + 4) + 3);
+        EXPECT_FLOAT_EQ(SupplyGrilleE_dpt(data, 100, 2.5, choice).dpt, 100.0f * (choice + 7) + 3);
+    }
+}
+
+TEST(GrilleSizeCorrection, IsContinuousBetweenItsPoints) {
+    EXPECT_DOUBLE_EQ(sizeCorrection(0.1), 0.0);
+    EXPECT_NEAR(sizeCorrection(0.03), -7.0 + 4.0 * 0.01 / 0.03, 1e-12); // -5.67 dB
+    EXPECT_DOUBLE_EQ(sizeCorrection(0.004), -13.0);
+    EXPECT_DOUBLE_EQ(sizeCorrection(0.005), -13.0);
+    EXPECT_DOUBLE_EQ(sizeCorrection(0.4), 6.0);
+    EXPECT_DOUBLE_EQ(sizeCorrection(2.0), 6.0);
+    EXPECT_NEAR(sizeCorrection(0.15), 1.5, 1e-12);
+}
+
+TEST_F(GrilleSoundData, SoundPowerBlendsTheRegulationTables) {
+    // Aeff = 0.1 m2 (no size correction), no increment; v = 3 m/s is row 2
+    // of every table.
+    struct Case {
+        double reg;
+        double band0; // raw 63 Hz level
+    };
+    for (const Case& c : {Case{100, 14}, Case{75, 14 + 25 * 0.02 * 20}, Case{50, 34},
+                          Case{40, 34 + 10 * 0.04 * 20}, Case{25, 54}}) {
+        const GrilleSoundPower power = SupplyGrilleF_Lw(data, c.reg, 0.1, 3.0, 0.0);
+        ASSERT_EQ(power.code, 0) << c.reg;
+        EXPECT_NEAR(power.power.Lw[0], c.band0, 1e-3) << c.reg;
+        EXPECT_NEAR(power.power.Lw[7], c.band0 + 0.7, 1e-3) << c.reg;
+    }
+    // Velocity interpolation on the nodes 1, 2, 3, 4, 6, 8, 10 and the size
+    // correction with the sound increment on top.
+    const GrilleSoundPower open = SupplyGrilleF_Lw(data, 100, 0.03, 5.0, 2.0);
+    ASSERT_EQ(open.code, 0);
+    EXPECT_NEAR(open.power.Lw[1], 10 + 2 * 3.5 + 0.1 + sizeCorrection(0.03) + 2.0, 1e-4);
+}
+
+TEST_F(GrilleSoundData, SoundPowerRangesFollowTheRegulation) {
+    struct Case {
+        double reg, veff;
+        int code;
+    };
+    for (const Case& c : {Case{100, 10, 0}, Case{100, 10.5, 1}, Case{75, 6, 0}, Case{75, 6.2, 1},
+                          Case{50, 6.5, 1}, Case{30, 4, 0}, Case{30, 5.5, 1}, Case{50, 0.9, 1}}) {
+        EXPECT_EQ(SupplyGrilleF_Lw(data, c.reg, 0.1, c.veff, 0).code, c.code)
+            << c.reg << " " << c.veff;
+    }
+}
+
+TEST_F(GrilleSoundData, DamperESoundFollowsItsPressureDrop) {
+    GrilleOperatingPoint point;
+    point.damper = kDamperE;
+    point.reg = 100;
+    point.Aeff = 0.1;
+    point.veff = 1.0; // dpt = 700 Pa in the fixture: above the 80 Pa of the table
+    EXPECT_EQ(SupplyGrilleE_Lw(data, point).code, 1);
+
+    data.addTable(kPressureDropDatabase, "dpt_supply_E",
+                  {"a", "b", "c", "d", "e", "f", "g", "h", "i"},
+                  std::vector<std::vector<Cell>>(11, std::vector<Cell>(9, Cell{25.0})));
+    // 25 Pa lies half-way between the nodes 20 (row 1) and 30 (row 2).
+    const GrilleSoundPower power = SupplyGrilleE_Lw(data, point);
+    ASSERT_EQ(power.code, 0);
+    EXPECT_NEAR(power.power.Lw[0], 73.0, 1e-4);
+    data.addTable(kPressureDropDatabase, "dpt_supply_E",
+                  {"a", "b", "c", "d", "e", "f", "g", "h", "i"},
+                  std::vector<std::vector<Cell>>(11, std::vector<Cell>(9, Cell{11.9})));
+    EXPECT_EQ(SupplyGrilleE_Lw(data, point).code, 1);
+}
+
+TEST(GrilleRegulation, DamperTAlwaysWorksAtFiftyPercent) {
+    EXPECT_EQ(effectiveRegulation(kDamperT, 100.0), 50.0);
+    EXPECT_EQ(effectiveRegulation(kDamperF, 80.0), 80.0);
+    EXPECT_EQ(effectiveRegulation(kDamperE, 30.0), 30.0);
+}
+
+// One grille, one band: Lp = Lw + 10 log10(Q / (4 pi r^2) + 4 rt / (0.163 V)),
+// worked out here with the corner directivity of f sqrt(A) = 63 x sqrt(0.1)
+// = 19.92, i.e. Q = 4.0 + 0.992 x 0.2 = 4.1984.
+TEST_F(GrilleSoundData, RoomSoundPressureSumsTheGrillesOfBothWalls) {
+    model::DesignState state;
+    state.spaceLength = 8;
+    state.spaceWidth = 6;
+    state.spaceHeight = 3;
+    state.occupiedZoneHeight = 1.8;
+    state.reverberationTime = 0.8;
+    state.soundIncrement = 20;
+    state.grille.type = 4; // GA-50, list B
+    state.grille.size = 0; // 225 x 75
+    state.grille.damper = kDamperF;
+    state.grille.regulation = 100;
+    state.grille.nb = 1;
+    state.grille.X3 = 1.0;
+    state.grille.db = 0;
+    state.grille.H = 2.6;
+    const double Aeff = grilleDimensions(4, 0).Aeff;
+    state.grille.Vol = 3.0 * Aeff * 1000; // 3 m/s: row 2, Lw63 raw = 14 dB
+
+    const engine::RoomPoint receiver{0.0, 3.0, 1.8};
+    const GrilleSoundPressure one = LpaSupply(data, state, receiver, 0.1);
+    ASSERT_EQ(one.code, 0);
+    const double Lw = 14 + sizeCorrection(Aeff) + 20;
+    const double dy = 3.0 - (0.225 / 2 + 1.0);
+    const double r2 = dy * dy + 0.8 * 0.8;
+    const double Q = 4.0 + (63 * std::sqrt(0.1) - 10) / 10 * 0.2;
+    const double R = 4 * 0.8 / (0.163 * 8 * 6 * 3);
+    EXPECT_NEAR(one.pressure.Lp[0], Lw + 10 * std::log10(Q / (4 * 3.1415927 * r2) + R), 1e-3);
+
+    state.grille.supply = 1;
+    const GrilleSoundPressure both = LpaSupply(data, state, receiver, 0.1);
+    ASSERT_EQ(both.code, 0);
+    const double r2Opposite = r2 + 8.0 * 8.0;
+    const double expected =
+        10 * std::log10(
+                 std::pow(10, 0.1 * (Lw + 10 * std::log10(Q / (4 * 3.1415927 * r2) + R))) +
+                 std::pow(10, 0.1 * (Lw + 10 * std::log10(Q / (4 * 3.1415927 * r2Opposite) + R))));
+    EXPECT_NEAR(both.pressure.Lp[0], expected, 1e-3);
+
+    state.grille.Vol = 12.0 * Aeff * 1000; // above every table
+    EXPECT_EQ(LpaSupply(data, state, receiver, 0.1).code, 1);
+}
+
+} // namespace
+} // namespace orx::grilles
