@@ -8,13 +8,13 @@ namespace orx::results {
 
 namespace {
 
-// The plot area of the reference canvas: the heading and the key above it,
+// Margins of the plot area on the canvas: the heading and the key above it,
 // the height ticks to its left, the length ticks below, the occupied-zone
 // mark to its right.
 constexpr double kPlotLeft = 72.0;
-constexpr double kPlotRight = kChartWidth - 96.0;
+constexpr double kRightMargin = 96.0;
 constexpr double kPlotTop = 78.0;
-constexpr double kPlotBottom = kChartHeight - 46.0;
+constexpr double kBottomMargin = 46.0;
 
 constexpr double kSlab = 10.0; // drawn thickness of ceiling, floor and walls, px
 constexpr double kTickLength = 5.0;
@@ -32,9 +32,9 @@ std::string tickText(double value, double step, const model::NumberFormat& forma
                                       : model::formatTemplate("%1.0f", value));
 }
 
-Viewport fitSection(const SpaceSection& section) {
-    const double areaWidth = kPlotRight - kPlotLeft;
-    const double areaHeight = kPlotBottom - kPlotTop;
+Viewport fitSection(const SpaceSection& section, const ElevationChart& chart) {
+    const double areaWidth = chart.plotRight - chart.plotLeft;
+    const double areaHeight = chart.plotBottom - chart.plotTop;
     double xScale = areaWidth / section.length;
     double zScale = areaHeight / section.height;
     if (zScale < xScale) {
@@ -46,8 +46,8 @@ Viewport fitSection(const SpaceSection& section) {
     Viewport viewport;
     viewport.xMax = section.length;
     viewport.zMax = section.height;
-    viewport.left = kPlotLeft + 0.5 * (areaWidth - width);
-    viewport.top = kPlotTop + 0.5 * (areaHeight - height);
+    viewport.left = chart.plotLeft + 0.5 * (areaWidth - width);
+    viewport.top = chart.plotTop + 0.5 * (areaHeight - height);
     viewport.width = width;
     viewport.height = height;
     return viewport;
@@ -90,14 +90,19 @@ double tickStep(double pixelsPerMetre, double minimumSpacing) {
     return steps.back();
 }
 
-ElevationChart elevationChart(const SpaceSection& section, const model::NumberFormat& format) {
+ElevationChart elevationChart(const SpaceSection& section, const model::NumberFormat& format,
+                              ChartCanvas canvas) {
     ElevationChart chart;
-    chart.drawing.canvasWidth = kChartWidth;
-    chart.drawing.canvasHeight = kChartHeight;
+    chart.drawing.canvasWidth = canvas.width;
+    chart.drawing.canvasHeight = canvas.height;
+    chart.plotLeft = kPlotLeft;
+    chart.plotTop = kPlotTop;
+    chart.plotRight = canvas.width - kRightMargin;
+    chart.plotBottom = canvas.height - kBottomMargin;
     if (!(section.length > 0.0) || !(section.height > 0.0)) {
         return chart;
     }
-    const Viewport viewport = fitSection(section);
+    const Viewport viewport = fitSection(section, chart);
     chart.drawing.viewport = viewport;
     chart.room = {0.0, 0.0, section.length, section.height};
 
@@ -217,7 +222,7 @@ void addLegend(ElevationChart& chart, const std::vector<LegendEntry>& entries) {
         width += sample + gap + estimatedTextWidth(entry.text, kLegendTextSize) + spacing;
     }
     width -= spacing;
-    const double right = kChartWidth - 16.0;
+    const double right = chart.drawing.canvasWidth - 16.0;
     double x = right - width;
     const double row = x > headingEnd(chart.drawing) + 24.0 ? kHeadingRow : kSecondRow;
     for (const LegendEntry& entry : entries) {

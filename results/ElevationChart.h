@@ -16,15 +16,27 @@ struct SpaceSection {
     double occupiedZone = 0.0;
 };
 
-// The reference canvas of the chart image of every result window.
-inline constexpr double kChartWidth = 1005.0;
-inline constexpr double kChartHeight = 650.0;
+// The reference canvas of a chart: the chart image of every result window
+// is 1005 x 650 pixels. The printed report lays the same chart out on a
+// smaller canvas of the same proportions, so that its texts come out larger
+// on paper.
+struct ChartCanvas {
+    double width = 1005.0;
+    double height = 650.0;
+};
+inline constexpr ChartCanvas kChartImage{1005.0, 650.0};
+inline constexpr ChartCanvas kReportChart{760.0, 760.0 * 650.0 / 1005.0};
 
 // A chart being built: the drawing, and the room interior that jet curves are
 // clipped to.
 struct ElevationChart {
     Drawing drawing;
     Box room;
+    // The plot area of the canvas, where the room is fitted.
+    double plotLeft = 0.0;
+    double plotTop = 0.0;
+    double plotRight = 0.0;
+    double plotBottom = 0.0;
 };
 
 // The frame every chart shares: the section of the space fitted into the
@@ -33,7 +45,8 @@ struct ElevationChart {
 // floor and walls, the occupied zone marked "occ=%1.1f", and ticks along the
 // length and the height. A section with a dimension that is not positive
 // gets an empty frame, as there is nothing to draw to scale.
-ElevationChart elevationChart(const SpaceSection& section, const model::NumberFormat& format);
+ElevationChart elevationChart(const SpaceSection& section, const model::NumberFormat& format,
+                              ChartCanvas canvas = kChartImage);
 
 inline constexpr double kMaxExaggeration = 2.5;
 

@@ -18,6 +18,7 @@ constexpr double kLineStep = 0.011;
 constexpr double kLeftColumn = 0.09;
 constexpr double kMiddleColumn = 0.43;
 constexpr double kDefinitionsColumn = 0.61;
+constexpr double kSideColumn = 0.7;
 constexpr double kRightEdge = 0.96;
 
 class PageBuilder {
@@ -138,14 +139,15 @@ ReportPage layoutReport(const model::DesignState& state, const model::NumberForm
     page.chart = std::move(content.chart);
     page.chartArea = {kLeftColumn, 0.2, kRightEdge, 0.46};
 
+    // Beside the chart, which keeps its proportions and so leaves the right
+    // of the page free on a portrait page.
+    builder.block(kSideColumn, 0.2, "Space :", spaceLines(state, format), kRightEdge - kSideColumn);
+    builder.block(kSideColumn, 0.3, "Placement :", content.placementLines,
+                  kRightEdge - kSideColumn);
+
     builder.text(kLeftColumn, 0.47, kHeadingFont, std::move(content.placementHeading), true);
     page.placementPlan = std::move(content.placementPlan);
-    page.placementArea = {kLeftColumn, 0.495, 0.41, 0.715};
-
-    builder.block(kMiddleColumn, 0.50, "Space :", spaceLines(state, format),
-                  kDefinitionsColumn - kMiddleColumn - 0.02);
-    builder.block(kMiddleColumn, 0.59, "Placement :", content.placementLines,
-                  kDefinitionsColumn - kMiddleColumn - 0.02);
+    page.placementArea = {kLeftColumn, 0.495, kDefinitionsColumn - 0.03, 0.715};
 
     builder.block(kDefinitionsColumn, 0.47, "Definitions :", content.definitions,
                   kRightEdge - kDefinitionsColumn);

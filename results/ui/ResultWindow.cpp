@@ -1,5 +1,6 @@
 #include "results/ui/ResultWindow.h"
 
+#include "results/ElevationChart.h"
 #include "results/ui/DrawingPainter.h"
 #include "results/ui/ReportPainter.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kClientWidth = 1018;
 constexpr int kClientHeight = 737;
+constexpr int kChartWidth = static_cast<int>(results::kChartImage.width);
+constexpr int kChartHeight = static_cast<int>(results::kChartImage.height);
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
     auto* result = new QPushButton(text, parent);

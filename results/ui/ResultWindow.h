@@ -49,10 +49,6 @@ public:
     // The report on the chosen printer.
     void print();
 
-    // The chart image's reference size.
-    static constexpr int kChartWidth = 1005;
-    static constexpr int kChartHeight = 650;
-
 protected:
     void showEvent(QShowEvent* event) override;
 

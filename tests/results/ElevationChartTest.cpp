@@ -26,9 +26,9 @@ TEST(ElevationChart, KeepsTheSectionInThePlotAndLimitsTheStretch) {
         const Viewport viewport =
             elevationChart(c.section, model::NumberFormat('.')).drawing.viewport;
         EXPECT_GE(viewport.left, 60.0) << c.name;
-        EXPECT_LE(viewport.left + viewport.width, kChartWidth - 90.0) << c.name;
+        EXPECT_LE(viewport.left + viewport.width, kChartImage.width - 90.0) << c.name;
         EXPECT_GE(viewport.top, 70.0) << c.name;
-        EXPECT_LE(viewport.top + viewport.height, kChartHeight - 40.0) << c.name;
+        EXPECT_LE(viewport.top + viewport.height, kChartImage.height - 40.0) << c.name;
         const double stretch = viewport.zScale() / viewport.xScale();
         if (c.stretch == 1.0) {
             EXPECT_GE(stretch, 1.0 - 1e-9) << c.name;

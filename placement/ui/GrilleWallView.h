@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/DesignState.h"
+#include "model/NumberFormat.h"
+
+class QWidget;
+
+namespace orx::ui {
+
+class PlacementView;
+
+// The grille placement view `TForm10`: the supply wall seen from the centre
+// of the space with the row of grilles to scale.
+PlacementView* createGrilleWallView(const model::DesignState& state,
+                                    const model::NumberFormat& format, QWidget* owner);
+
+// Opens the view modally over owner and destroys it when it closes.
+void showGrilleWallView(const model::DesignState& state, const model::NumberFormat& format,
+                        QWidget* owner);
+
+} // namespace orx::ui
