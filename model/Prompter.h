@@ -21,7 +21,8 @@ public:
     // A failure outside the checks (an unreadable file, a text that is not a
     // number), shown as an error.
     virtual void error(const std::string& text) = 0;
-    // Yes / No question; true for Yes.
+    // A question with OK and Cancel ("... Click OK if you want to proceed."),
+    // under the given caption; true for OK.
     virtual bool confirm(const std::string& caption, const std::string& text) = 0;
     // "Save changes to project ?" with Yes, No and Cancel.
     virtual SaveChangesAnswer askSaveChanges() = 0;
