@@ -32,5 +32,10 @@ function(orx_add_test name)
   if(ARG_GUI)
     list(APPEND environment "QT_QPA_PLATFORM=offscreen")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+  # The environment is set by running each test program through `cmake -E env`:
+  # a list-valued ENVIRONMENT property does not survive gtest_discover_tests,
+  # and the discovery run of a GUI test program needs the offscreen platform too.
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${environment}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
