@@ -48,7 +48,7 @@ struct ElevationChart {
 ElevationChart elevationChart(const SpaceSection& section, const model::NumberFormat& format,
                               ChartCanvas canvas = kChartImage);
 
-inline constexpr double kMaxExaggeration = 2.5;
+inline constexpr double kMaxExaggeration = 4.0;
 
 // Tick spacing along an axis: the smallest of 0.5, 1, 2, 5, 10, 20, 50 m that
 // leaves at least `minimumSpacing` canvas pixels between ticks.
