@@ -1,0 +1,334 @@
+#include "grilles/GrillePageRules.h"
+
+#include "app/pages/BoxInput.h"
+#include "app/pages/CommonChecks.h"
+#include "engine/Interpolation.h"
+#include "grilles/GrilleCatalogue.h"
+#include "grilles/GrilleControls.h"
+#include "grilles/GrillePlacement.h"
+#include "grilles/GrilleSound.h"
+#include "model/CatalogueIndex.h"
+#include "model/NumberFormat.h"
+
+#include <array>
+#include <iterator>
+
+namespace orx::grilles {
+
+namespace {
+
+using pages::PageContext;
+
+struct AnglePoint {
+    double tz; // degC
+    double alpha;
+};
+
+// Blade angle of the turning blades against the supply air temperature.
+constexpr std::array<AnglePoint, 13> kBladeAngles{{
+    {19.74, -10},
+    {20.04, -10.5},
+    {20.98, -13},
+    {21.65, -17},
+    {22.19, -22},
+    {22.90, -28},
+    {23.09, -30},
+    {23.59, -36},
+    {23.96, -39},
+    {24.18, -44},
+    {24.39, -47},
+    {25.06, -52},
+    {26.23, -53},
+}};
+
+constexpr double kMaximumCoolingAngle = 30.0;
+constexpr double kMaximumHeatingAngle = -30.0;
+
+std::string angleText(double alpha) {
+    return model::formatTemplate("%1.0f", alpha);
+}
+
+void showRegulation(PageContext& context) {
+    const double reg =
+        effectiveRegulation(context.state.grille.damper, context.state.grille.regulation);
+    context.view.setText(controls::kRegulationText, model::formatTemplate("%1.0f %%", reg));
+}
+
+constexpr std::array<model::FieldId, 3> kDamperButtons{controls::kDamperT, controls::kDamperF,
+                                                       controls::kDamperE};
+constexpr std::array<model::FieldId, 3> kDuctVelocityButtons{
+    controls::kDuctVelocity4, controls::kDuctVelocity6, controls::kDuctVelocity8};
+
+void enableRegulationControls(PageContext& context, int damper) {
+    context.view.setEnabled(controls::kRegulationSlider, damper != kDamperT);
+    context.view.setEnabled(controls::kDuctVelocityGroup, damper == kDamperE);
+}
+
+std::optional<std::string> failsWhen(bool failed, const char* message) {
+    if (failed) {
+        return std::string(message);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+double trBladeAngle(double supplyTemperatureCelsius) {
+    const double tz = supplyTemperatureCelsius;
+    if (!(tz >= kBladeAngles.front().tz)) {
+        return kBladeAngles.front().alpha;
+    }
+    for (std::size_t i = 0; i + 1 < kBladeAngles.size(); ++i) {
+        if (tz < kBladeAngles[i + 1].tz) {
+            return engine::interpolateLinear(tz, kBladeAngles[i].tz, kBladeAngles[i].alpha,
+                                             kBladeAngles[i + 1].tz, kBladeAngles[i + 1].alpha);
+        }
+    }
+    return kBladeAngles.back().alpha;
+}
+
+results::Drawing bladeAngleCharacteristic(double supplyTemperatureCelsius,
+                                          const model::NumberFormat& format) {
+    results::Drawing drawing;
+    drawing.canvasWidth = 320;
+    drawing.canvasHeight = 220;
+    drawing.viewport = {18.0, 28.0, -60.0, 0.0, 40.0, 20.0, 260.0, 160.0};
+    using results::colours::black;
+    using results::colours::blue;
+    using results::colours::grey;
+    using results::colours::red;
+    drawing.add(results::Rectangle{
+        results::Space::room, {18.0, -60.0}, {28.0, 0.0}, std::nullopt, black, 1.0});
+    for (int tz = 18; tz <= 28; tz += 2) {
+        drawing.add(results::Label{results::Space::room,
+                                   {double(tz), -60.0},
+                                   {0.0, 4.0},
+                                   format.localize(model::formatTemplate("%1.0f", double(tz))),
+                                   results::Anchor::top,
+                                   black,
+                                   10.0,
+                                   false});
+    }
+    for (int alpha = -60; alpha <= 0; alpha += 10) {
+        if (alpha > -60 && alpha < 0) {
+            drawing.add(results::Polyline{results::Space::room,
+                                          {{18.0, double(alpha)}, {28.0, double(alpha)}},
+                                          grey,
+                                          0.5,
+                                          results::LineStyle::dotted});
+        }
+        drawing.add(results::Label{results::Space::room,
+                                   {18.0, double(alpha)},
+                                   {-4.0, 0.0},
+                                   angleText(alpha),
+                                   results::Anchor::right,
+                                   black,
+                                   10.0,
+                                   false});
+    }
+    std::vector<results::Point> curve{{18.0, kBladeAngles.front().alpha}};
+    for (const AnglePoint& point : kBladeAngles) {
+        curve.push_back({point.tz, point.alpha});
+    }
+    curve.push_back({28.0, kBladeAngles.back().alpha});
+    drawing.add(
+        results::Polyline{results::Space::room, curve, blue, 2.0, results::LineStyle::solid});
+    drawing.add(results::Label{results::Space::canvas,
+                               {160.0, 4.0},
+                               {},
+                               "Angle of the jet [°]",
+                               results::Anchor::top,
+                               black,
+                               11.0,
+                               false});
+    drawing.add(results::Label{results::Space::canvas,
+                               {160.0, 216.0},
+                               {},
+                               "Supply air temperature [°C]",
+                               results::Anchor::bottom,
+                               black,
+                               11.0,
+                               false});
+    const double alpha = trBladeAngle(supplyTemperatureCelsius);
+    if (supplyTemperatureCelsius >= 18.0 && supplyTemperatureCelsius <= 28.0) {
+        drawing.add(results::Polyline{
+            results::Space::room,
+            {{supplyTemperatureCelsius, -60.0}, {supplyTemperatureCelsius, alpha}, {18.0, alpha}},
+            red,
+            1.0,
+            results::LineStyle::dashed});
+        drawing.add(results::Label{results::Space::room,
+                                   {supplyTemperatureCelsius, alpha},
+                                   {4.0, -4.0},
+                                   angleText(alpha),
+                                   results::Anchor::bottomLeft,
+                                   red,
+                                   11.0,
+                                   true});
+    }
+    return drawing;
+}
+
+std::vector<std::string> grilleTypeItems() {
+    std::vector<std::string> items;
+    for (const GrilleModel& model : grilleModels()) {
+        items.push_back(modelItemText(model));
+    }
+    return items;
+}
+
+std::vector<std::string> grilleSizeItems(int type) {
+    std::vector<std::string> items;
+    const GrilleModel& model = grilleModel(type);
+    for (const GrilleSize& size : sizes(model.sizeList)) {
+        items.push_back(sizeItemText(model, size));
+    }
+    return items;
+}
+
+void refreshTrAngle(PageContext& context) {
+    model::GrilleBlock& g = context.state.grille;
+    if (!isTrModel(g.type)) {
+        return;
+    }
+    g.jetAngle = trBladeAngle(model::celsiusFromKelvin(context.state.tz));
+    context.view.setText(controls::kJetAngleBox, angleText(g.jetAngle));
+}
+
+void chooseGrilleType(PageContext& context, int type) {
+    context.state.grille.type = type;
+    context.state.grille.size = 0;
+    context.view.setCurrentIndex(controls::kSizeList, 0);
+    refreshTrAngle(context);
+}
+
+void chooseGrilleSize(PageContext& context, int size) {
+    context.state.grille.size = size;
+}
+
+void chooseSupply(PageContext& context, int supply) {
+    context.state.grille.supply = supply;
+    updateAndShowGrilleFlow(context);
+}
+
+bool leaveJetAngle(PageContext& context) {
+    const auto value =
+        pages::readRequiredNumber(context, controls::kJetAngleBox, "Determine angle of the jet !");
+    if (!value) {
+        return false;
+    }
+    model::GrilleBlock& g = context.state.grille;
+    g.jetAngle = *value;
+    if (g.type == kGa30 && g.jetAngle != 0.0) {
+        pages::refuseBox(context, controls::kJetAngleBox, "Allowed angle of the jet is 0° !");
+        return false;
+    }
+    if (g.type == kGa40 && g.jetAngle != 15.0 && g.jetAngle != -15.0) {
+        pages::refuseBox(context, controls::kJetAngleBox,
+                         "Allowed angle of the jet is +15° or -15° !");
+        return false;
+    }
+    return true;
+}
+
+RegulationSlider regulationSliderOf(const model::DesignState& state) {
+    if (state.grille.damper == kDamperT) {
+        return {50, false};
+    }
+    const double position = 100.0 - state.grille.regulation;
+    if (!(position > 0.0)) {
+        return {0, true};
+    }
+    if (position > kRegulationSliderMaximum) {
+        return {kRegulationSliderMaximum, true};
+    }
+    return {static_cast<int>(position + 0.5), true};
+}
+
+RegulationSlider chooseDamper(PageContext& context, int damper) {
+    model::GrilleBlock& g = context.state.grille;
+    g.damper = damper;
+    g.regulation = damper == kDamperT ? 50.0 : 100.0;
+    enableRegulationControls(context, damper);
+    showRegulation(context);
+    return regulationSliderOf(context.state);
+}
+
+void chooseDuctVelocity(PageContext& context, int choice) {
+    context.state.grille.ductVelocityChoice = choice;
+}
+
+void moveRegulationSlider(PageContext& context, int position) {
+    context.state.grille.regulation = 100.0 - position;
+    showRegulation(context);
+}
+
+void showGrillePage(PageContext& context) {
+    const model::GrilleBlock& g = context.state.grille;
+    context.view.setCurrentIndex(
+        controls::kTypeList, static_cast<int>(model::catalogueIndex(g.type, kGrilleModelCount)));
+    context.view.setCurrentIndex(controls::kSizeList,
+                                 static_cast<int>(model::catalogueIndex(
+                                     g.size, sizes(grilleModel(g.type).sizeList).size())));
+    context.view.setCurrentIndex(controls::kSupplyList,
+                                 static_cast<int>(model::catalogueIndex(g.supply, 2)));
+    context.view.setText(controls::kJetAngleBox, isTrModel(g.type)
+                                                     ? angleText(g.jetAngle)
+                                                     : context.format.fixed(g.jetAngle, 1));
+    const auto damper = static_cast<std::size_t>(model::catalogueIndex(g.damper, 3));
+    for (std::size_t i = 0; i < kDamperButtons.size(); ++i) {
+        context.view.setChecked(kDamperButtons[i], i == damper);
+    }
+    const auto duct = static_cast<std::size_t>(model::catalogueIndex(g.ductVelocityChoice, 3));
+    for (std::size_t i = 0; i < kDuctVelocityButtons.size(); ++i) {
+        context.view.setChecked(kDuctVelocityButtons[i], i == duct);
+    }
+    enableRegulationControls(context, static_cast<int>(damper));
+    showRegulation(context);
+    showPlacement(context);
+}
+
+std::optional<std::string> grilleCalculateChecks(const model::DesignState& state) {
+    if (auto failure = pages::sharedRowChecks(state)) {
+        return failure;
+    }
+    const model::GrilleBlock& g = state.grille;
+    const double dtz = model::supplyTemperatureDifference(state);
+    const bool tr = isTrModel(g.type);
+    if (auto failure =
+            failsWhen(!tr && dtz < 0 && (g.jetAngle < 0 || g.jetAngle > kMaximumCoolingAngle),
+                      "Angle of the jet for cooling should be within range [ from 0° "
+                      "to 30° ] !")) {
+        return failure;
+    }
+    if (auto failure =
+            failsWhen(!tr && dtz > 0 && (g.jetAngle > 0 || g.jetAngle < kMaximumHeatingAngle),
+                      "Angle of the jet for heating should be within range [ from 0° "
+                      "to -30° ] !")) {
+        return failure;
+    }
+    if (auto failure =
+            failsWhen(g.X3 == 0 || g.X4 == 0 || g.nb == 0 || g.H == 0, "Determine placement !")) {
+        return failure;
+    }
+    if (auto failure = failsWhen(!Grille_PlacementCheck(state), "Inconsistency in placement !")) {
+        return failure;
+    }
+    const double Hg = grilleDimensions(g.type, g.size).Hg;
+    return failsWhen((state.spaceHeight - g.H) - Hg / 2 < kMinimumCeilingDistance,
+                     "Minimum distance from the grille to the ceiling is 0.1m !");
+}
+
+void GrilleFamily::flowChanged(PageContext& context) const {
+    updateAndShowGrilleFlow(context);
+}
+
+void GrilleFamily::supplyTemperatureChanged(PageContext& context) const {
+    refreshTrAngle(context);
+}
+
+std::optional<std::string> GrilleFamily::calculateChecks(PageContext& context) const {
+    return grilleCalculateChecks(context.state);
+}
+
+} // namespace orx::grilles

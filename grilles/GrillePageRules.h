@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/pages/TerminalFamily.h"
+#include "model/DesignState.h"
+#include "results/Drawing.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orx::grilles {
+
+// Blade angle of the TR models, degrees, from the supply air temperature in
+// degrees Celsius: the characteristic of the turning blades, held at -10
+// below 19.74 degC and at -53 from 26.23 degC on.
+double trBladeAngle(double supplyTemperatureCelsius);
+
+// The characteristic drawn in the page's picture when the angle box is
+// entered with a TR model: angle against supply air temperature.
+results::Drawing bladeAngleCharacteristic(double supplyTemperatureCelsius,
+                                          const model::NumberFormat& format);
+
+// The items of the two lists of the page.
+std::vector<std::string> grilleTypeItems();
+std::vector<std::string> grilleSizeItems(int type);
+inline constexpr const char* kSupplyItems[] = {"One wall", "Opposite walls"};
+
+// A new model: its first size, and for a TR model the computed angle.
+void chooseGrilleType(pages::PageContext& context, int type);
+void chooseGrilleSize(pages::PageContext& context, int size);
+// One wall (0) or opposite walls (1): the air flow per grille follows.
+void chooseSupply(pages::PageContext& context, int supply);
+// Leaving the angle box.
+bool leaveJetAngle(pages::PageContext& context);
+// The supply air temperature was stored: a TR model shows its new angle.
+void refreshTrAngle(pages::PageContext& context);
+
+// What the regulation slider shows for a damper (range 0..75).
+struct RegulationSlider {
+    int position = 0;
+    bool enabled = true;
+};
+inline constexpr int kRegulationSliderMaximum = 75;
+
+// Damper T (0), F (1) or E (2): the regulation and the controls that go with
+// it. The caller puts the slider where the result says.
+RegulationSlider chooseDamper(pages::PageContext& context, int damper);
+void chooseDuctVelocity(pages::PageContext& context, int choice);
+// The slider moved: reg = 100 - position.
+void moveRegulationSlider(pages::PageContext& context, int position);
+// Where the slider stands for the regulation of the design state.
+RegulationSlider regulationSliderOf(const model::DesignState& state);
+
+// Fills the family's controls (apart from the two lists' items and the
+// slider) from the design state when the page is shown.
+void showGrillePage(pages::PageContext& context);
+
+// The Calculate checks of the Grilles page in their order: the shared rows,
+// the jet angle, the placement and the distance to the ceiling. The message
+// of the first that fails.
+std::optional<std::string> grilleCalculateChecks(const model::DesignState& state);
+
+// The grille family's part of the page rules.
+class GrilleFamily final : public pages::TerminalFamily {
+public:
+    pages::TerminalPageKind page() const override { return pages::TerminalPageKind::grilles; }
+    void flowChanged(pages::PageContext& context) const override;
+    void supplyTemperatureChanged(pages::PageContext& context) const override;
+    std::optional<std::string> calculateChecks(pages::PageContext& context) const override;
+};
+
+} // namespace orx::grilles

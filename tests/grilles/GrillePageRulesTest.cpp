@@ -1,0 +1,250 @@
+#include "grilles/GrillePageRules.h"
+
+#include "app/pages/CalculateCourse.h"
+#include "app/pages/ControlNames.h"
+#include "grilles/GrilleControls.h"
+#include "tests/app/pages/PageFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace orx::grilles {
+namespace {
+
+namespace c = controls;
+using orx::testing::PageFixture;
+
+TEST(TrBladeAngle, FollowsTheSupplyTemperature) {
+    struct Case {
+        double tz, alpha;
+    };
+    for (const Case& k : {Case{15.0, -10}, Case{19.74, -10}, Case{22.0, -17 - 0.35 / 0.54 * 5},
+                          Case{23.09, -30}, Case{26.23, -53}, Case{30.0, -53}, Case{-273.0, -10}}) {
+        EXPECT_NEAR(trBladeAngle(k.tz), k.alpha, 1e-9) << k.tz;
+    }
+}
+
+TEST(TrBladeAngle, IsComputedForTrModelsAndShownWhole) {
+    PageFixture f;
+    f.state.tz = 22.0 + 273.0;
+    chooseGrilleType(f.context, 8);
+    EXPECT_NEAR(f.state.grille.jetAngle, -20.24, 0.005);
+    EXPECT_EQ(f.view.text(c::kJetAngleBox), "-20");
+    EXPECT_EQ(f.state.grille.size, 0);
+    EXPECT_EQ(f.view.currentIndex(c::kSizeList), 0);
+
+    // Leaving the supply temperature refreshes it.
+    f.state.tz = 26.5 + 273.0;
+    GrilleFamily().supplyTemperatureChanged(f.context);
+    EXPECT_EQ(f.view.text(c::kJetAngleBox), "-53");
+
+    chooseGrilleType(f.context, 0);
+    f.state.tz = 20.0 + 273.0;
+    GrilleFamily().supplyTemperatureChanged(f.context);
+    EXPECT_EQ(f.state.grille.jetAngle, -53.0);
+}
+
+TEST(JetAngleBox, GA30AndGA40AllowOnlyTheirAngles) {
+    struct Case {
+        int type;
+        const char* text;
+        const char* message; // empty when accepted
+    };
+    for (const Case& k :
+         {Case{2, "0", ""}, Case{2, "5", "Allowed angle of the jet is 0° !"}, Case{3, "15", ""},
+          Case{3, "-15", ""}, Case{3, "0", "Allowed angle of the jet is +15° or -15° !"},
+          Case{0, "12.5", ""}, Case{8, "-40", ""}, Case{0, "", "Determine angle of the jet !"}}) {
+        PageFixture f;
+        f.state.grille.type = k.type;
+        f.view.type(c::kJetAngleBox, k.text);
+        const bool accepted = leaveJetAngle(f.context);
+        EXPECT_EQ(accepted, std::string(k.message).empty()) << k.type << " " << k.text;
+        if (!accepted) {
+            EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{k.message});
+            EXPECT_EQ(f.view.focus, "Edit14");
+        }
+    }
+}
+
+TEST(Regulation, TheDamperSetsTheRegulationAndItsControls) {
+    PageFixture f;
+    f.state.grille.regulation = 80;
+    const RegulationSlider t = chooseDamper(f.context, 0);
+    EXPECT_EQ(f.state.grille.regulation, 50.0);
+    EXPECT_EQ(t.position, 50);
+    EXPECT_FALSE(t.enabled);
+    EXPECT_FALSE(f.view.enabled["TrackBar1"]);
+    EXPECT_FALSE(f.view.enabled["GroupBox2"]);
+    EXPECT_EQ(f.view.text(c::kRegulationText), "50 %");
+
+    const RegulationSlider fSlider = chooseDamper(f.context, 1);
+    EXPECT_EQ(f.state.grille.regulation, 100.0);
+    EXPECT_EQ(fSlider.position, 0);
+    EXPECT_TRUE(fSlider.enabled);
+    EXPECT_FALSE(f.view.enabled["GroupBox2"]);
+
+    chooseDamper(f.context, 2);
+    EXPECT_TRUE(f.view.enabled["GroupBox2"]);
+    EXPECT_TRUE(f.view.enabled["TrackBar1"]);
+    moveRegulationSlider(f.context, 75);
+    EXPECT_EQ(f.state.grille.regulation, 25.0);
+    EXPECT_EQ(f.view.text(c::kRegulationText), "25 %");
+    EXPECT_EQ(regulationSliderOf(f.state).position, 75);
+}
+
+TEST(Regulation, DamperTShowsFiftyPercentWhateverIsStored) {
+    PageFixture f; // a new project: damper T with the stored regulation at 100 %
+    showGrillePage(f.context);
+    EXPECT_EQ(f.view.text(c::kRegulationText), "50 %");
+    EXPECT_TRUE(f.view.isChecked(c::kDamperT));
+    EXPECT_TRUE(f.view.isChecked(c::kDuctVelocity4));
+    EXPECT_EQ(regulationSliderOf(f.state).position, 50);
+}
+
+TEST(GrilleSupply, OppositeWallsHalveTheFlowOfEachGrille) {
+    PageFixture f;
+    f.state.qSpace = 240;
+    f.state.grille.nb = 4;
+    chooseSupply(f.context, 1);
+    EXPECT_DOUBLE_EQ(f.state.grille.Vol, 30.0);
+    EXPECT_EQ(f.view.text(c::kVolBox), "30.0");
+    chooseSupply(f.context, 0);
+    EXPECT_DOUBLE_EQ(f.state.grille.Vol, 60.0);
+    f.state.qSpace = 120;
+    GrilleFamily().flowChanged(f.context);
+    EXPECT_EQ(f.view.text(c::kVolBox), "30.0");
+}
+
+// A design that passes every check: a classroom cooled from one wall.
+struct CalculateFixture : PageFixture {
+    CalculateFixture() {
+        state.spaceLength = 8;
+        state.spaceWidth = 6;
+        state.spaceHeight = 3;
+        state.tz = 16 + 273.0;
+        state.grille.type = 0;
+        state.grille.size = 12; // 625 x 125
+        state.grille.jetAngle = 10;
+        state.grille.nb = 3;
+        state.grille.X3 = 0.6875;
+        state.grille.X4 = 0.6875;
+        state.grille.db = 1.375;
+        state.grille.H = 2.7;
+        state.grille.Vol = 100;
+    }
+};
+
+TEST(GrilleCalculate, ChecksRunInOrderAndTheFirstFailureIsReported) {
+    using Edit = std::function<void(model::DesignState&)>;
+    struct Case {
+        const char* message;
+        Edit edit;
+    };
+    const Case cases[] = {
+        {"Determine optimal operative temperature !",
+         [](auto& s) {
+             s.to = 0;
+         }},
+        {"Determine supply air temperature !",
+         [](auto& s) {
+             s.tz = 0;
+         }},
+        {"Maximum temperature difference for cooling is -15°C !",
+         [](auto& s) {
+             s.tz = 279;
+         }},
+        {"Maximum temperature difference for heating is +15°C !",
+         [](auto& s) {
+             s.tz = 311;
+         }},
+        {"Determine permissible mean air velocity in the occupied zone !",
+         [](auto& s) {
+             s.vH1 = 0;
+         }},
+        {"Minimum value for permissible mean air velocity in the occupied zone is 0.10m/s !",
+         [](auto& s) {
+             s.vH1 = 0.05;
+         }},
+        {"Determine permissible sound pressure level in the occupied zone !",
+         [](auto& s) {
+             s.LpA = 0;
+         }},
+        {"Angle of the jet for cooling should be within range [ from 0° to 30° ] !",
+         [](auto& s) {
+             s.grille.jetAngle = 35;
+         }},
+        {"Angle of the jet for heating should be within range [ from 0° to -30° ] !",
+         [](auto& s) {
+             s.tz = 28 + 273.0;
+             s.grille.jetAngle = 10;
+         }},
+        {"Determine placement !",
+         [](auto& s) {
+             s.grille.X4 = 0;
+         }},
+        {"Determine placement !",
+         [](auto& s) {
+             s.grille.H = 0;
+         }},
+        {"Inconsistency in placement !",
+         [](auto& s) {
+             s.grille.db = 1.0;
+         }},
+        {"Minimum distance from the grille to the ceiling is 0.1m !",
+         [](auto& s) {
+             s.grille.H = 2.85;
+         }},
+        {"Determine space length !",
+         [](auto& s) {
+             s.spaceLength = 0;
+         }},
+    };
+    const pages::TerminalPage& page = pages::terminalPage(pages::TerminalPageKind::grilles);
+    const GrilleFamily family;
+    {
+        CalculateFixture f;
+        EXPECT_TRUE(pages::runCalculateChecks(f.context, page, &family));
+        EXPECT_TRUE(f.prompter.messages.empty());
+    }
+    for (const Case& k : cases) {
+        CalculateFixture f;
+        k.edit(f.state);
+        EXPECT_FALSE(pages::runCalculateChecks(f.context, page, &family));
+        EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{k.message});
+    }
+    // Two failures at once: only the earlier check speaks.
+    CalculateFixture f;
+    f.state.grille.jetAngle = -5;
+    f.state.grille.nb = 0;
+    EXPECT_EQ(grilleCalculateChecks(f.state),
+              "Angle of the jet for cooling should be within range [ from 0° to 30° ] !");
+    f.state.grille.jetAngle = 5;
+    f.state.grille.H = 2.9;
+    EXPECT_EQ(grilleCalculateChecks(f.state), "Determine placement !");
+}
+
+TEST(GrilleCalculate, TrModelsAndIsothermalSupplyHaveNoAngleRange) {
+    CalculateFixture f;
+    f.state.grille.jetAngle = -45;
+    f.state.grille.type = 8;
+    f.state.grille.size = 0; // 425 x 175
+    f.state.grille.nb = 4;
+    f.state.grille.X3 = 0.4;
+    f.state.grille.X4 = 0.4;
+    f.state.grille.db = (6 - 0.8 - 4 * 0.425) / 3;
+    EXPECT_EQ(grilleCalculateChecks(f.state), std::nullopt);
+    f.state.grille.type = 4; // GA-50, list B: 425 x 175 is another index there
+    f.state.grille.size = 54;
+    f.state.tz = 22 + 273.0;
+    EXPECT_EQ(grilleCalculateChecks(f.state), std::nullopt);
+}
+
+TEST(GrillePage, ListsTheCatalogue) {
+    EXPECT_EQ(grilleTypeItems().size(), 22u);
+    EXPECT_EQ(grilleSizeItems(9).size(), 27u);
+    EXPECT_EQ(grilleSizeItems(9).front(), "GS-10 225  x  125");
+    EXPECT_EQ(grilleSizeItems(17).front(), "GS-80 425  x  175");
+}
+
+} // namespace
+} // namespace orx::grilles
