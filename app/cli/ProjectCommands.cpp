@@ -1,5 +1,6 @@
 #include "app/cli/Command.h"
 #include "app/cli/CriteriaCommand.h"
+#include "app/cli/ResultsCommands.h"
 
 #include "model/ProductIdentity.h"
 #include "model/ProjectFile.h"
@@ -80,6 +81,7 @@ void registerCoreCommands(CommandRegistry& registry) {
     registry.add(std::make_unique<NewCommand>());
     registry.add(std::make_unique<ResaveCommand>());
     registerCriteriaCommand(registry);
+    registerResultsCommands(registry);
 }
 
 } // namespace orx::cli

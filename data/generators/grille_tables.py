@@ -29,7 +29,7 @@ Aeff = 0.1 m2 (size correction 0 dB):
 
     Lw100(v) = L3 + s * log10(v / 3)
 
-L3 is the spectrum of the open grille at 3 m/s (LWA about 32 dB(A), flow
+L3 is the spectrum of the open grille at 3 m/s (LWA about 37 dB(A), flow
 noise peaking at 125 to 250 Hz) and s the rise per decade of velocity, 50 dB
 at 63 Hz to 60 dB at 8 kHz, so the spectrum tilts up as the grille blows
 harder. A throttling damper adds noise that grows with the velocity and lies
@@ -55,7 +55,7 @@ ZETA_K = {25: 1.6, 50: 0.9, 100: 0.5}
 DUCT_VELOCITIES = [4.0, 6.0, 8.0]
 
 BANDS = [63, 125, 250, 500, 1000, 2000, 4000, 8000]
-L3 = [31, 32, 32, 30, 27, 23, 18, 11]
+L3 = [36, 37, 37, 35, 32, 28, 23, 16]
 SLOPE = [50, 51, 52, 54, 56, 57, 58, 60]
 E_DPT = [12, 20, 30, 50, 80]
 

@@ -1,0 +1,126 @@
+#include "app/cli/Command.h"
+#include "model/ProjectFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+
+namespace orx::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CommandRun run(std::vector<std::string> arguments) {
+    CommandRegistry registry;
+    registerCoreCommands(registry);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = dispatch(registry, arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+const fs::path kExamples = ORX_EXAMPLES_DIR;
+
+// The example projects print the Results text frozen beside them; its key
+// numbers were checked once by tests/grilles/check_examples.py.
+class GrilleExample : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GrilleExample, PrintsItsResultsText) {
+    const fs::path project = kExamples / (std::string(GetParam()) + ".orx");
+    const CommandRun result = run({"results", project.string(), "--page", "grilles"});
+    EXPECT_EQ(result.exitCode, kExitOk) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, contentsOf(kExamples / (std::string(GetParam()) + ".grilles.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GrilleExample,
+                         ::testing::Values("grilles-classroom", "grilles-hall"));
+
+class GrilleCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("orx-grilles-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        ASSERT_FALSE(model::openProject(kExamples / "grilles-classroom.orx", classroom_));
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string saved(model::DesignState state) {
+        const fs::path path = folder_ / "project.orx";
+        EXPECT_FALSE(model::saveProject(path, state));
+        return path.string();
+    }
+
+    fs::path folder_;
+    model::DesignState classroom_;
+};
+
+TEST_F(GrilleCommands, AFailedCheckPrintsItsMessageAndNoResults) {
+    model::DesignState state = classroom_;
+    state.grille.nb = 0;
+    state.to = 0;
+    for (const char* command : {"results", "definitions"}) {
+        const CommandRun result = run({command, saved(state), "--page", "grilles"});
+        EXPECT_EQ(result.exitCode, kExitCheckFailed);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "Determine optimal operative temperature !\n");
+    }
+    // The common course checks the space after the page's own checks.
+    state = classroom_;
+    state.spaceLength = 0;
+    EXPECT_EQ(run({"results", saved(state), "--page", "grilles"}).err,
+              "Determine space length !\n");
+}
+
+TEST_F(GrilleCommands, SideMessagesGoToStandardError) {
+    model::DesignState state = classroom_;
+    state.grille.Vol = 50; // 0.83 m/s through 0.060 m2
+    const CommandRun result = run({"results", saved(state), "--page", "grilles"});
+    EXPECT_EQ(result.exitCode, kExitOk);
+    EXPECT_EQ(result.err, "Effective supply velocity is below the critical value of 1.0 m/s !\n");
+    EXPECT_NE(result.out.find("\nEffective supply velocity : veff = 0.83 m/s\n"),
+              std::string::npos);
+    // Below 1 m/s the tables hold neither pressure drop nor sound power.
+    EXPECT_EQ(result.out.find("Pressure drop"), std::string::npos);
+    EXPECT_EQ(result.out.find("Sound power"), std::string::npos);
+}
+
+TEST_F(GrilleCommands, DefinitionsListTheSymbolsOfTheGrilleWindow) {
+    const CommandRun result = run({"definitions", saved(classroom_), "--page", "grilles"});
+    EXPECT_EQ(result.exitCode, kExitOk);
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
+              "dtz [ K ] :   Temperature difference between the supply air and the room air");
+    EXPECT_NE(result.out.find("\nPlacement :\nX3 [ m ] :   Distance from the lower wall\n"),
+              std::string::npos);
+    EXPECT_EQ(result.out.substr(result.out.size() - 42),
+              "db [ m ] :   Distance between the grilles\n");
+}
+
+TEST_F(GrilleCommands, UsageAndFileErrorsHaveTheirExitCodes) {
+    const std::string project = saved(classroom_);
+    EXPECT_EQ(run({"results", project}).exitCode, kExitUsage);
+    EXPECT_EQ(run({"results", "--page", "grilles"}).exitCode, kExitUsage);
+    EXPECT_EQ(run({"results", project, "--page", "ceilings"}).exitCode, kExitUsage);
+    EXPECT_EQ(run({"results", "--page", "grilles", project}).exitCode, kExitOk);
+    const CommandRun missing =
+        run({"results", (folder_ / "missing.orx").string(), "--page", "grilles"});
+    EXPECT_EQ(missing.exitCode, kExitFileOrDataError);
+    EXPECT_NE(missing.err.find("missing.orx"), std::string::npos);
+}
+
+} // namespace
+} // namespace orx::cli
