@@ -193,7 +193,15 @@ CsvTable parseCsvTable(std::string_view text, const std::filesystem::path& file)
         if (title.text.empty()) {
             throw SourceError(file, header.line, "an empty column title");
         }
-        if (!titles.insert(lowerCase(title.text)).second) {
+        const std::string folded = lowerCase(title.text);
+        // A column of one of these names hides the row number that the
+        // look-up orders rows by, so the rows would come back in its order.
+        if (folded == "rowid" || folded == "oid" || folded == "_rowid_") {
+            throw SourceError(file, header.line,
+                              "the column title \"" + title.text +
+                                  "\" is reserved for the row number");
+        }
+        if (!titles.insert(folded).second) {
             throw SourceError(file, header.line,
                               "the column title \"" + title.text + "\" appears twice");
         }

@@ -33,7 +33,8 @@ struct CsvTable {
 };
 
 // Parses one source. Lines starting with '#' are comments and blank lines are
-// skipped; the first other line holds the column titles. Fields are separated
+// skipped; the first other line holds the column titles, distinct without
+// regard to case and none of rowid, oid or _rowid_. Fields are separated
 // by commas; a field in double quotes may hold commas, and "" stands for one
 // double quote. An unquoted field is trimmed of blanks: empty, it is no
 // value; a finite decimal number, it is an integer or a real; anything else is

@@ -38,5 +38,33 @@ TEST(CriteriaTables, HoldANumberInEveryCopiedColumnOfEveryRow) {
     }
 }
 
+// A copied column and a column of the same quantity in other units beside
+// it: a swap of the two, or a value typed into the wrong one, breaks the
+// conversion.
+struct ConvertedColumn {
+    const char* table;
+    int column;
+    int otherUnitColumn;
+    double otherUnitsPerUnit;
+    double tolerance; // in the copied column's unit
+};
+
+TEST(CriteriaTables, ShowEachCopiedValueInItsOtherUnitBeside) {
+    const SqliteProductData data(dataFolder());
+    const ConvertedColumn columns[] = {
+        {"met", 2, 1, 58.2, 0.05},       // met rounded to one decimal, W/m2
+        {"clothing", 1, 2, 0.155, 1e-9}, // clo, m2K/W
+    };
+    for (const ConvertedColumn& c : columns) {
+        for (int row = 0; row < data.rowCount("dc", c.table); ++row) {
+            const std::optional<double> value = data.field("dc", c.table, row, c.column);
+            const std::optional<double> other = data.field("dc", c.table, row, c.otherUnitColumn);
+            ASSERT_TRUE(value && other) << c.table << " row " << row;
+            EXPECT_NEAR(*other / c.otherUnitsPerUnit, *value, c.tolerance)
+                << c.table << " row " << row;
+        }
+    }
+}
+
 } // namespace
 } // namespace orx::engine

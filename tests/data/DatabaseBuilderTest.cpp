@@ -44,6 +44,8 @@ TEST(CsvTable, NamesFileAndLineOfAFault) {
         {"a,b\n1,2\"\n", 2, "a double quote inside an unquoted field"},
         {"a,,c\n", 1, "an empty column title"},
         {"v,V\n", 1, "appears twice"},
+        {"v,RowId\n", 1, "reserved for the row number"},
+        {"oid,v\n", 1, "reserved for the row number"},
     };
     for (const BadSource& c : cases) {
         try {
