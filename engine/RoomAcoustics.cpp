@@ -91,8 +91,13 @@ SoundPressure roomSoundPressure(const Spectrum& soundPower, DirectivityTable dir
         const double dx = terminal.x - receiver.x;
         const double dy = terminal.y - receiver.y;
         const double dz = terminal.z - receiver.z;
-        const double distance =
-            std::max(kMinimumSourceDistance, std::sqrt(dx * dx + dy * dy + dz * dz));
+        const double separation = std::sqrt(dx * dx + dy * dy + dz * dz);
+        // Checked before the lower bound, which would turn a NaN into 0.01 m.
+        if (!std::isfinite(separation)) {
+            result.status = AcousticsStatus::nonFiniteLevel;
+            return result;
+        }
+        const double distance = std::max(kMinimumSourceDistance, separation);
         for (int k = 0; k < kBandCount; ++k) {
             const double level =
                 soundPower[k] +

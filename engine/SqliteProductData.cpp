@@ -61,7 +61,10 @@ SqliteProductData::Database& SqliteProductData::openDatabase(std::string_view da
     if (const auto found = databases_.find(database); found != databases_.end()) {
         return *found->second;
     }
-    if (database.empty() || database.find_first_of("/\\") != std::string_view::npos) {
+    // A separator would reach outside the folder; a NUL would end the file
+    // name early, at another file.
+    constexpr std::string_view kNotInName("/\\\0", 3);
+    if (database.empty() || database.find_first_of(kNotInName) != std::string_view::npos) {
         throw ProductDataError::at(database, table, field, "not a database name");
     }
     const std::filesystem::path file = folder_ / (std::string(database) + ".db");

@@ -124,6 +124,10 @@ TEST(SqliteProductData, TableNamesAreOnlyEverNames) {
     EXPECT_THROW(data.rowCount("SLdpt", "SL10-1_7\" WHERE 0 --"), ProductDataError);
     EXPECT_THROW(data.rowCount("SLdpt", "SL10-1_7; DROP TABLE x"), ProductDataError);
     EXPECT_THROW(data.field("../SLdpt", "SL10-1_7", 0, 0), ProductDataError);
+    // Cut at the NUL, these would name SLdpt.db and the table "SL10-1_7".
+    using namespace std::string_literals;
+    EXPECT_THROW(data.field("SLdpt.db\0"s, "SL10-1_7", 0, 0), ProductDataError);
+    EXPECT_THROW(data.rowCount("SLdpt", "SL10-1_7\0"s), ProductDataError);
 }
 
 TEST(SqliteProductData, KeepsTheFileOpenAndTheTableReadOnce) {

@@ -232,6 +232,13 @@ TEST(RoomSoundPressure, RefusesASpaceWithoutDimensionsOrWithFaultyInputs) {
     EXPECT_EQ(roomSoundPressure(power, smerni_faktor_vogal, -1.0, kOppositeWalls, kReceiver, kRoom)
                   .status,
               AcousticsStatus::nonFiniteLevel);
+    for (const double position : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        const std::vector<RoomPoint> misplaced = {{0.0, 1.8, 2.7}, {0.0, position, 2.7}};
+        EXPECT_EQ(
+            roomSoundPressure(power, smerni_faktor_vogal, 0.05, misplaced, kReceiver, kRoom).status,
+            AcousticsStatus::nonFiniteLevel)
+            << position;
+    }
     EXPECT_FALSE(describe(AcousticsStatus::spaceNotSet).empty());
 }
 
