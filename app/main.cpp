@@ -1,5 +1,6 @@
 #include "app/cli/Command.h"
 #include "app/ui/DesktopApplication.h"
+#include "results/ui/ReportCommands.h"
 
 #include <clocale>
 #include <iostream>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     orx::cli::CommandRegistry registry;
     orx::cli::registerCoreCommands(registry);
+    orx::ui::registerGuiCommands(registry);
 
     const bool headless = !arguments.empty() &&
                           (arguments.front() == "--help" || arguments.front() == "-h" ||

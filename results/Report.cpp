@@ -28,27 +28,31 @@ public:
 
     void text(double x, double y, double font, std::string text, bool bold = false,
               double maxWidth = 0.0) {
-        page_.texts.push_back({x, y, font, 0.0, maxWidth, bold, std::move(text)});
+        page_.texts.push_back({x, y, font, 0.0, maxWidth, bold, std::move(text), 0});
     }
 
     // Lines one below the other from y, at the body font, kept within
-    // maxWidth.
-    void lines(double x, double y, const std::vector<std::string>& lines, double maxWidth) {
+    // maxWidth; as one block of one size, or each line on its own.
+    void lines(double x, double y, const std::vector<std::string>& lines, double maxWidth,
+               bool oneSize = true) {
+        ++blocks_;
         for (const std::string& line : lines) {
-            page_.texts.push_back({x, y, kBodyFont, kLineStep, maxWidth, false, line});
+            page_.texts.push_back(
+                {x, y, kBodyFont, kLineStep, maxWidth, false, line, oneSize ? blocks_ : 0});
             y += kLineStep;
         }
     }
 
     // A heading with its lines below it.
     void block(double x, double y, std::string heading, const std::vector<std::string>& body,
-               double maxWidth) {
+               double maxWidth, bool oneSize = true) {
         text(x, y, kHeadingFont, std::move(heading), true, maxWidth);
-        lines(x, y + 0.02, body, maxWidth);
+        lines(x, y + 0.02, body, maxWidth, oneSize);
     }
 
 private:
     ReportPage& page_;
+    int blocks_ = 0;
 };
 
 } // namespace

@@ -27,7 +27,9 @@ struct ReportContent {
 // page: x and widths of its width W, y of its height H; the font height (the
 // height of a line of text) is a fraction of W, limited by `lineLimit` (a
 // fraction of H) where lines follow each other at that spacing. A text wider
-// than `maxWidth` (fraction of W, 0 for no limit) is drawn smaller to fit.
+// than `maxWidth` (fraction of W, 0 for no limit) is drawn smaller to fit;
+// the lines of one block (the same block number, 0 for none) are all drawn
+// at the size that fits the widest of them.
 struct ReportText {
     double x = 0.0;
     double y = 0.0; // top of the text
@@ -36,6 +38,7 @@ struct ReportText {
     double maxWidth = 0.0;
     bool bold = false;
     std::string text;
+    int block = 0;
 };
 
 // A rectangle of the page in the same fractions (x of W, y of H).

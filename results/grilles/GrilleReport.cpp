@@ -19,7 +19,9 @@ constexpr double kPlanWidth = 700.0;
 constexpr double kPlanHeight = 480.0;
 constexpr double kPlanMargin = 30.0;
 
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 std::vector<std::string> printedDefinitions(const std::string& definitionsText) {
     std::vector<std::string> printed;
@@ -37,8 +39,7 @@ std::vector<std::string> printedDefinitions(const std::string& definitionsText) 
 }
 
 Drawing placementPlan(const model::DesignState& state, const model::NumberFormat& format) {
-    Drawing plan =
-        placement::grilleWallDrawing(grilleRow(state), kPlanWidth, kPlanHeight, format);
+    Drawing plan = placement::grilleWallDrawing(grilleRow(state), kPlanWidth, kPlanHeight, format);
     const Viewport& viewport = plan.viewport;
     if (!plan.items.empty()) {
         plan.canvasWidth = std::min(plan.canvasWidth, viewport.left + viewport.width + kPlanMargin);
@@ -51,8 +52,7 @@ Drawing placementPlan(const model::DesignState& state, const model::NumberFormat
 } // namespace
 
 ReportContent grilleReportContent(const model::DesignState& state,
-                                  const model::NumberFormat& format,
-                                  const std::string& resultsText,
+                                  const model::NumberFormat& format, const std::string& resultsText,
                                   const std::string& definitionsText) {
     const auto line = [&](const char* templateText, auto... values) {
         return format.localize(formatTemplate(templateText, values...));
@@ -64,7 +64,7 @@ ReportContent grilleReportContent(const model::DesignState& state,
     content.placementHeading = "Placement of grilles :";
     content.placementPlan = placementPlan(state, format);
     content.placementLines = {
-        line("X3 = %1.2f m", state.grille.X3), line("X4 = %1.2f m", state.grille.X4),
+        line("X3 = %1.2f m", state.grille.X3),      line("X4 = %1.2f m", state.grille.X4),
         formatTemplate("nb = %d", state.grille.nb), line("db = %1.2f m", state.grille.db),
         line("H = %1.2f m", state.grille.H),
     };

@@ -15,8 +15,7 @@ namespace orx::results::grilles {
 // line, the grille air flow in l/s and m3/h and every line of the Results
 // text after its header.
 ReportContent grilleReportContent(const model::DesignState& state,
-                                  const model::NumberFormat& format,
-                                  const std::string& resultsText,
+                                  const model::NumberFormat& format, const std::string& resultsText,
                                   const std::string& definitionsText);
 
 } // namespace orx::results::grilles

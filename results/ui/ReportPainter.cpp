@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <map>
 
 namespace orx::ui {
 
@@ -25,25 +26,30 @@ QFont reportFont(double lineHeight, bool bold, const QPaintDevice* device) {
     return font;
 }
 
-void paintText(QPainter& painter, const QRectF& page, const results::ReportText& text) {
-    double height = text.fontHeight * page.width();
-    if (text.lineLimit > 0.0) {
-        height = std::min(height, text.lineLimit * page.height());
+double lineHeight(const QRectF& page, const results::ReportText& text) {
+    const double height = text.fontHeight * page.width();
+    return text.lineLimit > 0.0 ? std::min(height, text.lineLimit * page.height()) : height;
+}
+
+// How much a text has to shrink to keep within its width (1 when it fits).
+double fitFactor(const QPaintDevice* device, const QRectF& page, const results::ReportText& text) {
+    if (!(text.maxWidth > 0.0)) {
+        return 1.0;
     }
-    const QString content = QString::fromStdString(text.text);
-    QFont font = reportFont(height, text.bold, painter.device());
-    if (text.maxWidth > 0.0) {
-        const double available = text.maxWidth * page.width();
-        const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(content);
-        if (width > available) {
-            font = reportFont(height * available / width, text.bold, painter.device());
-        }
-    }
+    const QFont font = reportFont(lineHeight(page, text), text.bold, device);
+    const double width =
+        QFontMetricsF(font, device).horizontalAdvance(QString::fromStdString(text.text));
+    const double available = text.maxWidth * page.width();
+    return width > available ? available / width : 1.0;
+}
+
+void paintText(QPainter& painter, const QRectF& page, const results::ReportText& text, double fit) {
+    const QFont font = reportFont(lineHeight(page, text) * fit, text.bold, painter.device());
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
     painter.drawText(QPointF(page.left() + text.x * page.width(),
                              page.top() + text.y * page.height() + metrics.ascent()),
-                     content);
+                     QString::fromStdString(text.text));
 }
 
 // The rectangle of `area` where a drawing keeps its proportions, at the
@@ -75,8 +81,17 @@ void paintReport(QPainter& painter, const QRectF& page, const results::ReportPag
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
+    std::map<int, double> blockFit;
     for (const results::ReportText& text : report.texts) {
-        paintText(painter, page, text);
+        if (text.block != 0) {
+            const double fit = fitFactor(painter.device(), page, text);
+            const auto [entry, added] = blockFit.emplace(text.block, fit);
+            entry->second = std::min(entry->second, fit);
+        }
+    }
+    for (const results::ReportText& text : report.texts) {
+        paintText(painter, page, text,
+                  text.block != 0 ? blockFit[text.block] : fitFactor(painter.device(), page, text));
     }
     if (!logo.isNull()) {
         const double left = page.left() + report.logo.left * page.width();
