@@ -100,4 +100,40 @@ double estimatedTextWidth(const std::string& text, double size) {
     return static_cast<double>(glyphs) * size * 0.58;
 }
 
+Point anchorShare(Anchor anchor) {
+    switch (anchor) {
+    case Anchor::topLeft:
+        return {0.0, 0.0};
+    case Anchor::top:
+        return {0.5, 0.0};
+    case Anchor::topRight:
+        return {1.0, 0.0};
+    case Anchor::left:
+        return {0.0, 0.5};
+    case Anchor::centre:
+        return {0.5, 0.5};
+    case Anchor::right:
+        return {1.0, 0.5};
+    case Anchor::bottomLeft:
+        return {0.0, 1.0};
+    case Anchor::bottom:
+        return {0.5, 1.0};
+    case Anchor::bottomRight:
+        return {1.0, 1.0};
+    }
+    return {0.0, 0.0};
+}
+
+Box labelBox(const Drawing& drawing, const Label& label) {
+    Point at = label.space == Space::room ? drawing.viewport.toCanvas(label.at) : label.at;
+    at.x += label.offset.x;
+    at.z += label.offset.z;
+    const double width = estimatedTextWidth(label.text, label.size);
+    const double height = label.size;
+    const Point share = anchorShare(label.anchor);
+    const double left = at.x - share.x * width;
+    const double top = at.z - share.z * height;
+    return {left, top, left + width, top + height};
+}
+
 } // namespace orx::results

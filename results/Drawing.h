@@ -131,4 +131,11 @@ std::vector<std::vector<Point>> clipPolyline(const std::vector<Point>& points, c
 // overlaps in the core.
 double estimatedTextWidth(const std::string& text, double size);
 
+// How far a text's box lies left of and above its anchor point, as fractions
+// of its width and height.
+Point anchorShare(Anchor anchor);
+
+// Where a label's text lies on the canvas (z downwards), estimated as above.
+Box labelBox(const Drawing& drawing, const Label& label);
+
 } // namespace orx::results

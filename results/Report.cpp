@@ -141,7 +141,7 @@ ReportPage layoutReport(const model::DesignState& state, const model::NumberForm
 
     builder.text(kLeftColumn, 0.16, kHeadingFont, "Air diffusion :", true);
     page.chart = std::move(content.chart);
-    page.chartArea = {kLeftColumn, 0.2, kRightEdge, 0.46};
+    page.chartArea = {kLeftColumn, 0.2, kSideColumn - 0.02, 0.46};
 
     // Beside the chart, which keeps its proportions and so leaves the right
     // of the page free on a portrait page.

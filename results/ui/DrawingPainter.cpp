@@ -105,36 +105,9 @@ void paint(QPainter& painter, const Mapping& mapping, const results::Label& labe
     const double height = metrics.height();
     QPointF at = mapping.point(label.space, label.at);
     at += QPointF(label.offset.x * mapping.scale(), label.offset.z * mapping.scale());
-    double left = at.x();
-    double top = at.y();
-    switch (label.anchor) {
-    case results::Anchor::top:
-    case results::Anchor::centre:
-    case results::Anchor::bottom:
-        left -= 0.5 * width;
-        break;
-    case results::Anchor::topRight:
-    case results::Anchor::right:
-    case results::Anchor::bottomRight:
-        left -= width;
-        break;
-    default:
-        break;
-    }
-    switch (label.anchor) {
-    case results::Anchor::left:
-    case results::Anchor::centre:
-    case results::Anchor::right:
-        top -= 0.5 * height;
-        break;
-    case results::Anchor::bottomLeft:
-    case results::Anchor::bottom:
-    case results::Anchor::bottomRight:
-        top -= height;
-        break;
-    default:
-        break;
-    }
+    const results::Point share = results::anchorShare(label.anchor);
+    const double left = at.x() - share.x * width;
+    const double top = at.y() - share.z * height;
     painter.drawText(QPointF(left, top + metrics.ascent()), text);
 }
 

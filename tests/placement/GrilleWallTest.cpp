@@ -60,21 +60,6 @@ TEST(GrilleWall, SingleGrilleHasNoSpacing) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "X4=4,9"), texts.end());
 }
 
-struct TextBox {
-    double left, top, right, bottom;
-};
-
-TextBox boxOf(const results::Drawing& drawing, const results::Label& label) {
-    results::Point at =
-        label.space == results::Space::room ? drawing.viewport.toCanvas(label.at) : label.at;
-    at.x += label.offset.x;
-    at.z += label.offset.z;
-    const double width = results::estimatedTextWidth(label.text, label.size);
-    // Dimension texts are anchored at the top centre of their box.
-    EXPECT_EQ(label.anchor, results::Anchor::top);
-    return {at.x - 0.5 * width, at.z, at.x + 0.5 * width, at.z + label.size};
-}
-
 TEST(GrilleWall, DimensionTextsOfACrowdedRowDoNotOverlap) {
     GrilleRow row;
     row.wallLength = 24.0;
@@ -88,18 +73,18 @@ TEST(GrilleWall, DimensionTextsOfACrowdedRowDoNotOverlap) {
     row.H = 3.8;
     const auto drawing =
         grilleWallDrawing(row, kViewImageWidth, kViewImageHeight, model::NumberFormat('.'));
-    std::vector<TextBox> boxes;
+    std::vector<results::Box> boxes;
     for (const auto& item : drawing.items) {
         const auto* label = std::get_if<results::Label>(&item);
         if (label && label->space == results::Space::canvas && label->text[0] != 'H') {
-            boxes.push_back(boxOf(drawing, *label));
+            boxes.push_back(results::labelBox(drawing, *label));
         }
     }
     ASSERT_EQ(boxes.size(), 3u);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left ||
-                               boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
+            const bool apart = boxes[i].xMax <= boxes[j].xMin || boxes[j].xMax <= boxes[i].xMin ||
+                               boxes[i].zMax <= boxes[j].zMin || boxes[j].zMax <= boxes[i].zMin;
             EXPECT_TRUE(apart) << i << " and " << j;
         }
     }

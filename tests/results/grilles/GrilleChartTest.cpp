@@ -190,6 +190,38 @@ TEST(GrilleChart, WithoutAirFlowOnlyTheFrameIsDrawn) {
     EXPECT_TRUE(hasText(chart.drawing, "Vol = 0.0 l/s"));
 }
 
+TEST(GrilleChart, LabelsDoNotOverlap) {
+    model::DesignState opposite = ceilingJet();
+    opposite.grille.supply = 1;
+    model::DesignState tall = heatingJet();
+    tall.spaceLength = 4.0;
+    tall.spaceHeight = 12.0;
+    model::DesignState longHall = ceilingJet();
+    longHall.spaceLength = 40.0;
+    for (const model::DesignState& state : {ceilingJet(), heatingJet(), opposite, tall, longHall}) {
+        for (const ChartCanvas canvas : {kChartImage, kReportChart}) {
+            const Drawing drawing = grilleChart(state, model::NumberFormat('.'), canvas).drawing;
+            std::vector<Box> boxes;
+            for (const Item& item : drawing.items) {
+                if (const auto* label = std::get_if<Label>(&item)) {
+                    const Box box = labelBox(drawing, *label);
+                    EXPECT_GE(box.xMin, 0.0) << label->text;
+                    EXPECT_LE(box.xMax, drawing.canvasWidth) << label->text;
+                    EXPECT_GE(box.zMin, 0.0) << label->text;
+                    EXPECT_LE(box.zMax, drawing.canvasHeight) << label->text;
+                    for (const Box& other : boxes) {
+                        const bool apart = box.xMax <= other.xMin || other.xMax <= box.xMin ||
+                                           box.zMax <= other.zMin || other.zMax <= box.zMin;
+                        EXPECT_TRUE(apart) << label->text << " at " << state.spaceLength << " x "
+                                           << state.spaceHeight;
+                    }
+                    boxes.push_back(box);
+                }
+            }
+        }
+    }
+}
+
 TEST(BoundaryVelocities, AddThePermissibleVelocityOnce) {
     EXPECT_EQ(boundaryVelocities(0.25), (std::vector<double>{0.25, 0.2, 0.1}));
     EXPECT_EQ(boundaryVelocities(0.15), (std::vector<double>{0.2, 0.15, 0.1}));

@@ -1,8 +1,7 @@
 #include "results/grilles/GrilleReport.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace orx::results::grilles {
 namespace {
@@ -27,20 +26,19 @@ model::DesignState office() {
     return state;
 }
 
-const std::string kResults =
-    "Grille type : GA-10 625  x  75\n"
-    "Supply : One wall\n"
-    "Angle of the jet : 20 °\n"
-    "Permissible mean air velocity in occupied zone : vH1 = 0.25 m/s\n"
-    "Optimal operative temperature : to = 22.0 °C\n"
-    "Supply air temperature : tz = 18.0 °C\n"
-    "Temperature difference : dtz = -4.0 K\n"
-    "Supply grille air flow : Vol = 50.0 l/s\n"
-    "Effective supply area : Aeff = 0.023 m2\n"
-    "Effective supply velocity : veff = 2.17 m/s\n"
-    "Mean air velocity at the occupied zone level : vH1 = 0.18 m/s\n"
-    "Mean air velocity at the floor level : vH2 < 0.10 m/s\n"
-    "Air flow damper type : T";
+const std::string kResults = "Grille type : GA-10 625  x  75\n"
+                             "Supply : One wall\n"
+                             "Angle of the jet : 20 °\n"
+                             "Permissible mean air velocity in occupied zone : vH1 = 0.25 m/s\n"
+                             "Optimal operative temperature : to = 22.0 °C\n"
+                             "Supply air temperature : tz = 18.0 °C\n"
+                             "Temperature difference : dtz = -4.0 K\n"
+                             "Supply grille air flow : Vol = 50.0 l/s\n"
+                             "Effective supply area : Aeff = 0.023 m2\n"
+                             "Effective supply velocity : veff = 2.17 m/s\n"
+                             "Mean air velocity at the occupied zone level : vH1 = 0.18 m/s\n"
+                             "Mean air velocity at the floor level : vH2 < 0.10 m/s\n"
+                             "Air flow damper type : T";
 
 const std::string kDefinitions =
     "dtz [ K ] :   Temperature difference between the supply air and the room air\n"
@@ -54,16 +52,17 @@ TEST(GrilleReport, ResultsBlockTakesTheLinesAfterTheHeader) {
     const ReportContent content =
         grilleReportContent(office(), model::NumberFormat('.'), kResults, kDefinitions);
     EXPECT_EQ(content.resultsHeading, "Calculation results for cooling :");
-    EXPECT_EQ(content.resultsLines,
-              (std::vector<std::string>{
-                  "Grille type : GA-10 625  x  75",
-                  "Grille air flow rate : Vol = 50.0 l/s   ( 180.0 m3/h )",
-                  "Mean air velocity at the occupied zone level : vH1 = 0.18 m/s",
-                  "Mean air velocity at the floor level : vH2 < 0.10 m/s",
-                  "Air flow damper type : T"}));
+    EXPECT_EQ(
+        content.resultsLines,
+        (std::vector<std::string>{"Grille type : GA-10 625  x  75",
+                                  "Grille air flow rate : Vol = 50.0 l/s   ( 180.0 m3/h )",
+                                  "Mean air velocity at the occupied zone level : vH1 = 0.18 m/s",
+                                  "Mean air velocity at the floor level : vH2 < 0.10 m/s",
+                                  "Air flow damper type : T"}));
     EXPECT_EQ(content.terminalHeading, "Grille :");
-    EXPECT_EQ(content.terminalLines, (std::vector<std::string>{
-                                         "Supply : One wall", "length = 0.625 m", "height = 0.075 m"}));
+    EXPECT_EQ(
+        content.terminalLines,
+        (std::vector<std::string>{"Supply : One wall", "length = 0.625 m", "height = 0.075 m"}));
 }
 
 TEST(GrilleReport, PrintedDefinitionsCombineTheDistances) {

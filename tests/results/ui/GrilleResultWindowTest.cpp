@@ -4,13 +4,17 @@
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "model/ProjectFile.h"
+#include "results/grilles/GrilleResultFamily.h"
+#include "results/ui/ReportPainter.h"
 #include "results/ui/ResultWindow.h"
 #include "tests/app/support/ScriptedPrompter.h"
+#include "tests/results/ui/TextRecordingDevice.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -147,6 +151,49 @@ TEST_F(GrilleWindow, PrintProducesOnePage) {
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(file.readAll()).contains(QStringLiteral("/Count 1\n")));
+}
+
+// On an A4 page no text of the report runs into another one or into the
+// chart or the placement plan.
+TEST_F(GrilleWindow, ReportTextsKeepClearOfEachOther) {
+    for (const model::DesignState& state :
+         {example("grilles-classroom.orx"), example("grilles-hall.orx"), ceilingJet()}) {
+        results::grilles::GrilleResultFamily family(state, data_, model::NumberFormat('.'));
+        const results::ReportPage page = family.report();
+        testing::TextRecordingDevice device;
+        QPainter painter(&device);
+        const QRectF sheet(0, 0, device.width(), device.height());
+        paintReport(painter, sheet, page, loadReportLogo());
+        painter.end();
+
+        const auto area = [&](const results::ReportArea& a) {
+            return QRectF(QPointF(a.left * sheet.width(), a.top * sheet.height()),
+                          QPointF(a.right * sheet.width(), a.bottom * sheet.height()));
+        };
+        std::vector<std::pair<QString, QRectF>> boxes;
+        for (const auto& written : device.engine.texts) {
+            const bool pageText =
+                std::any_of(page.texts.begin(), page.texts.end(), [&](const auto& t) {
+                    return QString::fromStdString(t.text) == written.text;
+                });
+            if (!pageText) {
+                continue;
+            }
+            const QFontMetricsF metrics(written.font, &device);
+            const QRectF box(written.baseline.x(), written.baseline.y() - metrics.ascent(),
+                             metrics.horizontalAdvance(written.text),
+                             metrics.ascent() + metrics.descent());
+            EXPECT_LE(box.right(), sheet.right()) << written.text.toStdString();
+            EXPECT_FALSE(box.intersects(area(page.chartArea))) << written.text.toStdString();
+            EXPECT_FALSE(box.intersects(area(page.placementArea))) << written.text.toStdString();
+            for (const auto& [text, other] : boxes) {
+                EXPECT_FALSE(box.intersects(other))
+                    << written.text.toStdString() << " / " << text.toStdString();
+            }
+            boxes.emplace_back(written.text, box);
+        }
+        EXPECT_GT(boxes.size(), 60u);
+    }
 }
 
 } // namespace
