@@ -89,82 +89,57 @@ double trBladeAngle(double supplyTemperatureCelsius) {
 
 results::Drawing bladeAngleCharacteristic(double supplyTemperatureCelsius,
                                           const model::NumberFormat& format) {
-    results::Drawing drawing;
+    using namespace results;
+    // Supply temperatures from 16 to 28 degC, angles from -60 to 0 degrees.
+    constexpr double kFirst = 16.0;
+    constexpr double kLast = 28.0;
+    constexpr double kLowest = -60.0;
+    Drawing drawing;
     drawing.canvasWidth = 320;
     drawing.canvasHeight = 220;
-    drawing.viewport = {18.0, 28.0, -60.0, 0.0, 40.0, 20.0, 260.0, 160.0};
-    using results::colours::black;
-    using results::colours::blue;
-    using results::colours::grey;
-    using results::colours::red;
-    drawing.add(results::Rectangle{
-        results::Space::room, {18.0, -60.0}, {28.0, 0.0}, std::nullopt, black, 1.0});
-    for (int tz = 18; tz <= 28; tz += 2) {
-        drawing.add(results::Label{results::Space::room,
-                                   {double(tz), -60.0},
-                                   {0.0, 4.0},
-                                   format.localize(model::formatTemplate("%1.0f", double(tz))),
-                                   results::Anchor::top,
-                                   black,
-                                   10.0,
-                                   false});
+    drawing.viewport = {kFirst, kLast, kLowest, 0.0, 40.0, 20.0, 260.0, 160.0};
+    const auto label = [&drawing](Space space, Point at, Point offset, std::string text,
+                                  Anchor anchor, Colour colour, double size, bool bold) {
+        drawing.add(Label{space, at, offset, std::move(text), anchor, colour, size, bold});
+    };
+    drawing.add(
+        Rectangle{Space::room, {kFirst, kLowest}, {kLast, 0.0}, std::nullopt, colours::black, 1.0});
+    for (double tz = kFirst; tz <= kLast; tz += 2) {
+        label(Space::room, {tz, kLowest}, {0.0, 4.0},
+              format.localize(model::formatTemplate("%1.0f", tz)), Anchor::top, colours::black,
+              10.0, false);
     }
-    for (int alpha = -60; alpha <= 0; alpha += 10) {
-        if (alpha > -60 && alpha < 0) {
-            drawing.add(results::Polyline{results::Space::room,
-                                          {{18.0, double(alpha)}, {28.0, double(alpha)}},
-                                          grey,
-                                          0.5,
-                                          results::LineStyle::dotted});
+    for (double alpha = kLowest; alpha <= 0.0; alpha += 10) {
+        if (alpha > kLowest && alpha < 0.0) {
+            drawing.add(Polyline{Space::room,
+                                 {{kFirst, alpha}, {kLast, alpha}},
+                                 colours::grey,
+                                 0.5,
+                                 LineStyle::dotted});
         }
-        drawing.add(results::Label{results::Space::room,
-                                   {18.0, double(alpha)},
-                                   {-4.0, 0.0},
-                                   angleText(alpha),
-                                   results::Anchor::right,
-                                   black,
-                                   10.0,
-                                   false});
+        label(Space::room, {kFirst, alpha}, {-4.0, 0.0}, angleText(alpha), Anchor::right,
+              colours::black, 10.0, false);
     }
-    std::vector<results::Point> curve{{18.0, kBladeAngles.front().alpha}};
+    std::vector<Point> curve{{kFirst, kBladeAngles.front().alpha}};
     for (const AnglePoint& point : kBladeAngles) {
         curve.push_back({point.tz, point.alpha});
     }
-    curve.push_back({28.0, kBladeAngles.back().alpha});
-    drawing.add(
-        results::Polyline{results::Space::room, curve, blue, 2.0, results::LineStyle::solid});
-    drawing.add(results::Label{results::Space::canvas,
-                               {160.0, 4.0},
-                               {},
-                               "Angle of the jet [°]",
-                               results::Anchor::top,
-                               black,
-                               11.0,
-                               false});
-    drawing.add(results::Label{results::Space::canvas,
-                               {160.0, 216.0},
-                               {},
-                               "Supply air temperature [°C]",
-                               results::Anchor::bottom,
-                               black,
-                               11.0,
-                               false});
-    const double alpha = trBladeAngle(supplyTemperatureCelsius);
-    if (supplyTemperatureCelsius >= 18.0 && supplyTemperatureCelsius <= 28.0) {
-        drawing.add(results::Polyline{
-            results::Space::room,
-            {{supplyTemperatureCelsius, -60.0}, {supplyTemperatureCelsius, alpha}, {18.0, alpha}},
-            red,
-            1.0,
-            results::LineStyle::dashed});
-        drawing.add(results::Label{results::Space::room,
-                                   {supplyTemperatureCelsius, alpha},
-                                   {4.0, -4.0},
-                                   angleText(alpha),
-                                   results::Anchor::bottomLeft,
-                                   red,
-                                   11.0,
-                                   true});
+    curve.push_back({kLast, kBladeAngles.back().alpha});
+    drawing.add(Polyline{Space::room, curve, colours::blue, 2.0, LineStyle::solid});
+    label(Space::canvas, {160.0, 4.0}, {}, "Angle of the jet [°]", Anchor::top, colours::black,
+          11.0, false);
+    label(Space::canvas, {160.0, 216.0}, {}, "Supply air temperature [°C]", Anchor::bottom,
+          colours::black, 11.0, false);
+    const double tz = supplyTemperatureCelsius;
+    if (tz >= kFirst && tz <= kLast) {
+        const double alpha = trBladeAngle(tz);
+        drawing.add(Polyline{Space::room,
+                             {{tz, kLowest}, {tz, alpha}, {kFirst, alpha}},
+                             colours::red,
+                             1.0,
+                             LineStyle::dashed});
+        label(Space::room, {tz, alpha}, {4.0, -4.0}, angleText(alpha), Anchor::bottomLeft,
+              colours::red, 11.0, true);
     }
     return drawing;
 }

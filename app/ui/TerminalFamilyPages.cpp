@@ -1,12 +1,14 @@
 #include "app/ui/TerminalFamilyPage.h"
 
+#include "grilles/ui/GrillePage.h"
+
 namespace orx::ui {
 
 // One line per family: the function that builds its page part.
 TerminalFamilyPageFactory terminalFamilyPageFactory(pages::TerminalPageKind kind) {
     switch (kind) {
     case pages::TerminalPageKind::grilles:
-        return nullptr;
+        return grilles::ui::createGrillePage;
     case pages::TerminalPageKind::diffusers:
         return nullptr;
     case pages::TerminalPageKind::variableDiffusers:

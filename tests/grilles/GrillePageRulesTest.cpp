@@ -5,6 +5,7 @@
 #include "grilles/GrilleControls.h"
 #include "tests/app/pages/PageFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,14 @@ TEST(TrBladeAngle, IsComputedForTrModelsAndShownWhole) {
     f.state.tz = 20.0 + 273.0;
     GrilleFamily().supplyTemperatureChanged(f.context);
     EXPECT_EQ(f.state.grille.jetAngle, -53.0);
+}
+
+TEST(TrBladeAngle, TheCharacteristicMarksTheCurrentSupplyTemperature) {
+    const auto texts = bladeAngleCharacteristic(22.0, model::NumberFormat(',')).texts();
+    EXPECT_EQ(texts.back(), "-20");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Supply air temperature [°C]"), texts.end());
+    EXPECT_EQ(bladeAngleCharacteristic(35.0, model::NumberFormat('.')).texts().back(),
+              "Supply air temperature [°C]");
 }
 
 TEST(JetAngleBox, GA30AndGA40AllowOnlyTheirAngles) {
