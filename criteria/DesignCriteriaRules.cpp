@@ -61,6 +61,14 @@ bool storeRequired(PageContext& context, std::initializer_list<RequiredBox> boxe
     return true;
 }
 
+// How far a calculation came: a box it needs was refused (the focus is back
+// in it), or its inputs were all there but gave no result, or it was done.
+enum class Outcome { boxRefused, notComputable, computed };
+
+Outcome computedWhen(bool stored) {
+    return stored ? Outcome::computed : Outcome::notComputable;
+}
+
 void selectCategory(PageContext& context, const std::array<model::FieldId, 3>& buttons,
                     int category) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -189,7 +197,9 @@ void chooseMetabolicRate(PageContext& context, CriteriaTablePicker& picker) {
     }
 }
 
-bool calculateOperativeTemperature(PageContext& context) {
+namespace {
+
+Outcome operativeTemperature(PageContext& context) {
     model::DesignState& s = context.state;
     if (!storeRequired(context,
                        {{Edit9, "Determine clothing !", s.clo},
@@ -197,7 +207,7 @@ bool calculateOperativeTemperature(PageContext& context) {
                         {Edit11, "Determine external work !", s.externalWork},
                         {Edit12, "Determine relative air velocity !", s.relativeAirVelocity},
                         {Edit13, "Determine relative humidity !", s.relativeHumidity}})) {
-        return false;
+        return Outcome::boxRefused;
     }
     clear(context, Edit14);
     const PmvInputs inputs{
@@ -208,7 +218,7 @@ bool calculateOperativeTemperature(PageContext& context) {
         // The range shown belongs to no temperature now on the page.
         clear(context, Edit15);
         tell(context, kNoComfortBandMessage);
-        return false;
+        return Outcome::notComputable;
     }
     s.to = band->tOpt;
     s.comfortRange = comfortRange(*band);
@@ -217,7 +227,17 @@ bool calculateOperativeTemperature(PageContext& context) {
     // The draught is judged at the optimal temperature unless the user types
     // another local air temperature.
     show(context, Edit16, s.to, 1);
-    return true;
+    return Outcome::computed;
+}
+
+} // namespace
+
+bool calculateOperativeTemperature(PageContext& context) {
+    return operativeTemperature(context) == Outcome::computed;
+}
+
+bool leaveForOperativeTemperature(PageContext& context) {
+    return operativeTemperature(context) != Outcome::boxRefused;
 }
 
 void chooseThermalCategory(PageContext& context, int category) {
@@ -225,23 +245,35 @@ void chooseThermalCategory(PageContext& context, int category) {
     calculateOperativeTemperature(context);
 }
 
-bool calculatePermissibleVelocity(PageContext& context) {
+namespace {
+
+Outcome permissibleVelocity(PageContext& context) {
     model::DesignState& s = context.state;
     if (!storeRequired(
             context, {{Edit16, "Determine local air temperature !", s.localAirTemperature},
                       {Edit17, "Determine local turbulence intensity !", s.turbulenceIntensity}})) {
-        return false;
+        return Outcome::boxRefused;
     }
     const auto v = searchPermissibleVelocity(s.localAirTemperature, s.turbulenceIntensity,
                                              draughtRatingLimit(s.draughtCategory));
     if (!v) {
         clear(context, Edit18);
         tell(context, kNoPermissibleVelocityMessage);
-        return false;
+        return Outcome::notComputable;
     }
     s.vH1 = *v;
     show(context, Edit18, s.vH1, 2);
-    return true;
+    return Outcome::computed;
+}
+
+} // namespace
+
+bool calculatePermissibleVelocity(PageContext& context) {
+    return permissibleVelocity(context) == Outcome::computed;
+}
+
+bool leaveForPermissibleVelocity(PageContext& context) {
+    return permissibleVelocity(context) != Outcome::boxRefused;
 }
 
 void chooseDraughtCategory(PageContext& context, int category) {
@@ -334,22 +366,43 @@ bool sumSensoryPollutionLoad(PageContext& context) {
     return true;
 }
 
-bool calculateComfortVentilationFromLoad(PageContext& context) {
+namespace {
+
+Outcome comfortVentilationFromLoad(PageContext& context) {
     model::DesignState& s = context.state;
     clear(context, Edit30);
     // The rate per olf is shown and saved with the others but the dilution
     // works from the two air qualities alone.
-    return storeRequired(
-               context,
-               {{Edit23, "Determine required ventilation rate !", s.ventilationPerOlf},
-                {Edit24, "Determine desired indoor air quality !", s.ciDesired},
-                {Edit25, "Determine outdoor air quality at air intake !", s.coOutdoor},
-                {Edit26, "Determine ventilation effectiveness !", s.effectivenessComfort}}) &&
-           storeComfortRate(context);
+    if (!storeRequired(
+            context, {{Edit23, "Determine required ventilation rate !", s.ventilationPerOlf},
+                      {Edit24, "Determine desired indoor air quality !", s.ciDesired},
+                      {Edit25, "Determine outdoor air quality at air intake !", s.coOutdoor},
+                      {Edit26, "Determine ventilation effectiveness !", s.effectivenessComfort}})) {
+        return Outcome::boxRefused;
+    }
+    return computedWhen(storeComfortRate(context));
+}
+
+Outcome comfortVentilation(PageContext& context) {
+    // The sum stops only at a box it needs.
+    if (!sumSensoryPollutionLoad(context)) {
+        return Outcome::boxRefused;
+    }
+    return comfortVentilationFromLoad(context);
+}
+
+} // namespace
+
+bool calculateComfortVentilationFromLoad(PageContext& context) {
+    return comfortVentilationFromLoad(context) == Outcome::computed;
 }
 
 bool calculateComfortVentilation(PageContext& context) {
-    return sumSensoryPollutionLoad(context) && calculateComfortVentilationFromLoad(context);
+    return comfortVentilation(context) == Outcome::computed;
+}
+
+bool leaveForComfortVentilation(PageContext& context) {
+    return comfortVentilation(context) != Outcome::boxRefused;
 }
 
 void chooseAirQualityCategory(PageContext& context, int category) {
@@ -390,17 +443,31 @@ void chooseCo2Load(PageContext& context, CriteriaTablePicker& picker) {
     }
 }
 
-bool calculateHealthVentilation(PageContext& context) {
+namespace {
+
+Outcome healthVentilation(PageContext& context) {
     model::DesignState& s = context.state;
-    return storeRequired(
-               context,
-               {{Edit31, "Determine occupancy in space !", s.occupancyHealth},
-                {Edit32, "Determine pollution load for carbon dioxide !", s.co2Load},
-                {Edit33, "Determine guideline value for carbon dioxide concentration !",
-                 s.co2Guideline},
-                {Edit34, "Determine concentration of carbon dioxide outdoors !", s.co2Outdoor},
-                {Edit35, "Determine ventilation effectiveness !", s.effectivenessHealth}}) &&
-           storeHealthRate(context);
+    if (!storeRequired(
+            context,
+            {{Edit31, "Determine occupancy in space !", s.occupancyHealth},
+             {Edit32, "Determine pollution load for carbon dioxide !", s.co2Load},
+             {Edit33, "Determine guideline value for carbon dioxide concentration !",
+              s.co2Guideline},
+             {Edit34, "Determine concentration of carbon dioxide outdoors !", s.co2Outdoor},
+             {Edit35, "Determine ventilation effectiveness !", s.effectivenessHealth}})) {
+        return Outcome::boxRefused;
+    }
+    return computedWhen(storeHealthRate(context));
+}
+
+} // namespace
+
+bool calculateHealthVentilation(PageContext& context) {
+    return healthVentilation(context) == Outcome::computed;
+}
+
+bool leaveForHealthVentilation(PageContext& context) {
+    return healthVentilation(context) != Outcome::boxRefused;
 }
 
 void chooseCo2Category(PageContext& context, int category) {
@@ -428,18 +495,30 @@ void showThermalDesign(PageContext& context) {
     context.view.setFocus(Edit8);
 }
 
-bool calculateThermalDesign(PageContext& context) {
+namespace {
+
+Outcome thermalDesign(PageContext& context) {
     model::DesignState& s = context.state;
     if (!storeRequired(
             context, {{Edit8, "Determine cooling load for thermal design !", s.coolingLoad},
                       {Edit27, "Determine supply air temperature for thermal design !", s.tzDesign},
                       {Edit28, "Determine optimal operative temperature for thermal design !",
                        s.toDesign}})) {
-        return false;
+        return Outcome::boxRefused;
     }
     clear(context, Edit29);
-    return storeRate(context, thermalDesignRate(s.coolingLoad, s.tzDesign, s.toDesign), s.qThermal,
-                     Edit29, kEqualDesignTemperaturesMessage);
+    return computedWhen(storeRate(context, thermalDesignRate(s.coolingLoad, s.tzDesign, s.toDesign),
+                                  s.qThermal, Edit29, kEqualDesignTemperaturesMessage));
+}
+
+} // namespace
+
+bool calculateThermalDesign(PageContext& context) {
+    return thermalDesign(context) == Outcome::computed;
+}
+
+bool leaveForThermalDesign(PageContext& context) {
+    return thermalDesign(context) != Outcome::boxRefused;
 }
 
 // ---- Acoustic Environment ----

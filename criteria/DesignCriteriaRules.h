@@ -44,6 +44,11 @@ inline constexpr std::string_view kZeroEffectivenessMessage =
 // "Determine ..." message. A calculation returns true when it wrote its
 // result; leaving a box returns false when the box was refused (the focus is
 // back in it).
+//
+// Leaving a box or a category button that starts a calculation runs it as its
+// "Calculate" does, but counts as refused only when a box it needs was: a
+// calculation that could not come to a result has said why, and the user's
+// next click or page goes ahead.
 
 // Thermal Environment.
 void showThermalEnvironment(PageContext& context);
@@ -52,10 +57,12 @@ void chooseMetabolicRate(PageContext& context, CriteriaTablePicker& picker);
 // "Calculate" of the comfort model, leaving the relative humidity, a thermal
 // category button.
 bool calculateOperativeTemperature(PageContext& context);
+bool leaveForOperativeTemperature(PageContext& context);
 void chooseThermalCategory(PageContext& context, int category);
 // "Calculate" of the draught model, leaving the turbulence intensity, a
 // draught category button.
 bool calculatePermissibleVelocity(PageContext& context);
+bool leaveForPermissibleVelocity(PageContext& context);
 void chooseDraughtCategory(PageContext& context, int category);
 
 // Air Quality / Perceived.
@@ -68,6 +75,7 @@ void chooseBuildingPollutionLoad(PageContext& context, CriteriaTablePicker& pick
 // "Calculate" and leaving the effectiveness: the sensory pollution load,
 // then the ventilation rate from it.
 bool calculateComfortVentilation(PageContext& context);
+bool leaveForComfortVentilation(PageContext& context);
 bool sumSensoryPollutionLoad(PageContext& context);
 bool calculateComfortVentilationFromLoad(PageContext& context);
 void chooseAirQualityCategory(PageContext& context, int category);
@@ -78,12 +86,14 @@ void chooseHealthOccupancy(PageContext& context, CriteriaTablePicker& picker);
 void chooseCo2Load(PageContext& context, CriteriaTablePicker& picker);
 // "Calculate" and leaving the effectiveness.
 bool calculateHealthVentilation(PageContext& context);
+bool leaveForHealthVentilation(PageContext& context);
 void chooseCo2Category(PageContext& context, int category);
 
 // Thermal Design.
 void showThermalDesign(PageContext& context);
 // "Calculate" and leaving the operative temperature.
 bool calculateThermalDesign(PageContext& context);
+bool leaveForThermalDesign(PageContext& context);
 
 // Acoustic Environment.
 void showAcousticEnvironment(PageContext& context);

@@ -445,23 +445,23 @@ void DesignCriteriaDialog::connectRules() {
     onClick(Button1, [picker](pages::PageContext& page) { chooseClothing(page, *picker); });
     onClick(Button2, [picker](pages::PageContext& page) { chooseMetabolicRate(page, *picker); });
     onClick(Button3, [](pages::PageContext& page) { calculateOperativeTemperature(page); });
-    onLeave(Edit13, calculateOperativeTemperature);
+    onLeave(Edit13, leaveForOperativeTemperature);
     onCategoryClick(kThermalCategoryButtons, state_.thermalCategory, chooseThermalCategory);
     for (const model::FieldId radio : kThermalCategoryButtons) {
-        onLeave(radio, calculateOperativeTemperature);
+        onLeave(radio, leaveForOperativeTemperature);
     }
     onClick(Button4, [](pages::PageContext& page) { calculatePermissibleVelocity(page); });
-    onLeave(Edit17, calculatePermissibleVelocity);
+    onLeave(Edit17, leaveForPermissibleVelocity);
     onCategoryClick(kDraughtCategoryButtons, state_.draughtCategory, chooseDraughtCategory);
     for (const model::FieldId radio : kDraughtCategoryButtons) {
-        onLeave(radio, calculatePermissibleVelocity);
+        onLeave(radio, leaveForPermissibleVelocity);
     }
     onClick(Button5, [this](pages::PageContext&) { accept(); });
 
     // Air Quality / Perceived.
     onLeave(Edit19, leaveComfortOccupancy);
     onLeave(Edit21, leaveBuildingPollutionLoad);
-    onLeave(Edit26, calculateComfortVentilation);
+    onLeave(Edit26, leaveForComfortVentilation);
     onClick(Button6, [picker](pages::PageContext& page) { chooseComfortOccupancy(page, *picker); });
     onClick(Button7,
             [picker](pages::PageContext& page) { chooseOccupantPollutionLoad(page, *picker); });
@@ -475,12 +475,12 @@ void DesignCriteriaDialog::connectRules() {
     onClick(Button10, [picker](pages::PageContext& page) { chooseHealthOccupancy(page, *picker); });
     onClick(Button11, [picker](pages::PageContext& page) { chooseCo2Load(page, *picker); });
     onClick(Button12, [](pages::PageContext& page) { calculateHealthVentilation(page); });
-    onLeave(Edit35, calculateHealthVentilation);
+    onLeave(Edit35, leaveForHealthVentilation);
     onCategoryClick(kCo2CategoryButtons, state_.co2Category, chooseCo2Category);
 
     // Thermal Design.
     onClick(Button13, [](pages::PageContext& page) { calculateThermalDesign(page); });
-    onLeave(Edit28, calculateThermalDesign);
+    onLeave(Edit28, leaveForThermalDesign);
 
     // Acoustic Environment.
     onCategoryClick(kAcousticCategoryButtons, state_.acousticCategory, chooseAcousticCategory);

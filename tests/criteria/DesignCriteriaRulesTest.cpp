@@ -351,6 +351,94 @@ TEST_F(ThermalDesignPage, EmptyAndEqualTemperatures) {
     EXPECT_EQ(box("Edit29"), "");
 }
 
+struct LeavingForACalculationCase {
+    const char* name;
+    bool (*leave)(PageContext&);
+    std::vector<std::pair<const char*, const char*>> typed;
+    std::string message;
+    bool goesOn;       // false: the box was refused
+    const char* focus; // where the focus is after the message, "" when not moved
+};
+
+class LeavingForACalculation : public ::testing::TestWithParam<LeavingForACalculationCase>,
+                               protected DialogFixture {};
+
+TEST_P(LeavingForACalculation, OnlyARefusedBoxHoldsTheUserBack) {
+    const LeavingForACalculationCase& c = GetParam();
+    for (const auto& [name, text] : c.typed) {
+        type(name, text);
+    }
+    EXPECT_EQ(c.leave(context), c.goesOn);
+    EXPECT_THAT(messages(), ElementsAre(c.message));
+    EXPECT_EQ(view.focus, c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignCriteria, LeavingForACalculation,
+    ::testing::Values(
+        LeavingForACalculationCase{"noComfortBand",
+                                   &leaveForOperativeTemperature,
+                                   {{"Edit9", "2.00"},
+                                    {"Edit10", "4.0"},
+                                    {"Edit11", "0.0"},
+                                    {"Edit12", "0.1"},
+                                    {"Edit13", "50"}},
+                                   std::string(kNoComfortBandMessage),
+                                   true,
+                                   ""},
+        LeavingForACalculationCase{"clothingMissing",
+                                   &leaveForOperativeTemperature,
+                                   {{"Edit13", "50"}},
+                                   "Determine clothing !",
+                                   false,
+                                   "Edit9"},
+        LeavingForACalculationCase{"noPermissibleVelocity",
+                                   &leaveForPermissibleVelocity,
+                                   {{"Edit16", "-1000000"}, {"Edit17", "1000000"}},
+                                   std::string(kNoPermissibleVelocityMessage),
+                                   true,
+                                   ""},
+        LeavingForACalculationCase{"equalAirQualities",
+                                   &leaveForComfortVentilation,
+                                   {{"Edit20", "0.10"},
+                                    {"Edit21", "0.20"},
+                                    {"Edit23", "7.0"},
+                                    {"Edit24", "1.4"},
+                                    {"Edit25", "1.4"},
+                                    {"Edit26", "1.0"}},
+                                   std::string(kEqualAirQualitiesMessage),
+                                   true,
+                                   ""},
+        LeavingForACalculationCase{"buildingLoadMissing",
+                                   &leaveForComfortVentilation,
+                                   {{"Edit20", "0.10"}, {"Edit26", "1.0"}},
+                                   "Determine sensory pollution load for building !",
+                                   false,
+                                   "Edit21"},
+        LeavingForACalculationCase{"zeroHealthEffectiveness",
+                                   &leaveForHealthVentilation,
+                                   {{"Edit31", "0.10"},
+                                    {"Edit32", "19"},
+                                    {"Edit33", "1010"},
+                                    {"Edit34", "350"},
+                                    {"Edit35", "0.0"}},
+                                   std::string(kZeroEffectivenessMessage),
+                                   true,
+                                   ""},
+        LeavingForACalculationCase{"equalDesignTemperatures",
+                                   &leaveForThermalDesign,
+                                   {{"Edit8", "40"}, {"Edit27", "20.0"}, {"Edit28", "20.0"}},
+                                   std::string(kEqualDesignTemperaturesMessage),
+                                   true,
+                                   ""},
+        LeavingForACalculationCase{"designTemperatureMissing",
+                                   &leaveForThermalDesign,
+                                   {{"Edit8", "40"}, {"Edit27", "16.0"}},
+                                   "Determine optimal operative temperature for thermal design !",
+                                   false,
+                                   "Edit28"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class AcousticEnvironmentPage : public ::testing::Test, protected DialogFixture {};
 
 TEST_F(AcousticEnvironmentPage, TypeOfSpaceAndCategorySetLevelAndReverberation) {

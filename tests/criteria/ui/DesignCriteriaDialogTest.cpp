@@ -1,6 +1,7 @@
 #include "criteria/ui/DesignCriteriaDialog.h"
 
 #include "app/ui/MainWindow.h"
+#include "criteria/DesignCriteriaRules.h"
 #include "criteria/ui/CriteriaPickingDialog.h"
 #include "engine/InMemoryProductData.h"
 #include "tests/app/support/ScriptedPrompter.h"
@@ -127,6 +128,30 @@ TEST_F(CriteriaDialogs, LeavingABoxAndAPickingButtonRunTheirRules) {
     EXPECT_EQ(child<QLineEdit>(&dialog, "Edit14")->text(), "21.6");
     EXPECT_EQ(child<QLineEdit>(&dialog, "Edit16")->text(), "21.6");
     EXPECT_TRUE(prompter.texts().empty());
+}
+
+TEST_F(CriteriaDialogs, ACalculationThatCannotRunStillLetsTheNextPageShow) {
+    state.criteriaCaller = 1;
+    DesignCriteriaDialog dialog(state, data, prompter, model::NumberFormat('.'));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* pages = child<QTabWidget>(&dialog, "PageControl1");
+    pages->setCurrentIndex(2);
+    for (const auto& [box, text] :
+         {std::pair{"Edit31", "0.10"}, std::pair{"Edit32", "19"}, std::pair{"Edit35", "0.0"}}) {
+        child<QLineEdit>(&dialog, box)->setText(text);
+    }
+    child<QLineEdit>(&dialog, "Edit35")->setFocus();
+    QApplication::processEvents();
+
+    // Leaving the effectiveness for the Thermal Design page: the rate cannot
+    // be worked out, which is said, and the page shows all the same.
+    pages->setCurrentIndex(3);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{std::string(kZeroEffectivenessMessage)});
+    EXPECT_EQ(pages->currentIndex(), 3);
+    EXPECT_EQ(child<QLineEdit>(&dialog, "Edit28")->text(), "22.0");
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(&dialog, "Edit8"));
 }
 
 TEST_F(CriteriaDialogs, AcousticEnvironmentOfATerminalPageShowsTheNewLevel) {
