@@ -5,6 +5,7 @@
 #include "grilles/GrilleControls.h"
 #include "model/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,10 @@ using pages::PageContext;
 
 // Placement values written back into the boxes.
 constexpr int kDistanceDecimals = 2;
+
+// No wall holds more grilles than this; it keeps counts derived from
+// absurd dimensions within an int.
+constexpr double kMostGrilles = 1.0e6;
 
 double grilleLength(const model::DesignState& state) {
     return grilleDimensions(state.grille.type, state.grille.size).B;
@@ -203,7 +208,7 @@ bool leaveGrilleGap(PageContext& context) {
     if (d == 0.0 || free <= 0.0) {
         g.nb = 1;
     } else {
-        const double q = free / (d + B);
+        const double q = std::min(free / (d + B), kMostGrilles);
         const int n1 = static_cast<int>(std::floor(q)) + 1;
         const int n2 = static_cast<int>(std::ceil(q)) + 1;
         const double g1 = n1 == 1 ? 0.0 : fittingGap(state, n1);
@@ -233,7 +238,9 @@ void placeGrillesAutomatically(PageContext& context) {
     const double W = state.spaceWidth;
     // More grilles than fit side by side can never leave the required gap,
     // so the search stops there.
-    const int mostThatFit = static_cast<int>(std::min(W / dims.B, 1.0e6)) + 1;
+    const double sideBySide = W / dims.B;
+    const int mostThatFit =
+        sideBySide >= 1.0 ? static_cast<int>(std::min(sideBySide, kMostGrilles)) + 1 : 1;
     int nb = 1;
     while (nb < mostThatFit &&
            !(0.001 * (state.qSpace / nb) / dims.Aeff <= kAutomaticPlacementVelocity)) {

@@ -185,9 +185,11 @@ TEST(GrillePlacement, AutomaticPlacementTakesTheFewestGrillesAtMostAtTwoAndAHalf
 }
 
 TEST(GrillePlacement, AutomaticPlacementThatFindsNoRoomChangesNothing) {
-    for (const double qSpace : {1500.0, 1e300}) {
+    for (const auto& [qSpace, width] :
+         {std::pair{1500.0, 6.0}, std::pair{1e300, 6.0}, std::pair{300.0, 0.0}}) {
         PlacementFixture f;
         f.state.qSpace = qSpace;
+        f.state.spaceWidth = width;
         const model::GrilleBlock before = f.state.grille;
         placeGrillesAutomatically(f.context);
         ASSERT_EQ(f.prompter.messages.size(), 1u);
