@@ -187,6 +187,11 @@ void chooseSupply(PageContext& context, int supply) {
 }
 
 bool leaveJetAngle(PageContext& context) {
+    // A TR model's angle follows the supply temperature; the box only shows
+    // it, rounded, and leaving it must not store the rounded value.
+    if (isTrModel(context.state.grille.type)) {
+        return true;
+    }
     const auto value =
         pages::readRequiredNumber(context, controls::kJetAngleBox, "Determine angle of the jet !");
     if (!value) {

@@ -34,6 +34,10 @@ TEST(TrBladeAngle, IsComputedForTrModelsAndShownWhole) {
     EXPECT_EQ(f.state.grille.size, 0);
     EXPECT_EQ(f.view.currentIndex(c::kSizeList), 0);
 
+    // Leaving the box that shows it keeps the unrounded angle.
+    EXPECT_TRUE(leaveJetAngle(f.context));
+    EXPECT_NEAR(f.state.grille.jetAngle, -20.24, 0.005);
+
     // Leaving the supply temperature refreshes it.
     f.state.tz = 26.5 + 273.0;
     GrilleFamily().supplyTemperatureChanged(f.context);
@@ -62,7 +66,7 @@ TEST(JetAngleBox, GA30AndGA40AllowOnlyTheirAngles) {
     for (const Case& k :
          {Case{2, "0", ""}, Case{2, "5", "Allowed angle of the jet is 0° !"}, Case{3, "15", ""},
           Case{3, "-15", ""}, Case{3, "0", "Allowed angle of the jet is +15° or -15° !"},
-          Case{0, "12.5", ""}, Case{8, "-40", ""}, Case{0, "", "Determine angle of the jet !"}}) {
+          Case{0, "12.5", ""}, Case{8, "", ""}, Case{0, "", "Determine angle of the jet !"}}) {
         PageFixture f;
         f.state.grille.type = k.type;
         f.view.type(c::kJetAngleBox, k.text);
