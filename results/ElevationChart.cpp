@@ -81,13 +81,15 @@ double headingEnd(const Drawing& drawing) {
 } // namespace
 
 double tickStep(double pixelsPerMetre, double minimumSpacing) {
-    static constexpr std::array steps{0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0};
-    for (const double step : steps) {
-        if (step * pixelsPerMetre >= minimumSpacing) {
-            return step;
-        }
+    // 0.5, 1, 2, 5, 10, 20, 50, ... m; bounded, so that a scale of nothing
+    // (or a space of absurd size) still ends with a step, and with that step
+    // at most about a plot width's worth of ticks.
+    static constexpr std::array factors{2.0, 2.0, 2.5};
+    double step = 0.5;
+    for (int i = 0; i < 60 && step * pixelsPerMetre < minimumSpacing; ++i) {
+        step *= factors[static_cast<std::size_t>(i) % factors.size()];
     }
-    return steps.back();
+    return step;
 }
 
 ElevationChart elevationChart(const SpaceSection& section, const model::NumberFormat& format,

@@ -50,8 +50,8 @@ ElevationChart elevationChart(const SpaceSection& section, const model::NumberFo
 
 inline constexpr double kMaxExaggeration = 4.0;
 
-// Tick spacing along an axis: the smallest of 0.5, 1, 2, 5, 10, 20, 50 m that
-// leaves at least `minimumSpacing` canvas pixels between ticks.
+// Tick spacing along an axis: the smallest of 0.5, 1, 2, 5, 10, 20, 50, 100,
+// ... m that leaves at least `minimumSpacing` canvas pixels between ticks.
 double tickStep(double pixelsPerMetre, double minimumSpacing);
 
 // A curve of the room, clipped to its interior.

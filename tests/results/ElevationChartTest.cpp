@@ -48,6 +48,11 @@ TEST(ElevationChart, MarksTheOccupiedZoneAndTicksInTheUsersFormat) {
     EXPECT_FALSE(hasText(chart.drawing, "8,5"));
 }
 
+TEST(ElevationChart, HugeSpaceKeepsAFewTicks) {
+    const auto chart = elevationChart({1e9, 3.0, 1.8}, model::NumberFormat('.'));
+    EXPECT_LT(chart.drawing.texts().size(), 40u);
+}
+
 TEST(ElevationChart, SectionWithoutExtentDrawsNothing) {
     EXPECT_TRUE(elevationChart({0.0, 3.0, 1.8}, model::NumberFormat('.')).drawing.items.empty());
 }
@@ -56,7 +61,8 @@ TEST(TickStep, LeavesRoomForTheLabels) {
     EXPECT_EQ(tickStep(200.0, 50.0), 0.5);
     EXPECT_EQ(tickStep(60.0, 50.0), 1.0);
     EXPECT_EQ(tickStep(30.0, 50.0), 2.0);
-    EXPECT_EQ(tickStep(0.1, 50.0), 50.0);
+    EXPECT_EQ(tickStep(0.1, 50.0), 500.0);
+    EXPECT_GT(tickStep(0.0, 50.0), 1e15) << "ends even without a scale";
 }
 
 TEST(ElevationChart, CurvesStayInsideTheRoom) {
