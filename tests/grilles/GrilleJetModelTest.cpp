@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace orx::grilles {
 namespace {
@@ -43,6 +45,10 @@ JetInputs inputsOf(const Scenario& s) {
 const Scenario kScenarios[] = {
     {"C1", 0, 4, 2.7, 2.3, 0.425, 0.125, 0.03, 120, 15, -8, JetCase::C1, 0, 0.64970, 0.45191},
     {"C2", 0, 4, 2.7, 2.0, 0.425, 0.125, 0.03, 45, 20, -4, JetCase::C2, 0, 0.23619, 0.09745},
+    // An isothermal jet rising at 10 degrees stays above the ceiling however
+    // the exponent is lowered: the search stops at its bound of -1.
+    {"C2_Coanda_search_ends_at_its_bound", 0, 4, 3, 2.0, 0.425, 0.125, 0.03, 75, 10, 0, JetCase::C2,
+     0, 0.46077, 0.19343},
     {"C3", 0, 2.8, 2.7, 2.0, 0.425, 0.125, 0.03, 45, -10, -8, JetCase::C3, 0, 1.20403, 0.27285},
     {"C3_low_mounting_short_space", 0, 2.8, 2.7, 2.45, 0.425, 0.125, 0.03, 45, -20, -8, JetCase::C3,
      0, 0.73706, 0.29073},
@@ -76,6 +82,15 @@ const Scenario kScenarios[] = {
      JetCase::oppositeHeatingFree, 0, 0.89065, 0.20082},
 };
 
+const Scenario& scenario(std::string_view name) {
+    for (const Scenario& s : kScenarios) {
+        if (s.name == name) {
+            return s;
+        }
+    }
+    throw std::logic_error("no scenario " + std::string(name));
+}
+
 class JetModelCase : public testing::TestWithParam<Scenario> {};
 
 TEST_P(JetModelCase, LandsInItsCaseWithTheReferenceVelocities) {
@@ -93,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JetModelCase, testing::ValuesIn(kScenarios),
                          });
 
 TEST(JetModel, ZeroTemperatureDifferenceIsComputedAsCooling) {
-    JetInputs in = inputsOf(kScenarios[4]);
+    JetInputs in = inputsOf(scenario("C4_isothermal"));
     EXPECT_EQ(Calculate_Cooling_vel(in).jetCase, calculateJetVelocities(in, 0).jetCase);
     in.tz += 0.5;
     EXPECT_NE(calculateJetVelocities(in, 0).jetCase, JetCase::C4);
@@ -102,7 +117,7 @@ TEST(JetModel, ZeroTemperatureDifferenceIsComputedAsCooling) {
 // A jet that reaches the ceiling shallowly is C4 below 20 degrees; from 20 on
 // a jet at the ceiling is always C1.
 TEST(JetModel, FromTwentyDegreesACeilingJetIsAlwaysC1) {
-    JetInputs in = inputsOf(kScenarios[0]);
+    JetInputs in = inputsOf(scenario("C1"));
     in.H = 2.0;
     in.Vol = 75;
     in.alpha = 19.9;
@@ -113,7 +128,7 @@ TEST(JetModel, FromTwentyDegreesACeilingJetIsAlwaysC1) {
 
 TEST(JetModel, NoAirFlowOrNoAreaReportsNoVelocities) {
     for (const auto& [Vol, Aeff] : {std::pair{0.0, 0.03}, std::pair{45.0, 0.0}}) {
-        JetInputs in = inputsOf(kScenarios[0]);
+        JetInputs in = inputsOf(scenario("C1"));
         in.Vol = Vol;
         in.Aeff = Aeff;
         for (int supply : {0, 1}) {
@@ -129,7 +144,7 @@ TEST(JetModel, NoAirFlowOrNoAreaReportsNoVelocities) {
 }
 
 TEST(JetModel, ScanComputesTheStepThatFirstFallsBelowItsThreshold) {
-    const JetKernel kernel(inputsOf(kScenarios[8]));
+    const JetKernel kernel(inputsOf(scenario("decays_before_any_surface")));
     int steps = 0;
     float last = 0.0f;
     float beforeLast = 0.0f;
@@ -147,7 +162,7 @@ TEST(JetModel, ScanComputesTheStepThatFirstFallsBelowItsThreshold) {
 // x0 = 0.05 ceil(Hg / 0.29 x 6.6666667): 75 mm -> 0.10 m, 125 mm -> 0.15 m,
 // 225 mm -> 0.30 m.
 TEST(JetModel, FirstAbscissaFollowsTheGrilleHeight) {
-    JetInputs in = inputsOf(kScenarios[0]);
+    JetInputs in = inputsOf(scenario("C1"));
     for (const auto& [Hg, x0] :
          {std::pair{0.075, 0.10f}, std::pair{0.125, 0.15f}, std::pair{0.225, 0.30f}}) {
         in.Hg = Hg;
@@ -156,7 +171,7 @@ TEST(JetModel, FirstAbscissaFollowsTheGrilleHeight) {
 }
 
 TEST(SeparationPoint, FollowsTheSupplyVelocityAndTemperatureDifference) {
-    JetInputs in = inputsOf(kScenarios[0]); // u0 = 4 m/s, Aeff = 0.03 m2, dT = -8 K
+    JetInputs in = inputsOf(scenario("C1")); // u0 = 4 m/s, Aeff = 0.03 m2, dT = -8 K
     const double expected =
         std::sqrt(2.0) * 1.6 * 1.13 * 4.1 * 4.0 * 0.03 / std::pow(0.03, 0.75) / std::sqrt(8.0);
     ASSERT_TRUE(separationPoint(in));
@@ -166,9 +181,10 @@ TEST(SeparationPoint, FollowsTheSupplyVelocityAndTemperatureDifference) {
 }
 
 TEST(SeparationPoint, OnlyAOneWallCoolingJetAlongTheCeilingIsMarked) {
-    EXPECT_TRUE(coolingJetRunsAlongCeiling(inputsOf(kScenarios[0])));  // C1
-    EXPECT_FALSE(coolingJetRunsAlongCeiling(inputsOf(kScenarios[6]))); // floor
-    EXPECT_FALSE(coolingJetRunsAlongCeiling(inputsOf(kScenarios[4]))); // shallow, dT = 0
+    EXPECT_TRUE(coolingJetRunsAlongCeiling(inputsOf(scenario("C1"))));  // C1
+    EXPECT_FALSE(coolingJetRunsAlongCeiling(inputsOf(scenario("C6")))); // floor
+    EXPECT_FALSE(
+        coolingJetRunsAlongCeiling(inputsOf(scenario("C4_isothermal")))); // shallow, dT = 0
 }
 
 TEST(JetInputsOfState, TakeTheGrilleFromTheCatalogue) {

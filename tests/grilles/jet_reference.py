@@ -409,6 +409,7 @@ SCENARIOS = [
     # name, opposite walls, inputs (to = 22 degC, vp = 0.2 m/s, hoz = 1.8 m)
     ("C1 ceiling", False, dict(L=4, Hs=2.7, H=2.3, B=0.425, Hg=0.125, Aeff=0.03, Vol=120, alpha=15, dt=-8)),
     ("C2 wall with ceiling contact", False, dict(L=4, Hs=2.7, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=20, dt=-4)),
+    ("C2 isothermal, the Coanda search ends at its bound", False, dict(L=4, Hs=3, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=75, alpha=10, dt=0)),
     ("C3 wall", False, dict(L=2.8, Hs=2.7, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-10, dt=-8)),
     ("C3 low mounting, short space", False, dict(L=2.8, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-20, dt=-8)),
     ("C4 shallow, isothermal", False, dict(L=6, Hs=3, H=2.3, B=0.825, Hg=0.125, Aeff=0.06, Vol=150, alpha=10, dt=0)),
