@@ -191,6 +191,12 @@ ElevationChart elevationChart(const SpaceSection& section, const model::NumberFo
     roomLabel({L, zone}, {kSlab + kTickLength + 4.0, 0.0},
               format.localize(model::formatTemplate("occ=%1.1f", section.occupiedZone)),
               Anchor::left);
+
+    // The unit of both axes, past the end of each.
+    roomLabel({L, 0.0}, {kSlab + kTickLength + 10.0, kSlab + kTickLength + 3.0}, "[m]",
+              Anchor::topLeft);
+    roomLabel({0.0, Hs}, {-(kSlab + kTickLength + 4.0), -(kSlab + 6.0)}, "[m]",
+              Anchor::bottomRight);
     return chart;
 }
 

@@ -20,6 +20,8 @@ constexpr double kSpread = 0.29;
 // A jet spreading along a surface thickens at about a third of the rate of
 // the free jet.
 constexpr double kWallJetGrowth = 0.35;
+// Sections of a wide jet follow each other at this share of its width.
+constexpr double kSectionShare = 0.04;
 constexpr double kSameVelocity = 1e-6;
 
 enum class JetEnd { decayed, ceiling, floor, wall, middle };
@@ -91,7 +93,9 @@ std::vector<SurfaceRun> spreadingPath(const Trace& trace, const jet::JetInputs& 
     return {};
 }
 
-// The sections of one jet, `spacing` metres apart: from the grille face at
+// The sections of one jet, `spacing` metres apart where the jet is narrow and
+// a small share of its width apart where it has grown wide (the envelope of
+// the wide circles is as smooth, with far fewer of them): from the grille face at
 // the width the jet leaves it with, along the centre line of the kernel, and
 // on along the surfaces it spreads on, where its velocity keeps falling with
 // the path length as in the free jet until it is slower than `slowest` while
@@ -111,10 +115,13 @@ std::vector<JetSection> jetSections(const jet::JetKernel& kernel, const Trace& t
              kSpread * first.s,
              first.v});
     }
+    const auto apart = [spacing](double width) {
+        return std::max(spacing, kSectionShare * width);
+    };
     Point previous = start;
     for (const jet::JetStep& step : trace.steps) {
         const Point centre{step.x, in.H + step.y};
-        if (std::hypot(centre.x - previous.x, centre.z - previous.z) >= spacing ||
+        if (std::hypot(centre.x - previous.x, centre.z - previous.z) >= apart(kSpread * step.s) ||
             &step == &trace.steps.back()) {
             sections.push_back({centre, kSpread * step.s, step.v});
             previous = centre;
@@ -128,17 +135,18 @@ std::vector<JetSection> jetSections(const jet::JetKernel& kernel, const Trace& t
     double travelled = 0.0;
     for (const SurfaceRun& run : spreadingPath(trace, in, xLimit, kernel.dT() > 0.0f)) {
         const double length = std::hypot(run.to.x - run.from.x, run.to.z - run.from.z);
-        const int pieces = std::max(1, static_cast<int>(std::ceil(length / spacing)));
-        for (int i = 1; i <= pieces; ++i) {
-            const double t = static_cast<double>(i) / pieces;
-            const double along = travelled + t * length;
-            const double v = last.v * last.s / (last.s + along);
+        double onRun = 0.0;
+        while (onRun < length) {
+            const double width = kSpread * (last.s + kWallJetGrowth * (travelled + onRun));
+            onRun = std::min(length, onRun + apart(width));
+            const double t = onRun / length;
+            const double v = last.v * last.s / (last.s + travelled + onRun);
             if (!(v > slowest)) {
                 return sections;
             }
             sections.push_back({{run.from.x + t * (run.to.x - run.from.x),
                                  run.from.z + t * (run.to.z - run.from.z)},
-                                kSpread * (last.s + kWallJetGrowth * along),
+                                kSpread * (last.s + kWallJetGrowth * (travelled + onRun)),
                                 v});
         }
         travelled += length;
