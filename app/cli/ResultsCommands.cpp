@@ -1,11 +1,11 @@
 #include "app/cli/ResultsCommands.h"
 
-#include "app/pages/CommonChecks.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "grilles/GrillePageRules.h"
-#include "grilles/GrilleResults.h"
+#include "model/ProductIdentity.h"
 #include "model/ProjectFile.h"
+#include "results/grilles/GrilleResultFamily.h"
 
 #include <array>
 #include <ostream>
@@ -14,45 +14,18 @@ namespace orx::cli {
 
 namespace {
 
-std::string grilleDefinitions(const model::DesignState&) {
-    return grilles::grilleDefinitionsText();
+std::unique_ptr<results::ResultFamily> grilleWindow(const model::DesignState& state,
+                                                    const engine::ProductData& data,
+                                                    const model::NumberFormat& format) {
+    return std::make_unique<results::grilles::GrilleResultFamily>(state, data, format);
 }
 
 constexpr std::array<ResultPage, 1> kResultPages{{
-    {"grilles", grilles::grilleCalculateChecks, grilles::grilleResultsText, grilleDefinitions},
+    {"grilles", grilles::grilleCalculateChecks, grilleWindow},
 }};
 
 constexpr std::array<std::string_view, 5> kPageNames{"grilles", "diffusers", "variable", "slots",
                                                      "nozzles"};
-
-enum class Text { results, definitions };
-
-struct Request {
-    std::string file;
-    std::string page;
-};
-
-// FILE.orx and --page PAGE, in either order.
-std::optional<Request> parseRequest(std::span<const std::string> arguments) {
-    Request request;
-    bool pageGiven = false;
-    bool fileGiven = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--page" && i + 1 < arguments.size() && !pageGiven) {
-            request.page = arguments[++i];
-            pageGiven = true;
-        } else if (!fileGiven && !arguments[i].starts_with("--")) {
-            request.file = arguments[i];
-            fileGiven = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!pageGiven || !fileGiven) {
-        return std::nullopt;
-    }
-    return request;
-}
 
 const ResultPage* findPage(std::string_view name) {
     for (const ResultPage& page : resultPages()) {
@@ -71,6 +44,8 @@ bool isPageName(std::string_view name) {
     }
     return false;
 }
+
+enum class Text { results, definitions };
 
 class ResultTextCommand final : public Command {
 public:
@@ -93,48 +68,32 @@ public:
     int run(std::span<const std::string> arguments, std::ostream& out,
             std::ostream& err) const override {
         const std::string command = "orx " + std::string(name());
-        const auto request = parseRequest(arguments);
+        const auto request = parsePageRequest(arguments, false);
         if (!request) {
             err << command << ": expected FILE.orx --page PAGE\n";
             return kExitUsage;
         }
-        const ResultPage* page = findPage(request->page);
-        if (!page) {
-            err << command << ": "
-                << (isPageName(request->page)
-                        ? "the page \"" + request->page + "\" has no result window in this version"
-                        : "unknown page \"" + request->page + "\"")
-                << "\n";
-            return kExitUsage;
+        auto opened = openCheckedProject(*request, command, err);
+        if (const int* exitCode = std::get_if<int>(&opened)) {
+            return *exitCode;
         }
-        model::DesignState state;
-        if (const auto failure = model::openProject(request->file, state)) {
-            err << "orx: " << failure->message << "\n";
-            return kExitFileOrDataError;
-        }
-        std::optional<std::string> failure = page->checks(state);
-        if (!failure) {
-            failure = pages::spaceDimensionChecks(state);
-        }
-        if (failure) {
-            err << *failure << "\n";
-            return kExitCheckFailed;
-        }
-        if (text_ == Text::definitions) {
-            out << page->definitions(state) << "\n";
-        } else {
-            try {
-                const engine::SqliteProductData data(engine::dataFolder());
-                const results::PageText text =
-                    page->results(state, data, model::NumberFormat::fromEnvironment());
+        const CheckedProject& project = std::get<CheckedProject>(opened);
+        try {
+            const engine::SqliteProductData data(engine::dataFolder());
+            const auto window =
+                project.page->window(project.state, data, model::NumberFormat::fromEnvironment());
+            if (text_ == Text::definitions) {
+                out << window->definitions() << "\n";
+            } else {
+                const results::PageText text = window->results();
                 out << text.text << "\n";
                 for (const results::SideMessage& message : text.messages) {
                     err << message.text << "\n";
                 }
-            } catch (const engine::ProductDataError& error) {
-                err << "orx: " << error.what() << "\n";
-                return kExitFileOrDataError;
             }
+        } catch (const engine::ProductDataError& error) {
+            err << "orx: " << error.what() << "\n";
+            return kExitFileOrDataError;
         }
         out.flush();
         return out ? kExitOk : kExitFileOrDataError;
@@ -148,6 +107,54 @@ private:
 
 std::span<const ResultPage> resultPages() {
     return kResultPages;
+}
+
+std::optional<PageRequest> parsePageRequest(std::span<const std::string> arguments,
+                                            bool withOutput) {
+    PageRequest request;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool valueFollows = i + 1 < arguments.size();
+        if (argument == "--page" && valueFollows && request.page.empty()) {
+            request.page = arguments[++i];
+        } else if (withOutput && argument == "-o" && valueFollows && request.output.empty()) {
+            request.output = arguments[++i];
+        } else if (request.file.empty() && !argument.empty() && !argument.starts_with("-")) {
+            request.file = argument;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (request.file.empty() || request.page.empty() || (withOutput && request.output.empty())) {
+        return std::nullopt;
+    }
+    return request;
+}
+
+std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
+                                                     std::string_view command, std::ostream& err) {
+    CheckedProject project;
+    project.page = findPage(request.page);
+    if (!project.page) {
+        err << command << ": "
+            << (isPageName(request.page)
+                    ? "the page \"" + request.page + "\" has no result window in this version"
+                    : "unknown page \"" + request.page + "\"")
+            << "\n";
+        return kExitUsage;
+    }
+    // As in the desktop program, whose start-up sets the product line that
+    // heads every report.
+    project.state.productIdLine = model::kProductIdLine;
+    if (const auto failure = model::openProject(request.file, project.state)) {
+        err << "orx: " << failure->message << "\n";
+        return kExitFileOrDataError;
+    }
+    if (const auto failure = pages::calculateChecks(project.state, project.page->checks)) {
+        err << *failure << "\n";
+        return kExitCheckFailed;
+    }
+    return project;
 }
 
 void registerResultsCommands(CommandRegistry& registry) {

@@ -101,6 +101,14 @@ std::optional<std::string> spaceDimensionChecks(const model::DesignState& state)
     return firstFailure(state, kChecks);
 }
 
+std::optional<std::string> calculateChecks(const model::DesignState& state,
+                                           StateCheck familyChecks) {
+    if (auto failure = familyChecks(state)) {
+        return failure;
+    }
+    return spaceDimensionChecks(state);
+}
+
 std::string familyNotAvailableText(const TerminalPage& page) {
     std::string text = "The calculation of the ";
     text += page.caption;

@@ -39,4 +39,9 @@ std::optional<std::string> sharedRowChecks(const model::DesignState& state);
 // own message, so no model ever runs on a room that was not given.
 std::optional<std::string> spaceDimensionChecks(const model::DesignState& state);
 
+// Step C's checks on the design state alone: the family's own ordered list,
+// then the space dimensions.
+std::optional<std::string> calculateChecks(const model::DesignState& state,
+                                           StateCheck familyChecks);
+
 } // namespace orx::pages

@@ -1,12 +1,9 @@
 #include "results/ui/ReportCommands.h"
 
 #include "app/cli/ResultsCommands.h"
-#include "app/pages/CommonChecks.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "model/ProductIdentity.h"
-#include "model/ProjectFile.h"
-#include "results/grilles/GrilleResultFamily.h"
 #include "results/ui/DrawingPainter.h"
 #include "results/ui/ReportPainter.h"
 
@@ -14,68 +11,20 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <variant>
 
 namespace orx::ui {
 
 namespace {
-
-using FamilyFactory = std::unique_ptr<results::ResultFamily> (*)(const model::DesignState&,
-                                                                 const engine::ProductData&,
-                                                                 const model::NumberFormat&);
-
-// The result windows the commands can draw, by the page whose Calculate
-// opens them.
-struct WindowPage {
-    std::string_view name;
-    FamilyFactory family;
-};
-
-std::unique_ptr<results::ResultFamily> grilleWindow(const model::DesignState& state,
-                                                    const engine::ProductData& data,
-                                                    const model::NumberFormat& format) {
-    return std::make_unique<results::grilles::GrilleResultFamily>(state, data, format);
-}
-
-constexpr std::array<WindowPage, 1> kWindowPages{{{"grilles", grilleWindow}}};
 
 // Resolution of the PDF report; the page is A4 like the program's default
 // printer page.
 constexpr int kPdfDotsPerInch = 600;
 
 enum class Output { report, chart };
-
-struct Request {
-    std::string file;
-    std::string page;
-    std::string output;
-};
-
-// FILE.orx, --page PAGE and -o OUT in any order.
-std::optional<Request> parseRequest(std::span<const std::string> arguments) {
-    Request request;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool valueFollows = i + 1 < arguments.size();
-        if (argument == "--page" && valueFollows && request.page.empty()) {
-            request.page = arguments[++i];
-        } else if (argument == "-o" && valueFollows && request.output.empty()) {
-            request.output = arguments[++i];
-        } else if (request.file.empty() && !argument.starts_with("-") && !argument.empty()) {
-            request.file = argument;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (request.file.empty() || request.page.empty() || request.output.empty()) {
-        return std::nullopt;
-    }
-    return request;
-}
 
 // The painting needs a GUI application; the command makes one on the
 // offscreen platform when it runs on its own.
@@ -117,44 +66,22 @@ public:
     int run(std::span<const std::string> arguments, std::ostream& out,
             std::ostream& err) const override {
         const std::string command = "orx " + std::string(name());
-        const auto request = parseRequest(arguments);
+        const auto request = cli::parsePageRequest(arguments, true);
         if (!request) {
             err << command << ": expected FILE.orx --page PAGE -o OUT\n";
             return cli::kExitUsage;
         }
-        const auto checks =
-            std::find_if(cli::resultPages().begin(), cli::resultPages().end(),
-                         [&](const cli::ResultPage& page) { return page.name == request->page; });
-        const auto window =
-            std::find_if(kWindowPages.begin(), kWindowPages.end(),
-                         [&](const WindowPage& page) { return page.name == request->page; });
-        if (checks == cli::resultPages().end() || window == kWindowPages.end()) {
-            err << command << ": the page \"" << request->page << "\" has no result window to "
-                << (output_ == Output::report ? "print" : "draw") << "\n";
-            return cli::kExitUsage;
+        auto opened = cli::openCheckedProject(*request, command, err);
+        if (const int* exitCode = std::get_if<int>(&opened)) {
+            return *exitCode;
         }
-
-        // As in the desktop program, whose start-up sets the product line
-        // that heads every report.
-        model::DesignState state;
-        state.productIdLine = model::kProductIdLine;
-        if (const auto failure = model::openProject(request->file, state)) {
-            err << "orx: " << failure->message << "\n";
-            return cli::kExitFileOrDataError;
-        }
-        std::optional<std::string> failure = checks->checks(state);
-        if (!failure) {
-            failure = pages::spaceDimensionChecks(state);
-        }
-        if (failure) {
-            err << *failure << "\n";
-            return cli::kExitCheckFailed;
-        }
+        const cli::CheckedProject& project = std::get<cli::CheckedProject>(opened);
 
         const OffscreenApplication application;
         try {
             const engine::SqliteProductData data(engine::dataFolder());
-            const auto family = window->family(state, data, model::NumberFormat::fromEnvironment());
+            const auto family =
+                project.page->window(project.state, data, model::NumberFormat::fromEnvironment());
             if (const auto problem = output_ == Output::report
                                          ? writeReport(*family, request->output)
                                          : writeChart(*family, request->output)) {
