@@ -38,6 +38,23 @@ DesignState coandaWithDamperE() {
     return state;
 }
 
+// The slowest design found: a large GA-50 1025 x 225 blowing isothermal air
+// up at 10 degrees at 6 m/s in a tall hall; its long jet meets the ceiling
+// shallowly, and the Coanda search runs to its bound of -1.
+DesignState coandaSearchToItsBound() {
+    DesignState state = example("grilles-classroom.orx");
+    state.spaceLength = 20;
+    state.spaceHeight = 8;
+    state.to = 22;
+    state.tz = 295;
+    state.vH1 = 0.1;
+    state.grille.type = 4;
+    state.grille.size = 85; // 1025 x 225
+    state.grille.H = 7;
+    state.grille.Vol = 900;
+    return state;
+}
+
 void resultsText(benchmark::State& run, const DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
@@ -56,9 +73,14 @@ void BM_WallJetWithCeilingContactAndDamperE(benchmark::State& run) {
     resultsText(run, coandaWithDamperE());
 }
 
+void BM_CoandaSearchToItsBound(benchmark::State& run) {
+    resultsText(run, coandaSearchToItsBound());
+}
+
 BENCHMARK(BM_ClassroomCooledFromOneWall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HallHeatedFromOppositeWalls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WallJetWithCeilingContactAndDamperE)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoandaSearchToItsBound)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

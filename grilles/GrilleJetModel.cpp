@@ -16,12 +16,14 @@ constexpr float kUnbounded = std::numeric_limits<float>::lowest();
 
 // The Coanda exponent starts at 0.15 and is lowered by 0.01 while the jet
 // boundary still lies beyond the ceiling (or the floor). Where the clearance
-// ratio is below 1 a negative exponent bends the jet harder, and the search
-// ends within a few dozen steps; where it is above 1 lowering the exponent
-// only straightens the jet and the boundary never comes back. The exponent
-// therefore stops at -1.0: 115 lowerings at most.
+// ratio of the factor K = ratio^c is below 1, a negative exponent bends the
+// jet harder and the search ends within a few dozen steps; it is bounded at
+// c = -1.0 (115 lowerings). Where the ratio is 1 or more, an exponent below 0
+// would only straighten the jet, so the boundary could never come back: the
+// search stops at c = 0, the plain trajectory (15 lowerings).
 constexpr float kCoandaExponent = 0.15f;
-constexpr int kCoandaLowerings = 115;
+constexpr int kLoweringsToMinusOne = 115;
+constexpr int kLoweringsToZero = 15;
 
 constexpr bool kStrict = true;
 constexpr bool kAtLeast = false;
@@ -138,18 +140,58 @@ bool approachesCeilingShallowly(const JetKernel& k) {
     return shallow;
 }
 
+// The boundary scan of the Coanda search: the last step at which the jet is
+// still at least 0.2 m/s fast, with its direction. It runs many times over,
+// so only that one step's direction is computed.
+std::optional<JetStep> lastStepAtBoundaryVelocity(const JetKernel& k, float K, float Ar) {
+    std::optional<JetStep> last;
+    k.scan<false>(kBoundaryLimit, kAtLeast, K, Ar, [&](const JetStep& st) {
+        if (st.v >= kBoundaryLimit) {
+            last = st;
+        }
+        return true;
+    });
+    if (last) {
+        last->theta = JetKernel::direction(*last);
+    }
+    return last;
+}
+
+// The Coanda factor of a case: K = ratio^c, or 1 where the case has none.
+struct CoandaFactor {
+    std::optional<double> ratio;
+
+    float at(float c) const {
+        return ratio ? static_cast<float>(std::pow(*ratio, static_cast<double>(c))) : 1.0f;
+    }
+    int mostLowerings() const {
+        return ratio && *ratio < 1.0 ? kLoweringsToMinusOne : kLoweringsToZero;
+    }
+};
+
 // Lowers the Coanda exponent while the boundary at 0.2 m/s still lies
 // beyond the surface the jet clings to, and returns the final factor.
-// `beyond(K, Ar)` runs one boundary scan; `factor(c)` gives K for an
-// exponent; `laterAr` is the Archimedes number of the repeated scans.
-template <typename Beyond, typename Factor>
-float lowerCoandaExponent(Beyond beyond, Factor factor, float Ar, float laterAr, float& usedAr) {
+// `beyond(K, Ar)` runs one boundary scan; `laterAr` is the Archimedes number
+// of the repeated scans, `usedAr` receives the one the search ended with. A
+// repetition that would scan the very same trajectory again (the same K and
+// Ar, or no buoyancy at all, where K has no effect) cannot change the
+// answer, and ends the search.
+template <typename Beyond>
+float lowerCoandaExponent(Beyond beyond, const CoandaFactor& factor, float Ar, float laterAr,
+                          float& usedAr) {
     float c = kCoandaExponent;
-    float K = factor(c);
+    float K = factor.at(c);
     usedAr = Ar;
-    for (int lowered = 0; lowered < kCoandaLowerings && beyond(K, usedAr); ++lowered) {
-        c = static_cast<float>(c - 0.01);
-        K = factor(c);
+    for (int lowered = 0; lowered < factor.mostLowerings() && beyond(K, usedAr); ++lowered) {
+        const float nextC = static_cast<float>(c - 0.01);
+        const float nextK = factor.at(nextC);
+        const bool sameTrajectory =
+            laterAr == usedAr && (nextK == K || (laterAr == 0.0f && usedAr == 0.0f));
+        if (sameTrajectory) {
+            break;
+        }
+        c = nextC;
+        K = nextK;
         usedAr = laterAr;
     }
     return K;
@@ -327,13 +369,10 @@ JetVelocities Calculate_Cooling_vel(const JetInputs& in) {
     // the ceiling?
     const auto lowerBoundaryAboveCeiling = [&](float K, float Ar) {
         float yl = 0.0f;
-        k.scan(kBoundaryLimit, kAtLeast, K, Ar, [&](const JetStep& st) {
-            if (st.v >= kBoundaryLimit) {
-                yl = static_cast<float>(st.y -
-                                        std::cos(st.theta) * JetKernel::radius(st, kBoundaryLimit));
-            }
-            return true;
-        });
+        if (const auto last = lastStepAtBoundaryVelocity(k, K, Ar)) {
+            yl = static_cast<float>(last->y - std::cos(last->theta) *
+                                                  JetKernel::radius(*last, kBoundaryLimit));
+        }
         return H + yl > Hs;
     };
 
@@ -359,13 +398,10 @@ JetVelocities Calculate_Cooling_vel(const JetInputs& in) {
             }
             return true;
         });
-        const auto factor = [&](float c) {
-            const double clearance = Hs - H - ya;
-            if (!(in.alpha > 0) || !apex || clearance <= 0 || ra <= 0) {
-                return 1.0f;
-            }
-            return static_cast<float>(std::pow(clearance / ra, static_cast<double>(c)));
-        };
+        CoandaFactor factor;
+        if (const double clearance = Hs - H - ya; in.alpha > 0 && apex && clearance > 0 && ra > 0) {
+            factor.ratio = clearance / ra;
+        }
         float Ar = k.Ar();
         const float K = lowerCoandaExponent(lowerBoundaryAboveCeiling, factor, k.Ar(), k.Ar(), Ar);
         const WallReference ref = wallReference(kStrict, K, Ar);
@@ -388,9 +424,10 @@ JetVelocities Calculate_Cooling_vel(const JetInputs& in) {
     }
     case JetCase::C4: {
         const CeilingReference ref = ceilingReference();
-        const auto factor = [&](float c) {
-            return in.alpha > 0 ? static_cast<float>(std::pow(0.01, static_cast<double>(c))) : 1.0f;
-        };
+        CoandaFactor factor;
+        if (in.alpha > 0) {
+            factor.ratio = 0.01;
+        }
         // An isothermal jet would not bend at all; it is bent as a slightly
         // cooled one once the boundary scan has to be repeated.
         const float laterAr =
@@ -628,22 +665,16 @@ JetVelocities Calculate_Heating_vel(const JetInputs& in) {
             }
             return true;
         });
-        const auto factor = [&](float c) {
-            const double clearance = H + ya;
-            if (!(in.alpha < 0) || !apex || clearance <= 0 || ra <= 0) {
-                return 1.0f;
-            }
-            return static_cast<float>(std::pow(clearance / ra, static_cast<double>(c)));
-        };
+        CoandaFactor factor;
+        if (const double clearance = H + ya; in.alpha < 0 && apex && clearance > 0 && ra > 0) {
+            factor.ratio = clearance / ra;
+        }
         const auto upperBoundaryBelowFloor = [&](float K, float Ar) {
             float yu = 0.0f;
-            k.scan(kBoundaryLimit, kAtLeast, K, Ar, [&](const JetStep& st) {
-                if (st.v >= kBoundaryLimit) {
-                    yu = static_cast<float>(st.y + std::cos(st.theta) *
-                                                       JetKernel::radius(st, kBoundaryLimit));
-                }
-                return true;
-            });
+            if (const auto last = lastStepAtBoundaryVelocity(k, K, Ar)) {
+                yu = static_cast<float>(last->y + std::cos(last->theta) *
+                                                      JetKernel::radius(*last, kBoundaryLimit));
+            }
             return H + yu < 0.0;
         };
         float Ar = k.Ar();

@@ -74,11 +74,19 @@ public:
     // Walks along the jet in steps of 0.01 m in x. Steps are computed as
     // long as the velocity of the previous step is at least `threshold`
     // (above it for a strict scan); onStep(step) returns false to end the
-    // scan early.
-    template <typename OnStep>
+    // scan early. A scan that only needs the direction of one step it keeps
+    // asks for none (withDirection false, theta left 0) and takes it with
+    // direction() afterwards.
+    template <bool withDirection = true, typename OnStep>
     void scan(float threshold, bool strict, float K, float Ar, OnStep&& onStep) const;
     template <typename OnStep> void scan(float threshold, bool strict, OnStep&& onStep) const {
         scan(threshold, strict, 1.0f, Ar_, onStep);
+    }
+
+    // Local direction of the centreline at a step, rad.
+    static float direction(const JetStep& step) {
+        return static_cast<float>(std::atan2(static_cast<double>(step.y) - step.yp,
+                                             static_cast<double>(step.x) - step.xp));
     }
 
     // A scan ends on its own once the velocity has decayed; this many steps
@@ -151,7 +159,7 @@ bool coolingJetRunsAlongCeiling(const JetInputs& in);
 // when the supply is not cooler than the room or the jet is not computable.
 std::optional<float> separationPoint(const JetInputs& in);
 
-template <typename OnStep>
+template <bool withDirection, typename OnStep>
 void JetKernel::scan(float threshold, bool strict, float K, float Ar, OnStep&& onStep) const {
     JetStep step;
     step.x = x0_;
@@ -166,7 +174,9 @@ void JetKernel::scan(float threshold, bool strict, float K, float Ar, OnStep&& o
         const double dy = static_cast<double>(step.y) - step.yp;
         step.s = static_cast<float>(step.s + std::sqrt(dx * dx + dy * dy));
         step.v = static_cast<float>(u0_ * velocityFactor_ / step.s);
-        step.theta = static_cast<float>(std::atan2(dy, dx));
+        if constexpr (withDirection) {
+            step.theta = direction(step);
+        }
         if (!onStep(static_cast<const JetStep&>(step))) {
             return;
         }

@@ -1,4 +1,5 @@
 #include "app/cli/Command.h"
+#include "tests/app/support/CommandRun.h"
 #include "model/ProjectFile.h"
 
 #include <filesystem>
@@ -11,27 +12,12 @@
 namespace orx::cli {
 namespace {
 
+using orx::test_support::CommandRun;
+using orx::test_support::fileContents;
+using orx::test_support::runCommand;
+
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CommandRun run(std::vector<std::string> arguments) {
-    CommandRegistry registry;
-    registerCoreCommands(registry);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = dispatch(registry, arguments, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 const fs::path kExamples = ORX_EXAMPLES_DIR;
 
@@ -41,10 +27,10 @@ class GrilleExample : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GrilleExample, PrintsItsResultsText) {
     const fs::path project = kExamples / (std::string(GetParam()) + ".orx");
-    const CommandRun result = run({"results", project.string(), "--page", "grilles"});
+    const CommandRun result = runCommand({"results", project.string(), "--page", "grilles"});
     EXPECT_EQ(result.exitCode, kExitOk) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, contentsOf(kExamples / (std::string(GetParam()) + ".grilles.txt")));
+    EXPECT_EQ(result.out, fileContents(kExamples / (std::string(GetParam()) + ".grilles.txt")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, GrilleExample,
@@ -74,7 +60,7 @@ TEST_F(GrilleCommands, AFailedCheckPrintsItsMessageAndNoResults) {
     state.grille.nb = 0;
     state.to = 0;
     for (const char* command : {"results", "definitions"}) {
-        const CommandRun result = run({command, saved(state), "--page", "grilles"});
+        const CommandRun result = runCommand({command, saved(state), "--page", "grilles"});
         EXPECT_EQ(result.exitCode, kExitCheckFailed);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, "Determine optimal operative temperature !\n");
@@ -82,14 +68,14 @@ TEST_F(GrilleCommands, AFailedCheckPrintsItsMessageAndNoResults) {
     // The common course checks the space after the page's own checks.
     state = classroom_;
     state.spaceLength = 0;
-    EXPECT_EQ(run({"results", saved(state), "--page", "grilles"}).err,
+    EXPECT_EQ(runCommand({"results", saved(state), "--page", "grilles"}).err,
               "Determine space length !\n");
 }
 
 TEST_F(GrilleCommands, SideMessagesGoToStandardError) {
     model::DesignState state = classroom_;
     state.grille.Vol = 50; // 0.83 m/s through 0.060 m2
-    const CommandRun result = run({"results", saved(state), "--page", "grilles"});
+    const CommandRun result = runCommand({"results", saved(state), "--page", "grilles"});
     EXPECT_EQ(result.exitCode, kExitOk);
     EXPECT_EQ(result.err, "Effective supply velocity is below the critical value of 1.0 m/s !\n");
     EXPECT_NE(result.out.find("\nEffective supply velocity : veff = 0.83 m/s\n"),
@@ -100,7 +86,7 @@ TEST_F(GrilleCommands, SideMessagesGoToStandardError) {
 }
 
 TEST_F(GrilleCommands, DefinitionsListTheSymbolsOfTheGrilleWindow) {
-    const CommandRun result = run({"definitions", saved(classroom_), "--page", "grilles"});
+    const CommandRun result = runCommand({"definitions", saved(classroom_), "--page", "grilles"});
     EXPECT_EQ(result.exitCode, kExitOk);
     EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
               "dtz [ K ] :   Temperature difference between the supply air and the room air");
@@ -112,12 +98,12 @@ TEST_F(GrilleCommands, DefinitionsListTheSymbolsOfTheGrilleWindow) {
 
 TEST_F(GrilleCommands, UsageAndFileErrorsHaveTheirExitCodes) {
     const std::string project = saved(classroom_);
-    EXPECT_EQ(run({"results", project}).exitCode, kExitUsage);
-    EXPECT_EQ(run({"results", "--page", "grilles"}).exitCode, kExitUsage);
-    EXPECT_EQ(run({"results", project, "--page", "ceilings"}).exitCode, kExitUsage);
-    EXPECT_EQ(run({"results", "--page", "grilles", project}).exitCode, kExitOk);
+    EXPECT_EQ(runCommand({"results", project}).exitCode, kExitUsage);
+    EXPECT_EQ(runCommand({"results", "--page", "grilles"}).exitCode, kExitUsage);
+    EXPECT_EQ(runCommand({"results", project, "--page", "ceilings"}).exitCode, kExitUsage);
+    EXPECT_EQ(runCommand({"results", "--page", "grilles", project}).exitCode, kExitOk);
     const CommandRun missing =
-        run({"results", (folder_ / "missing.orx").string(), "--page", "grilles"});
+        runCommand({"results", (folder_ / "missing.orx").string(), "--page", "grilles"});
     EXPECT_EQ(missing.exitCode, kExitFileOrDataError);
     EXPECT_NE(missing.err.find("missing.orx"), std::string::npos);
 }

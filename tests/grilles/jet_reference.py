@@ -87,15 +87,24 @@ def fall(vm, dz):
             return ga + (vm - na) * (gb - ga) / (nb - na)
 
 
-def coanda(j, K_of, beyond, Ar_first, Ar_later):
+def coanda(ratio, beyond, Ar_first, Ar_later):
+    """Lowers the Coanda exponent; ratio is None where K stays 1.
+
+    The bound: c down to -1 where the ratio is below 1, to 0 otherwise; a
+    repetition that would scan the same trajectory again ends the search.
+    """
+    K_of = (lambda c: 1.0) if ratio is None else (lambda c: f32(ratio ** c))
+    most = 115 if ratio is not None and ratio < 1 else 15
     c = 0.15
     K = K_of(c)
     Ar = Ar_first
     lowered = 0
-    while lowered < 115 and beyond(K, Ar):
-        c = f32(c - 0.01)
-        K = K_of(c)
-        Ar = Ar_later
+    while lowered < most and beyond(K, Ar):
+        next_c = f32(c - 0.01)
+        next_K = K_of(next_c)
+        if Ar_later == Ar and (next_K == K or (Ar_later == 0 and Ar == 0)):
+            break
+        c, K, Ar = next_c, next_K, Ar_later
         lowered += 1
     return K, Ar
 
@@ -183,11 +192,9 @@ def cooling_one_wall(j):
                 apex = (j.r(s, v, 0.2), y)
                 break
 
-        def K_of(c):
-            if j.alpha > 0 and apex and Hs - H - apex[1] > 0 and apex[0] > 0:
-                return ((Hs - H - apex[1]) / apex[0]) ** c
-            return 1.0
-        K, Ar = coanda(j, K_of, lower_above, j.Ar, j.Ar)
+        ratio = (Hs - H - apex[1]) / apex[0] \
+            if j.alpha > 0 and apex and Hs - H - apex[1] > 0 and apex[0] > 0 else None
+        K, Ar = coanda(ratio, lower_above, j.Ar, j.Ar)
         b, zw, thw, vw = wall_ref(K, Ar, True)
         c = math.cos(PI * 0.5 - abs(thw))
         vH1 = last_v_at_or_above(hoz, K, Ar, True) if zw <= hoz \
@@ -203,10 +210,9 @@ def cooling_one_wall(j):
             vH2 = min(vw, wall_jet(b, thw, vw, c, zw))
     elif case == "C4":
         b, _, thc, vc = ceiling_ref()
-        K_of = (lambda c: 0.01 ** c) if j.alpha > 0 else (lambda c: 1.0)
         Ar_later = f32(-9.79321 * 0.5 * math.sqrt(j.Aeff) / j.To / j.u0 / j.u0) \
             if j.dT == 0 else j.Ar
-        K, Ar = coanda(j, K_of, lower_above, j.Ar, Ar_later)
+        K, Ar = coanda(0.01 if j.alpha > 0 else None, lower_above, j.Ar, Ar_later)
         xd = 0.0
         for x, y, xp, yp, s, v, th in j.steps(K, Ar, strict=True):
             if v >= j.vp:
@@ -322,10 +328,8 @@ def heating_one_wall(j):
                 apex = (j.r(s, v, 0.2), y)
                 break
 
-        def K_of(c):
-            if j.alpha < 0 and apex and H + apex[1] > 0 and apex[0] > 0:
-                return ((H + apex[1]) / apex[0]) ** c
-            return 1.0
+        ratio = (H + apex[1]) / apex[0] \
+            if j.alpha < 0 and apex and H + apex[1] > 0 and apex[0] > 0 else None
 
         def upper_below(K, Ar):
             yu = 0.0
@@ -333,7 +337,7 @@ def heating_one_wall(j):
                 if v >= 0.2:
                     yu = y + math.cos(th) * j.r(s, v, 0.2)
             return H + yu < 0
-        K, _ = coanda(j, K_of, upper_below, j.Ar, j.Ar)
+        K, _ = coanda(ratio, upper_below, j.Ar, j.Ar)
         vH1, (xm, ym, sm) = dip(j, K, x_limit=L)
         vH2 = j.G(abs(H + ym), sm)
     if (not lc and uc and not low and (not lf or uf or cc or low)) or \
