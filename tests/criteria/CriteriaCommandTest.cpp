@@ -1,4 +1,5 @@
 #include "app/cli/Command.h"
+#include "tests/app/support/CommandRun.h"
 #include "model/ProjectFile.h"
 
 #include <filesystem>
@@ -11,22 +12,12 @@
 namespace orx::cli {
 namespace {
 
+using orx::test_support::CommandRun;
+using orx::test_support::fileContents;
+using orx::test_support::runCommand;
+
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CommandRun run(std::vector<std::string> arguments) {
-    CommandRegistry registry;
-    registerCoreCommands(registry);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = dispatch(registry, arguments, out, err);
-    return {code, out.str(), err.str()};
-}
 
 class CriteriaCommand : public ::testing::Test {
 protected:
@@ -53,7 +44,7 @@ TEST_F(CriteriaCommand, PrintsTheCriteriaOfASavedProject) {
     state.relativeHumidity = 50;
     state.turbulenceIntensity = 20;
     state.draughtCategory = 1;
-    const CommandRun result = run({"criteria", saved(state).string()});
+    const CommandRun result = runCommand({"criteria", saved(state).string()});
     EXPECT_EQ(result.exitCode, kExitOk) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out.substr(0, result.out.find("comfortRange")), "to = 24.7000\n");
@@ -69,15 +60,15 @@ TEST_F(CriteriaCommand, ExampleProjectGivesItsGoldenCriteria) {
     const std::string expected{std::istreambuf_iterator<char>(golden),
                                std::istreambuf_iterator<char>()};
     ASSERT_FALSE(expected.empty());
-    const CommandRun result = run({"criteria", (examples / "criteria-office.orx").string()});
+    const CommandRun result = runCommand({"criteria", (examples / "criteria-office.orx").string()});
     EXPECT_EQ(result.exitCode, kExitOk) << result.err;
     EXPECT_EQ(result.out, expected);
 }
 
 TEST_F(CriteriaCommand, UsageAndFileErrors) {
-    EXPECT_EQ(run({"criteria"}).exitCode, kExitUsage);
-    EXPECT_EQ(run({"criteria", "a.orx", "b.orx"}).exitCode, kExitUsage);
-    const CommandRun missing = run({"criteria", (folder_ / "missing.orx").string()});
+    EXPECT_EQ(runCommand({"criteria"}).exitCode, kExitUsage);
+    EXPECT_EQ(runCommand({"criteria", "a.orx", "b.orx"}).exitCode, kExitUsage);
+    const CommandRun missing = runCommand({"criteria", (folder_ / "missing.orx").string()});
     EXPECT_EQ(missing.exitCode, kExitFileOrDataError);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("missing.orx"), std::string::npos);
