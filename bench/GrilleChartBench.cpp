@@ -1,0 +1,40 @@
+// The "Air diffusion" chart of the grille window as drawing primitives (the
+// jet boundaries traced from the jet kernel, the spreading along the
+// surfaces and the room frame): what every showing of the chart page, the
+// report and `orx chart` compute before painting.
+
+#include "model/ProjectFile.h"
+#include "results/grilles/GrilleChart.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+orx::model::DesignState example(const char* name) {
+    orx::model::DesignState state;
+    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
+    if (const auto failure = orx::model::openProject(path, state)) {
+        throw std::runtime_error(failure->message);
+    }
+    return state;
+}
+
+void chart(benchmark::State& run, const char* project) {
+    const orx::model::DesignState design = example(project);
+    const orx::model::NumberFormat format('.');
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(orx::results::grilles::grilleChart(design, format));
+    }
+}
+
+void BM_ClassroomChart(benchmark::State& run) { chart(run, "grilles-classroom.orx"); }
+void BM_HallChart(benchmark::State& run) { chart(run, "grilles-hall.orx"); }
+
+BENCHMARK(BM_ClassroomChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HallChart)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
