@@ -166,9 +166,19 @@ std::span<const GrilleSize> sizes(SizeList list) {
     return a;
 }
 
-std::string sizeItemText(const GrilleModel& model, GrilleSize size) {
-    return std::string(model.sizeCode) + " " + std::to_string(size.lengthMm) + "  x  " +
+namespace {
+std::string sizeText(std::string_view code, GrilleSize size) {
+    return std::string(code) + " " + std::to_string(size.lengthMm) + "  x  " +
            std::to_string(size.heightMm);
+}
+} // namespace
+
+std::string sizeItemText(const GrilleModel& model, GrilleSize size) {
+    return sizeText(model.sizeCode, size);
+}
+
+std::string grilleDesignation(int type, int size) {
+    return sizeText(grilleModel(type).code, grilleSize(type, size));
 }
 
 bool isTrModel(int type) {

@@ -40,6 +40,10 @@ std::span<const GrilleSize> sizes(SizeList list);
 // "GA-10 225  x  75"
 std::string sizeItemText(const GrilleModel& model, GrilleSize size);
 
+// The selected grille as the results name it: the model's own code and the
+// size ("GA-80/TR 425  x  175", where the size list says "GA-80 ...").
+std::string grilleDesignation(int type, int size);
+
 // The GA-80/TR and GS-80/TR models, whose blade angle follows the supply
 // air temperature.
 bool isTrModel(int type);

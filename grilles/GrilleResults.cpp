@@ -61,8 +61,7 @@ results::PageText grilleResultsText(const model::DesignState& state,
     const auto append = [&text, &format](const std::string& line) {
         text += format.localize(line);
     };
-    append(formatTemplate("Grille type : %s",
-                          sizeItemText(grilleModel(g.type), grilleSize(g.type, g.size)).c_str()));
+    append(formatTemplate("Grille type : %s", grilleDesignation(g.type, g.size).c_str()));
     append(g.supply == 1 ? "\nSupply : Opposite walls" : "\nSupply : One wall");
     append(formatTemplate("\nAngle of the jet : %1.0f °", g.jetAngle));
     append(formatTemplate("\nPermissible mean air velocity in occupied zone : vH1 = %1.2f m/s",

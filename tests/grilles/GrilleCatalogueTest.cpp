@@ -59,6 +59,8 @@ TEST(GrilleCatalogue, SizeItemsNameTheBaseModel) {
     EXPECT_EQ(sizeItemText(grilleModel(0), grilleSize(0, 0)), "GA-10 225  x  75");
     EXPECT_EQ(sizeItemText(grilleModel(8), grilleSize(8, 0)), "GA-80 425  x  175");
     EXPECT_EQ(sizeItemText(grilleModel(17), grilleSize(17, 43)), "GS-80 1225  x  525");
+    EXPECT_EQ(grilleDesignation(17, 43), "GS-80/TR 1225  x  525");
+    EXPECT_EQ(grilleDesignation(0, 0), "GA-10 225  x  75");
 }
 
 TEST(GrilleCatalogue, PublishedEffectiveAreasComeOutExactly) {

@@ -1,6 +1,6 @@
 #include "app/cli/Command.h"
-#include "tests/app/support/CommandRun.h"
 #include "model/ProjectFile.h"
+#include "tests/app/support/CommandRun.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +17,6 @@ using orx::test_support::fileContents;
 using orx::test_support::runCommand;
 
 namespace fs = std::filesystem;
-
 
 const fs::path kExamples = ORX_EXAMPLES_DIR;
 
