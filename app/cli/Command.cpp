@@ -19,22 +19,33 @@ const Command* CommandRegistry::find(std::string_view name) const {
     return nullptr;
 }
 
-std::string usage(const CommandRegistry& registry) {
-    std::string text = "Usage:\n"
-                       "  orx [--no-splash] [FILE.orx]   start the desktop program\n";
-    for (const auto& command : registry.commands()) {
-        std::string line = "  orx " + std::string(command->name()) + " " +
-                           std::string(command->arguments());
-        if (line.size() < 34) {
-            line.resize(34, ' ');
-        } else {
-            line += "\n" + std::string(34, ' ');
-        }
-        text += line + std::string(command->summary()) + "\n";
+namespace {
+
+// One line of the usage text: the call, then its summary in a column.
+std::string usageLine(const std::string& call, std::string_view summary) {
+    constexpr std::size_t kSummaryColumn = 34;
+    std::string line = "  " + call;
+    if (line.size() < kSummaryColumn) {
+        line.resize(kSummaryColumn, ' ');
+    } else {
+        line += "\n" + std::string(kSummaryColumn, ' ');
     }
-    text += "  orx --help                     this text\n"
-            "  orx --version                  the program's version\n"
-            "\nExit codes: 0 success, 1 file or data error, 2 usage error, 3 a check failed.\n";
+    return line + std::string(summary) + "\n";
+}
+
+} // namespace
+
+std::string usage(const CommandRegistry& registry) {
+    std::string text =
+        "Usage:\n" + usageLine("orx [--no-splash] [FILE.orx]", "start the desktop program");
+    for (const auto& command : registry.commands()) {
+        text += usageLine("orx " + std::string(command->name()) + " " +
+                              std::string(command->arguments()),
+                          command->summary());
+    }
+    text += usageLine("orx --help", "this text");
+    text += usageLine("orx --version", "the program's version");
+    text += "\nExit codes: 0 success, 1 file or data error, 2 usage error, 3 a check failed.\n";
     return text;
 }
 
