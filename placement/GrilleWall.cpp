@@ -43,6 +43,11 @@ results::Drawing grilleWallDrawing(const GrilleRow& row, double imageWidth, doub
 
     for (int j = 0; j < row.nb; ++j) {
         const Span span = grilleSpan(row, j);
+        // A count the wall cannot hold (a hand-edited project) ends with the
+        // wall rather than drawing grilles into the void.
+        if (span.from >= row.wallLength || (j > 0 && !(span.from > grilleSpan(row, j - 1).from))) {
+            break;
+        }
         results::Rectangle face;
         face.corner = {span.from, bottom};
         face.oppositeCorner = {span.to, top};

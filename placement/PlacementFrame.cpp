@@ -1,5 +1,6 @@
 #include "placement/PlacementFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orx::placement {
@@ -14,6 +15,11 @@ namespace {
 
 constexpr double kLabelSize = 13.0;
 constexpr double kDimensionTick = 4.0;
+// Least clearance between a height label and the outline, canvas pixels.
+constexpr double kLabelClearance = 3.0;
+// Far more grid lines than an image can show: the count of an absurdly large
+// space stays a small, finite loop.
+constexpr double kMaxGridLines = 1000.0;
 
 } // namespace
 
@@ -40,7 +46,7 @@ int gridLines(double dimension, double step) {
     if (!(step > 0.0) || !(dimension > 0.0)) {
         return 0;
     }
-    return static_cast<int>(dimension / step);
+    return static_cast<int>(std::min(dimension / step, kMaxGridLines));
 }
 
 std::optional<Frame> fitFrame(double imageWidth, double imageHeight, double first, double second,
@@ -85,10 +91,12 @@ results::Drawing frameDrawing(const Frame& frame, const model::NumberFormat& for
         return format.localize(step == 0.5 ? model::formatTemplate("%1.1f", value)
                                            : model::formatTemplate("%1.0f", value));
     };
-    const auto axisLabel = [&](Point at, Point offset, std::string text) {
+    const auto axisLabel = [&](Point at, Point offset, std::string text,
+                               Anchor anchor = Anchor::topLeft) {
         Label label;
         label.at = at;
         label.offset = offset;
+        label.anchor = anchor;
         label.text = std::move(text);
         label.colour = results::colours::maroon;
         label.size = kLabelSize;
@@ -106,8 +114,16 @@ results::Drawing frameDrawing(const Frame& frame, const model::NumberFormat& for
     for (int i = 1; i <= secondLines; ++i) {
         const double z = i * frame.secondStep;
         gridLine({0.0, z}, {frame.first, z});
-        axisLabel({0.0, z}, {-0.025 * frame.imageWidth, -0.01 * frame.imageWidth},
-                  axisText(z, frame.secondStep));
+        std::string text = axisText(z, frame.secondStep);
+        const double margin = 0.025 * frame.imageWidth;
+        // On a small canvas (the printed plan) the margin is narrower than the
+        // text: the label then ends just clear of the outline instead.
+        if (results::estimatedTextWidth(text, kLabelSize) > margin) {
+            axisLabel({0.0, z}, {-kLabelClearance, -0.01 * frame.imageWidth}, std::move(text),
+                      Anchor::topRight);
+        } else {
+            axisLabel({0.0, z}, {-margin, -0.01 * frame.imageWidth}, std::move(text));
+        }
     }
 
     Rectangle outline;

@@ -46,11 +46,12 @@ std::optional<Frame> fitFrame(double imageWidth, double imageHeight, double firs
                               ViewKind kind);
 
 // The grid count along an axis: lines at i * step for i = 1 .. the integer
-// part of dimension / step.
+// part of dimension / step, at most 1000.
 int gridLines(double dimension, double step);
 
 // The frame as a drawing: the outline, the grid and the axis labels ("%1.1f"
-// with a 0.5 m step, "%1.0f" otherwise). Room coordinates run from the
+// with a 0.5 m step, "%1.0f" otherwise); a height label too wide for the
+// margin left of the outline is moved to end just clear of it. Room coordinates run from the
 // outline's lower left corner, x to the right and z upwards.
 results::Drawing frameDrawing(const Frame& frame, const model::NumberFormat& format);
 

@@ -47,6 +47,17 @@ TEST(GrilleWall, DrawsEveryGrilleAndItsDimensions) {
     }
 }
 
+TEST(GrilleWall, CountBeyondTheWallEndsWithTheWall) {
+    for (const double db : {0.46875, -0.625}) {
+        GrilleRow row = exampleRow();
+        row.nb = 2'000'000'000;
+        row.db = db;
+        const auto drawing =
+            grilleWallDrawing(row, kViewImageWidth, kViewImageHeight, model::NumberFormat('.'));
+        EXPECT_LT(drawing.items.size(), 200u) << db;
+    }
+}
+
 TEST(GrilleWall, SingleGrilleHasNoSpacing) {
     GrilleRow row = exampleRow();
     row.nb = 1;

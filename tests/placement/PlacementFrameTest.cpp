@@ -75,6 +75,7 @@ TEST(GridLines, CountsWholeStepsInsideTheOutline) {
     EXPECT_EQ(gridLines(4.0, 2.0), 2);
     EXPECT_EQ(gridLines(2.3, 0.5), 4);
     EXPECT_EQ(gridLines(6.0, 0.0), 0);
+    EXPECT_EQ(gridLines(1e300, 10.0), 1000) << "bounded";
 }
 
 // Where a label's text box starts on the image.
@@ -112,6 +113,25 @@ TEST(FrameDrawing, LabelsBothAxesAtTheGridLines) {
     const auto beside = topLeftOf(drawing, labels[4]);
     EXPECT_NEAR(beside.x, frame->left - 0.025 * Wi, 1e-9);
     EXPECT_NEAR(beside.z, frame->top + frame->height - 3 * 2.0 * scale - 0.01 * Wi, 1e-9);
+}
+
+// The printed plan draws the frame on a canvas narrower than the view's
+// image, where the margin left of the outline is narrower than "4.5".
+TEST(FrameDrawing, HeightLabelsKeepClearOfTheOutlineOnASmallCanvas) {
+    for (const double width : {Wi, 700.0}) {
+        const auto frame = fitFrame(width, Hi, 12.0, 5.0, ViewKind::wallElevation);
+        ASSERT_TRUE(frame);
+        const auto drawing = frameDrawing(*frame, model::NumberFormat('.'));
+        const auto labels = labelsOf(drawing);
+        const auto heightLabels = std::count_if(labels.begin(), labels.end(), [&](const auto& l) {
+            return results::labelBox(drawing, l).xMax < frame->left;
+        });
+        EXPECT_EQ(heightLabels, 10) << width;
+    }
+    // The view's own image leaves room for them where the frame puts them.
+    const auto frame = fitFrame(Wi, Hi, 12.0, 5.0, ViewKind::wallElevation);
+    const auto drawing = frameDrawing(*frame, model::NumberFormat('.'));
+    EXPECT_NEAR(topLeftOf(drawing, labelsOf(drawing).back()).x, frame->left - 0.025 * Wi, 1e-9);
 }
 
 TEST(FrameDrawing, HalfMetreStepsShowOneDecimalInTheUsersFormat) {
