@@ -171,17 +171,15 @@ struct CoandaFactor {
 
 // Lowers the Coanda exponent while the boundary at 0.2 m/s still lies
 // beyond the surface the jet clings to, and returns the final factor.
-// `beyond(K, Ar)` runs one boundary scan; `laterAr` is the Archimedes number
-// of the repeated scans, `usedAr` receives the one the search ended with. A
-// repetition that would scan the very same trajectory again (the same K and
-// Ar, or no buoyancy at all, where K has no effect) cannot change the
-// answer, and ends the search.
+// `beyond(K, Ar)` runs one boundary scan; the first one uses `Ar`, the
+// repeated ones `laterAr`. A repetition that would scan the very same
+// trajectory again (the same K and Ar, or no buoyancy at all, where K has no
+// effect) cannot change the answer, and ends the search.
 template <typename Beyond>
-float lowerCoandaExponent(Beyond beyond, const CoandaFactor& factor, float Ar, float laterAr,
-                          float& usedAr) {
+float lowerCoandaExponent(Beyond beyond, const CoandaFactor& factor, float Ar, float laterAr) {
     float c = kCoandaExponent;
     float K = factor.at(c);
-    usedAr = Ar;
+    float usedAr = Ar;
     for (int lowered = 0; lowered < factor.mostLowerings() && beyond(K, usedAr); ++lowered) {
         const float nextC = static_cast<float>(c - 0.01);
         const float nextK = factor.at(nextC);
@@ -402,8 +400,8 @@ JetVelocities Calculate_Cooling_vel(const JetInputs& in) {
         if (const double clearance = Hs - H - ya; in.alpha > 0 && apex && clearance > 0 && ra > 0) {
             factor.ratio = clearance / ra;
         }
-        float Ar = k.Ar();
-        const float K = lowerCoandaExponent(lowerBoundaryAboveCeiling, factor, k.Ar(), k.Ar(), Ar);
+        const float Ar = k.Ar();
+        const float K = lowerCoandaExponent(lowerBoundaryAboveCeiling, factor, Ar, Ar);
         const WallReference ref = wallReference(kStrict, K, Ar);
         const WallJet wj(ref.b, ref.theta, ref.v, std::cos(kHalfPi - std::fabs(ref.theta)));
         out.vH1 = ref.z <= hoz ? lastVelocityAtOrAbove(hoz, kStrict, K, Ar)
@@ -428,16 +426,16 @@ JetVelocities Calculate_Cooling_vel(const JetInputs& in) {
         if (in.alpha > 0) {
             factor.ratio = 0.01;
         }
-        // An isothermal jet would not bend at all; it is bent as a slightly
-        // cooled one once the boundary scan has to be repeated.
+        // An isothermal jet would not bend at all; after the first boundary
+        // scan it is bent as a slightly cooled one, in the repeated boundary
+        // scans and in the final scan alike.
         const float laterAr =
             k.dT() == 0.0f ? static_cast<float>(-kGravityConstant * 0.5 * std::sqrt(in.Aeff) /
                                                 k.To() / k.u0() / k.u0())
                            : k.Ar();
-        float Ar = k.Ar();
-        const float K = lowerCoandaExponent(lowerBoundaryAboveCeiling, factor, k.Ar(), laterAr, Ar);
+        const float K = lowerCoandaExponent(lowerBoundaryAboveCeiling, factor, k.Ar(), laterAr);
         float xd = 0.0f;
-        k.scan(kScanLimit, kStrict, K, Ar, [&](const JetStep& st) {
+        k.scan(kScanLimit, kStrict, K, laterAr, [&](const JetStep& st) {
             if (st.v >= in.vp) {
                 const double rp = JetKernel::radius(st, static_cast<float>(in.vp));
                 if (st.x + rp * std::sin(st.theta) < L && st.theta >= 0) {
@@ -677,8 +675,7 @@ JetVelocities Calculate_Heating_vel(const JetInputs& in) {
             }
             return H + yu < 0.0;
         };
-        float Ar = k.Ar();
-        const float K = lowerCoandaExponent(upperBoundaryBelowFloor, factor, k.Ar(), k.Ar(), Ar);
+        const float K = lowerCoandaExponent(upperBoundaryBelowFloor, factor, k.Ar(), k.Ar());
         float g1 = out.vH1;
         const DeepestPoint deepest = dip(K, true, g1);
         out.vH1 = g1;

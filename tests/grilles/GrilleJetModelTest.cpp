@@ -45,10 +45,10 @@ JetInputs inputsOf(const Scenario& s) {
 const Scenario kScenarios[] = {
     {"C1", 0, 4, 2.7, 2.3, 0.425, 0.125, 0.03, 120, 15, -8, JetCase::C1, 0, 0.64970, 0.45191},
     {"C2", 0, 4, 2.7, 2.0, 0.425, 0.125, 0.03, 45, 20, -4, JetCase::C2, 0, 0.23619, 0.09745},
-    // An isothermal jet rising at 10 degrees stays above the ceiling however
-    // the exponent is lowered: the search stops at its bound of -1.
-    {"C2_Coanda_search_ends_at_its_bound", 0, 4, 3, 2.0, 0.425, 0.125, 0.03, 75, 10, 0, JetCase::C2,
-     0, 0.46077, 0.19343},
+    // No Coanda factor bends an isothermal jet, so its boundary stays above
+    // the ceiling and the search ends without scanning the same jet again.
+    {"C2_isothermal", 0, 4, 3, 2.0, 0.425, 0.125, 0.03, 75, 10, 0, JetCase::C2, 0, 0.46077,
+     0.19343},
     {"C3", 0, 2.8, 2.7, 2.0, 0.425, 0.125, 0.03, 45, -10, -8, JetCase::C3, 0, 1.20403, 0.27285},
     {"C3_low_mounting_short_space", 0, 2.8, 2.7, 2.45, 0.425, 0.125, 0.03, 45, -20, -8, JetCase::C3,
      0, 0.73706, 0.29073},
@@ -57,6 +57,10 @@ const Scenario kScenarios[] = {
     // leaves the ceiling (23 lowerings).
     {"C4_isothermal", 0, 6, 3, 2.3, 0.825, 0.125, 0.06, 150, 10, 0, JetCase::C4, 0, 0.46447,
      0.27197},
+    // Isothermal, with the boundary below the ceiling at the first boundary
+    // scan: the final scan still bends the jet as if 0.5 K cooler.
+    {"C4_isothermal_no_lowering", 0, 8, 2.7, 2.2, 0.425, 0.125, 0.03, 75, 10, 0, JetCase::C4, 0,
+     0.27858, 0.17788},
     {"C5", 0, 4, 2.7, 2.45, 0.425, 0.125, 0.03, 45, -30, -8, JetCase::C5, 0, 0.37465, 0.16555},
     {"C6", 0, 8, 3, 2.6, 0.425, 0.125, 0.03, 75, -10, -8, JetCase::C6, 0, 0.64431, 0.32431},
     {"low_mounting_short_space_to_ceiling", 0, 2.8, 2.7, 2.45, 0.425, 0.125, 0.03, 45, 15, -8,

@@ -106,7 +106,7 @@ def coanda(ratio, beyond, Ar_first, Ar_later):
             break
         c, K, Ar = next_c, next_K, Ar_later
         lowered += 1
-    return K, Ar
+    return K
 
 
 def cooling_one_wall(j):
@@ -194,7 +194,8 @@ def cooling_one_wall(j):
 
         ratio = (Hs - H - apex[1]) / apex[0] \
             if j.alpha > 0 and apex and Hs - H - apex[1] > 0 and apex[0] > 0 else None
-        K, Ar = coanda(ratio, lower_above, j.Ar, j.Ar)
+        K = coanda(ratio, lower_above, j.Ar, j.Ar)
+        Ar = j.Ar
         b, zw, thw, vw = wall_ref(K, Ar, True)
         c = math.cos(PI * 0.5 - abs(thw))
         vH1 = last_v_at_or_above(hoz, K, Ar, True) if zw <= hoz \
@@ -212,9 +213,9 @@ def cooling_one_wall(j):
         b, _, thc, vc = ceiling_ref()
         Ar_later = f32(-9.79321 * 0.5 * math.sqrt(j.Aeff) / j.To / j.u0 / j.u0) \
             if j.dT == 0 else j.Ar
-        K, Ar = coanda(0.01 if j.alpha > 0 else None, lower_above, j.Ar, Ar_later)
+        K = coanda(0.01 if j.alpha > 0 else None, lower_above, j.Ar, Ar_later)
         xd = 0.0
-        for x, y, xp, yp, s, v, th in j.steps(K, Ar, strict=True):
+        for x, y, xp, yp, s, v, th in j.steps(K, Ar_later, strict=True):
             if v >= j.vp:
                 rp = j.r(s, v, j.vp)
                 if x + rp * math.sin(th) < L and th >= 0:
@@ -337,7 +338,7 @@ def heating_one_wall(j):
                 if v >= 0.2:
                     yu = y + math.cos(th) * j.r(s, v, 0.2)
             return H + yu < 0
-        K, _ = coanda(ratio, upper_below, j.Ar, j.Ar)
+        K = coanda(ratio, upper_below, j.Ar, j.Ar)
         vH1, (xm, ym, sm) = dip(j, K, x_limit=L)
         vH2 = j.G(abs(H + ym), sm)
     if (not lc and uc and not low and (not lf or uf or cc or low)) or \
@@ -413,10 +414,11 @@ SCENARIOS = [
     # name, opposite walls, inputs (to = 22 degC, vp = 0.2 m/s, hoz = 1.8 m)
     ("C1 ceiling", False, dict(L=4, Hs=2.7, H=2.3, B=0.425, Hg=0.125, Aeff=0.03, Vol=120, alpha=15, dt=-8)),
     ("C2 wall with ceiling contact", False, dict(L=4, Hs=2.7, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=20, dt=-4)),
-    ("C2 isothermal, the Coanda search ends at its bound", False, dict(L=4, Hs=3, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=75, alpha=10, dt=0)),
+    ("C2 isothermal", False, dict(L=4, Hs=3, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=75, alpha=10, dt=0)),
     ("C3 wall", False, dict(L=2.8, Hs=2.7, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-10, dt=-8)),
     ("C3 low mounting, short space", False, dict(L=2.8, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-20, dt=-8)),
     ("C4 shallow, isothermal", False, dict(L=6, Hs=3, H=2.3, B=0.825, Hg=0.125, Aeff=0.06, Vol=150, alpha=10, dt=0)),
+    ("C4 shallow, isothermal, no lowering", False, dict(L=8, Hs=2.7, H=2.2, B=0.425, Hg=0.125, Aeff=0.03, Vol=75, alpha=10, dt=0)),
     ("C5 low mounting", False, dict(L=4, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-30, dt=-8)),
     ("C6 floor", False, dict(L=8, Hs=3, H=2.6, B=0.425, Hg=0.125, Aeff=0.03, Vol=75, alpha=-10, dt=-8)),
     ("no case, low mounting, short space", False, dict(L=2.8, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=15, dt=-8)),
