@@ -13,7 +13,7 @@ std::unique_ptr<ResultWindow> createGrilleResultWindow(const model::DesignState&
     auto family = std::make_unique<results::grilles::GrilleResultFamily>(state, data, format);
     results::grilles::GrilleResultFamily& grilles = *family;
     auto window = std::make_unique<ResultWindow>(
-        ResultWindowSpec{QStringLiteral("TForm9"), QStringLiteral("Grilles")}, std::move(family),
+        ResultWindowTraits{QStringLiteral("TForm9"), QStringLiteral("Grilles")}, std::move(family),
         prompter, owner);
     ResultWindow* frame = window.get();
     window->addChartMenuItem(QStringLiteral("Point of Separation for Cooling"),

@@ -45,15 +45,15 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
 
 } // namespace
 
-ResultWindow::ResultWindow(const ResultWindowSpec& spec,
+ResultWindow::ResultWindow(const ResultWindowTraits& traits,
                            std::unique_ptr<results::ResultFamily> family, model::Prompter& prompter,
                            QWidget* owner)
     : QDialog(owner)
     , family_(std::move(family))
     , prompter_(prompter)
-    , hasChart_(spec.hasChart) {
-    setObjectName(spec.objectName);
-    setWindowTitle(spec.title);
+    , hasChart_(traits.hasChart) {
+    setObjectName(traits.objectName);
+    setWindowTitle(traits.title);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(kClientWidth, kClientHeight);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -66,7 +66,7 @@ ResultWindow::ResultWindow(const ResultWindowSpec& spec,
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     if (hasChart_) {
-        pages_->addTab(buildChartPage(), spec.chartCaption);
+        pages_->addTab(buildChartPage(), traits.chartCaption);
     }
     pages_->addTab(buildTextPage(resultsText_, QStringLiteral("Label1"), true,
                                  QStringLiteral("Button3"), QStringLiteral("Button4")),

@@ -16,7 +16,7 @@ class QTabWidget;
 namespace orx::ui {
 
 // What sets one family's window apart from the others.
-struct ResultWindowSpec {
+struct ResultWindowTraits {
     QString objectName; // "TForm9"
     QString title;      // "Grilles"
     QString chartCaption = QStringLiteral("Air diffusion");
@@ -31,7 +31,7 @@ struct ResultWindowSpec {
 class ResultWindow : public QDialog {
     Q_OBJECT
 public:
-    ResultWindow(const ResultWindowSpec& spec, std::unique_ptr<results::ResultFamily> family,
+    ResultWindow(const ResultWindowTraits& traits, std::unique_ptr<results::ResultFamily> family,
                  model::Prompter& prompter, QWidget* owner);
     ~ResultWindow() override;
 

@@ -74,7 +74,7 @@ struct Window {
 
     Window() {
         window = std::make_unique<ResultWindow>(
-            ResultWindowSpec{QStringLiteral("TForm9"), QStringLiteral("Grilles")},
+            ResultWindowTraits{QStringLiteral("TForm9"), QStringLiteral("Grilles")},
             std::make_unique<CountingFamily>(charts, texts), prompter, nullptr);
         window->show();
     }
