@@ -243,6 +243,16 @@ void moveRegulationSlider(PageContext& context, int position) {
     showRegulation(context);
 }
 
+std::vector<model::StoredIndex> GrilleFamily::storedIndices(const model::DesignState& state) const {
+    const model::GrilleBlock& g = state.grille;
+    return {
+        {"grille type", g.type, kGrilleModelCount},
+        {"grille size", g.size, sizes(grilleModel(g.type).sizeList).size()},
+        {"grille supply", g.supply, 2},
+        {"grille damper", g.damper, kDamperButtons.size()},
+    };
+}
+
 void showGrillePage(PageContext& context) {
     const model::GrilleBlock& g = context.state.grille;
     context.view.setCurrentIndex(

@@ -67,6 +67,7 @@ public:
     void flowChanged(pages::PageContext& context) const override;
     void supplyTemperatureChanged(pages::PageContext& context) const override;
     std::optional<std::string> calculateChecks(pages::PageContext& context) const override;
+    std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
 };
 
 } // namespace orx::grilles

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace orx::model {
 
@@ -18,5 +19,14 @@ constexpr std::size_t catalogueIndex(int stored, std::size_t listSize) {
 constexpr bool isCatalogueIndex(int stored, std::size_t listSize) {
     return stored >= 0 && static_cast<std::size_t>(stored) < listSize;
 }
+
+// One index field of a project with the size of the list it selects from,
+// as a family reports them so that an opened project can say which stored
+// values lie outside their lists.
+struct StoredIndex {
+    std::string_view field; // "grille type"
+    int value = 0;
+    std::size_t listSize = 0;
+};
 
 } // namespace orx::model

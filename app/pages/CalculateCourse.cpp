@@ -8,6 +8,10 @@ void TerminalFamily::flowChanged(PageContext&) const {}
 
 void TerminalFamily::supplyTemperatureChanged(PageContext&) const {}
 
+std::vector<model::StoredIndex> TerminalFamily::storedIndices(const model::DesignState&) const {
+    return {};
+}
+
 std::optional<std::string> firstFailure(const model::DesignState& state,
                                         std::span<const StateCheck> checks) {
     for (const StateCheck check : checks) {

@@ -4,6 +4,7 @@
 #include "model/ProjectFile.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace orx::pages {
 
@@ -58,6 +59,29 @@ bool newProject(ProjectContext& context) {
     return true;
 }
 
+namespace {
+
+std::optional<std::string>
+indicesOutsideListsMessage(const model::DesignState& state,
+                           std::span<const TerminalFamily* const> families) {
+    std::string fields;
+    for (const TerminalFamily* family : families) {
+        for (const model::StoredIndex& index : family->storedIndices(state)) {
+            if (!model::isCatalogueIndex(index.value, index.listSize)) {
+                fields += fields.empty() ? "" : ", ";
+                fields += std::string(index.field) + " " + std::to_string(index.value);
+            }
+        }
+    }
+    if (fields.empty()) {
+        return std::nullopt;
+    }
+    return "The project holds values outside their lists: " + fields +
+           ". The first entry of each of these lists is shown and used until another is chosen.";
+}
+
+} // namespace
+
 bool openProject(ProjectContext& context) {
     if (!settleUnsavedChanges(context)) {
         return false;
@@ -81,6 +105,9 @@ bool openProjectFile(ProjectContext& context, const std::string& path) {
     context.view.setText(mw::kReferenceBox, state.reference.str());
     context.view.setText(mw::kDesignedByBox, state.designedBy.str());
     context.view.setText(mw::kInformationBox, state.information.str());
+    if (const auto message = indicesOutsideListsMessage(state, context.families)) {
+        context.prompter.information(*message);
+    }
     return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/pages/TerminalFamily.h"
 #include "model/DesignState.h"
 #include "model/FormView.h"
 #include "model/Prompter.h"
 
+#include <span>
 #include <string>
 
 namespace orx::pages {
@@ -21,6 +23,8 @@ struct ProjectContext {
     model::DesignState& state;
     MainWindowView& view;
     model::Prompter& prompter;
+    // The families whose list indices Open Project checks.
+    std::span<const TerminalFamily* const> families = {};
 };
 
 // Leaving one of the five Project Data boxes stores its whole text.
@@ -43,7 +47,9 @@ bool openProject(ProjectContext& context);
 // Reads a project file into the design state. A file that cannot be read is
 // reported and the state stays as it was. On success every box is emptied
 // and the five project texts are shown again; the other pages refill
-// themselves when they are next shown.
+// themselves when they are next shown. A list index outside its list (a
+// model or size a file may hold) is kept, so the file round-trips, and the
+// user is told that the first entry of that list is shown and used.
 bool openProjectFile(ProjectContext& context, const std::string& path);
 
 // "Save Project": the save dialog, then the file; a failure is reported.

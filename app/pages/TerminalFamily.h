@@ -2,9 +2,11 @@
 
 #include "app/pages/ControlNames.h"
 #include "app/pages/PageContext.h"
+#include "model/CatalogueIndex.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orx::pages {
 
@@ -29,6 +31,10 @@ public:
     // checks of the shared rows it makes (see CommonChecks.h); the space
     // dimensions are checked after it by the common course.
     virtual std::optional<std::string> calculateChecks(PageContext& context) const = 0;
+
+    // The family's saved list indices (model, size, supply mode, ...) with
+    // the sizes of their lists; Open Project says which lie outside.
+    virtual std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const;
 };
 
 } // namespace orx::pages

@@ -117,7 +117,7 @@ pages::PageContext MainWindow::pageContext() {
 }
 
 pages::ProjectContext MainWindow::projectContext() {
-    return pages::ProjectContext{state_, view_, prompter_};
+    return pages::ProjectContext{state_, view_, prompter_, familyRules_};
 }
 
 QWidget* MainWindow::buildProjectDataPage() {
@@ -278,6 +278,7 @@ QWidget* MainWindow::buildTerminalPage(const TerminalPage& page) {
     if (const TerminalFamilyPageFactory factory = terminalFamilyPageFactory(page.kind)) {
         TerminalPageSetup setup{areas, rules_, pageContext(), this};
         families_[index] = factory(setup);
+        familyRules_.push_back(&families_[index]->family());
     }
     return sheet;
 }

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QTabWidget;
@@ -78,6 +79,8 @@ private:
     QTabWidget* pages_ = nullptr;
     QLabel* logo_ = nullptr;
     std::array<std::unique_ptr<TerminalFamilyPage>, pages::kTerminalPageCount> families_;
+    // The rules of the families that have a page, for the project commands.
+    std::vector<const pages::TerminalFamily*> familyRules_;
     std::optional<QString> startupProject_;
     bool shown_ = false;
     bool closing_ = false;

@@ -259,5 +259,18 @@ TEST(GrillePage, ListsTheCatalogue) {
     EXPECT_EQ(grilleSizeItems(17).front(), "GS-80 425  x  175");
 }
 
+TEST(GrilleStoredIndices, NameEveryListIndexWithItsListSize) {
+    model::DesignState state;
+    state.grille.type = 8; // GA-80/TR: the TR size list
+    const auto indices = GrilleFamily().storedIndices(state);
+    ASSERT_EQ(indices.size(), 4u);
+    EXPECT_EQ(indices[0].field, "grille type");
+    EXPECT_EQ(indices[0].listSize, 22u);
+    EXPECT_EQ(indices[1].field, "grille size");
+    EXPECT_EQ(indices[1].listSize, 44u);
+    EXPECT_EQ(indices[2].listSize, 2u);
+    EXPECT_EQ(indices[3].listSize, 3u);
+}
+
 } // namespace
 } // namespace orx::grilles

@@ -6,6 +6,7 @@
 #include "tests/app/support/RecordingFormView.h"
 #include "tests/app/support/ScriptedPrompter.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -75,6 +76,54 @@ TEST_F(ProjectRules, NewProjectEmptiesTheTextsAndEveryBox) {
     model::resetToDefaults(fresh);
     EXPECT_EQ(model::serializeProject(state), model::serializeProject(fresh));
     EXPECT_TRUE(prompter.messages.empty()); // nothing unsaved, nothing asked
+}
+
+// A family that stores one model index in the grille block, from a list of 4.
+class FourModelFamily final : public TerminalFamily {
+public:
+    TerminalPageKind page() const override { return TerminalPageKind::grilles; }
+    std::optional<std::string> calculateChecks(PageContext&) const override { return {}; }
+    std::vector<model::StoredIndex> storedIndices(const model::DesignState& s) const override {
+        return {{"grille type", s.grille.type, 4}, {"grille size", s.grille.size, 4}};
+    }
+};
+
+TEST_F(ProjectRules, OpenSaysWhichStoredIndicesLieOutsideTheirLists) {
+    const FourModelFamily family;
+    const std::array<const TerminalFamily*, 1> families{&family};
+    ProjectContext withFamily{state, view, prompter, families};
+    struct Case {
+        int type;
+        int size;
+        const char* message; // nullptr: nothing to say
+    };
+    const Case cases[] = {
+        {3, 0, nullptr},
+        {4, 0,
+         "The project holds values outside their lists: grille type 4. The first entry of each of "
+         "these lists is shown and used until another is chosen."},
+        {-1, 9,
+         "The project holds values outside their lists: grille type -1, grille size 9. The first "
+         "entry of each of these lists is shown and used until another is chosen."},
+    };
+    for (const Case& c : cases) {
+        model::DesignState stored = state;
+        stored.grille.type = c.type;
+        stored.grille.size = c.size;
+        ASSERT_FALSE(model::saveProject(file("indices.orx"), stored));
+        prompter.messages.clear();
+
+        ASSERT_TRUE(openProjectFile(withFamily, file("indices.orx")));
+
+        EXPECT_EQ(state.grille.type, c.type) << "the file's value is kept";
+        if (c.message) {
+            ASSERT_EQ(prompter.messages.size(), 1u);
+            EXPECT_EQ(prompter.messages[0].kind, Kind::information);
+            EXPECT_EQ(prompter.messages[0].text, c.message);
+        } else {
+            EXPECT_TRUE(prompter.messages.empty());
+        }
+    }
 }
 
 // Every command that discards the project, with each answer to the question.
