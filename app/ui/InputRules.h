@@ -60,7 +60,6 @@ public:
 
     // No rule runs any more (the window is closing for good).
     void stop() { stopped_ = true; }
-    bool isRunning() const { return depth_ > 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
