@@ -4,8 +4,6 @@
 
 namespace orx::placement {
 
-using results::Point;
-
 namespace {
 
 // Blades drawn across each grille face.
