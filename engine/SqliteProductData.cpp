@@ -1,6 +1,7 @@
 #include "engine/SqliteProductData.h"
 
 #include "engine/SqlIdentifier.h"
+#include "engine/SqliteHandles.h"
 
 #include <sqlite3.h>
 #include <utility>
@@ -8,15 +9,6 @@
 namespace orx::engine {
 
 namespace {
-
-struct ConnectionCloser {
-    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 enum class CellKind { noValue, number, text };
 

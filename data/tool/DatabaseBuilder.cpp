@@ -1,6 +1,7 @@
 #include "data/tool/DatabaseBuilder.h"
 
 #include "engine/SqlIdentifier.h"
+#include "engine/SqliteHandles.h"
 
 #include <memory>
 #include <sqlite3.h>
@@ -11,16 +12,9 @@ namespace orx::data {
 
 namespace {
 
+using engine::Connection;
 using engine::quotedIdentifier;
-
-struct ConnectionCloser {
-    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using engine::Statement;
 
 class DatabaseWriter {
 public:
