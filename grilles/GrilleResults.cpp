@@ -55,7 +55,7 @@ results::PageText grilleResultsText(const model::DesignState& state,
     const model::GrilleBlock& g = state.grille;
     const GrilleDimensions dims = grilleDimensions(g.type, g.size);
     const GrilleOperatingPoint point = GrilleOperatingPoint::of(state);
-    const double dtz = state.tz - (state.to + 273);
+    const double dtz = model::supplyTemperatureDifference(state);
 
     std::string text;
     const auto append = [&text, &format](const std::string& line) {
