@@ -92,7 +92,6 @@ public:
     // A scan ends on its own once the velocity has decayed; this many steps
     // (2 km of jet) cut off a jet whose inputs keep it from decaying.
     static constexpr int kMaxSteps = 200000;
-    static constexpr float kStep = 0.01f;
 
 private:
     JetInputs in_;
