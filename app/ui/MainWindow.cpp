@@ -39,8 +39,6 @@ constexpr int kFirstTerminalIndex = 2;
 // The client area of the window on a 120-dpi screen.
 constexpr int kNominalWidth = 1018;
 constexpr int kNominalHeight = 737;
-constexpr int kProjectTextCapacity = 255;
-constexpr int kInformationCapacity = 1023;
 
 const std::array<const char*, pages::kSharedRowCount> kSharedRowLabels{
     "Optimal operative temperature   [°C]",
@@ -137,8 +135,9 @@ QWidget* MainWindow::buildProjectDataPage() {
         auto* caption = new QLabel(text(label), page);
         auto* box = new QLineEdit(page);
         box->setObjectName(objectNameOf(field));
-        box->setMaxLength(field == mw::kInformationBox ? kInformationCapacity
-                                                       : kProjectTextCapacity);
+        box->setMaxLength(static_cast<int>(field == mw::kInformationBox
+                                               ? model::InformationText::capacity
+                                               : model::ProjectText::capacity));
         caption->setBuddy(box);
         grid->addWidget(caption, row, 0);
         grid->addWidget(box, row, 1);
