@@ -1,6 +1,6 @@
 #include "app/cli/Command.h"
+#include "app/cli/ui/ReportAndChartCommands.h"
 #include "app/ui/DesktopApplication.h"
-#include "results/ui/ReportCommands.h"
 
 #include <clocale>
 #include <iostream>
@@ -9,9 +9,9 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    orx::cli::CommandRegistry registry;
-    orx::cli::registerCoreCommands(registry);
-    orx::ui::registerGuiCommands(registry);
+    orx::app::cli::CommandRegistry registry;
+    orx::app::cli::registerCoreCommands(registry);
+    orx::app::cli::ui::registerGuiCommands(registry);
 
     const bool headless = !arguments.empty() &&
                           (arguments.front() == "--help" || arguments.front() == "-h" ||
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     if (headless) {
         // Numbers on the command line follow LC_NUMERIC / LC_ALL like the GUI's.
         std::setlocale(LC_ALL, "");
-        return orx::cli::dispatch(registry, arguments, std::cout, std::cerr);
+        return orx::app::cli::dispatch(registry, arguments, std::cout, std::cerr);
     }
-    return orx::ui::runDesktop(argc, argv);
+    return orx::app::ui::runDesktop(argc, argv);
 }

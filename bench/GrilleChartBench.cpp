@@ -3,8 +3,8 @@
 // surfaces and the room frame): what every showing of the chart page, the
 // report and `orx chart` compute before painting.
 
+#include "grilles/GrilleChart.h"
 #include "model/ProjectFile.h"
-#include "results/grilles/GrilleChart.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -25,12 +25,16 @@ void chart(benchmark::State& run, const char* project) {
     const orx::model::DesignState design = example(project);
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
-        benchmark::DoNotOptimize(orx::results::grilles::grilleChart(design, format));
+        benchmark::DoNotOptimize(orx::grilles::grilleChart(design, format));
     }
 }
 
-void BM_ClassroomChart(benchmark::State& run) { chart(run, "grilles-classroom.orx"); }
-void BM_HallChart(benchmark::State& run) { chart(run, "grilles-hall.orx"); }
+void BM_ClassroomChart(benchmark::State& run) {
+    chart(run, "grilles-classroom.orx");
+}
+void BM_HallChart(benchmark::State& run) {
+    chart(run, "grilles-hall.orx");
+}
 
 BENCHMARK(BM_ClassroomChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HallChart)->Unit(benchmark::kMillisecond);

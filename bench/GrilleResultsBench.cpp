@@ -4,7 +4,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "grilles/GrilleResults.h"
+#include "grilles/GrilleResultsText.h"
 #include "model/ProjectFile.h"
 
 #include <benchmark/benchmark.h>

@@ -18,13 +18,17 @@ function(orx_add_core_library name)
 endfunction()
 
 # orx_add_test(NAME SOURCES ... LIBS ... [GUI])
-# One GoogleTest program, discovered by CTest. GUI tests run offscreen; every
-# test runs under a fixed locale so that a plain ctest behaves the same
-# everywhere.
+# One GoogleTest program on the shared test support, discovered by CTest. GUI
+# tests run offscreen with the GUI test main; every test runs under a fixed
+# locale so that a plain ctest behaves the same everywhere.
 function(orx_add_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} orx_test_support_gui)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} orx_test_support GTest::gtest_main)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   orx_set_warnings(${name})
   set(environment "LC_ALL=C.UTF-8" "ORX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

@@ -1,11 +1,11 @@
 #include "criteria/DesignCriteriaRules.h"
 
-#include "app/pages/BoxInput.h"
 #include "criteria/AcousticTable.h"
 #include "criteria/Categories.h"
 #include "criteria/DesignCriteriaControls.h"
 #include "criteria/ThermalComfort.h"
 #include "criteria/VentilationRates.h"
+#include "forms/BoxInput.h"
 
 #include <array>
 #include <initializer_list>
@@ -13,9 +13,8 @@
 
 namespace orx::criteria {
 
-using namespace form2;
-using pages::readBox;
-using pages::readRequiredNumber;
+using forms::readBox;
+using forms::readRequiredNumber;
 
 namespace {
 
@@ -100,7 +99,7 @@ bool storeComfortRate(PageContext& context) {
     model::DesignState& s = context.state;
     return storeRate(context,
                      comfortRate(s.olfTotal, s.ciDesired, s.coOutdoor, s.effectivenessComfort),
-                     s.qComfort, Edit30, kEqualAirQualitiesMessage);
+                     s.qComfort, kComfortRateBox, kEqualAirQualitiesMessage);
 }
 
 bool storeHealthRate(PageContext& context) {
@@ -108,7 +107,7 @@ bool storeHealthRate(PageContext& context) {
     return storeRate(context,
                      healthRate(s.co2Load, s.occupancyHealth, s.co2Guideline, s.co2Outdoor,
                                 s.effectivenessHealth),
-                     s.qHealth, Edit36, kEqualCo2ConcentrationsMessage);
+                     s.qHealth, kHealthRateBox, kEqualCo2ConcentrationsMessage);
 }
 
 // The category values are written whenever the page is shown, over whatever
@@ -120,9 +119,9 @@ void applyAirQualityCategory(PageContext& context) {
     s.ventilationPerOlf = values.ventilationPerOlf;
     s.ciDesired = values.ciDesired;
     s.coOutdoor = values.coOutdoor;
-    show(context, Edit23, s.ventilationPerOlf, 1);
-    show(context, Edit24, s.ciDesired, 1);
-    show(context, Edit25, s.coOutdoor, 1);
+    show(context, kVentilationPerOlfBox, s.ventilationPerOlf, 1);
+    show(context, kDesiredAirQualityBox, s.ciDesired, 1);
+    show(context, kOutdoorAirQualityBox, s.coOutdoor, 1);
     selectCategory(context, kAirQualityCategoryButtons, s.airQualityCategory);
 }
 
@@ -132,8 +131,8 @@ void applyCo2Category(PageContext& context) {
     const Co2Values values = co2Values(s.co2Category);
     s.co2Guideline = values.co2Guideline;
     s.co2Outdoor = values.co2Outdoor;
-    show(context, Edit33, s.co2Guideline, 0);
-    show(context, Edit34, s.co2Outdoor, 0);
+    show(context, kCo2GuidelineBox, s.co2Guideline, 0);
+    show(context, kCo2OutdoorBox, s.co2Outdoor, 0);
     selectCategory(context, kCo2CategoryButtons, s.co2Category);
 }
 
@@ -147,8 +146,8 @@ void applySpaceType(PageContext& context) {
     }
     s.LpA = permissibleLevel(*entry, s.acousticCategory);
     s.reverberationTime = entry->reverberationTime;
-    show(context, Edit5, s.LpA, 0);
-    show(context, Edit7, s.reverberationTime, 1);
+    show(context, kSoundLevelBox, s.LpA, 0);
+    show(context, kReverberationTimeBox, s.reverberationTime, 1);
 }
 
 } // namespace
@@ -162,38 +161,38 @@ CriteriaPage initialCriteriaPage(int criteriaCaller) {
 
 void showThermalEnvironment(PageContext& context) {
     model::DesignState& s = context.state;
-    showWhenPositive(context, Edit9, s.clo, 2);
-    showWhenPositive(context, Edit10, s.met, 1);
+    showWhenPositive(context, kClothingBox, s.clo, 2);
+    showWhenPositive(context, kMetabolicRateBox, s.met, 1);
     // No external work is a value of its own, shown as soon as there is
     // clothing to go with it.
     if (s.clo > 0.0) {
-        show(context, Edit11, s.externalWork, 1);
+        show(context, kExternalWorkBox, s.externalWork, 1);
     }
-    showWhenPositive(context, Edit12, s.relativeAirVelocity, 1);
-    showWhenPositive(context, Edit13, s.relativeHumidity, 0);
-    showWhenPositive(context, Edit14, s.to, 1);
-    showWhenPositive(context, Edit15, s.comfortRange, 1);
-    showWhenPositive(context, Edit16, s.localAirTemperature, 1);
-    showWhenPositive(context, Edit17, s.turbulenceIntensity, 0);
-    showWhenPositive(context, Edit18, s.vH1, 2);
+    showWhenPositive(context, kRelativeAirVelocityBox, s.relativeAirVelocity, 1);
+    showWhenPositive(context, kRelativeHumidityBox, s.relativeHumidity, 0);
+    showWhenPositive(context, kOperativeTemperatureBox, s.to, 1);
+    showWhenPositive(context, kComfortRangeBox, s.comfortRange, 1);
+    showWhenPositive(context, kLocalAirTemperatureBox, s.localAirTemperature, 1);
+    showWhenPositive(context, kTurbulenceIntensityBox, s.turbulenceIntensity, 0);
+    showWhenPositive(context, kPermissibleVelocityBox, s.vH1, 2);
     s.thermalCategory = normalizedCategory(s.thermalCategory);
     s.draughtCategory = normalizedCategory(s.draughtCategory);
     selectCategory(context, kThermalCategoryButtons, s.thermalCategory);
     selectCategory(context, kDraughtCategoryButtons, s.draughtCategory);
-    context.view.setFocus(Edit9);
+    context.view.setFocus(kClothingBox);
 }
 
 void chooseClothing(PageContext& context, CriteriaTablePicker& picker) {
     if (picker.pick(CriteriaTable::clothing)) {
-        show(context, Edit9, context.state.clo, 2);
-        context.view.setFocus(Edit9);
+        show(context, kClothingBox, context.state.clo, 2);
+        context.view.setFocus(kClothingBox);
     }
 }
 
 void chooseMetabolicRate(PageContext& context, CriteriaTablePicker& picker) {
     if (picker.pick(CriteriaTable::metabolicRate)) {
-        show(context, Edit10, context.state.met, 1);
-        context.view.setFocus(Edit10);
+        show(context, kMetabolicRateBox, context.state.met, 1);
+        context.view.setFocus(kMetabolicRateBox);
     }
 }
 
@@ -201,32 +200,33 @@ namespace {
 
 Outcome operativeTemperature(PageContext& context) {
     model::DesignState& s = context.state;
-    if (!storeRequired(context,
-                       {{Edit9, "Determine clothing !", s.clo},
-                        {Edit10, "Determine metabolic rate !", s.met},
-                        {Edit11, "Determine external work !", s.externalWork},
-                        {Edit12, "Determine relative air velocity !", s.relativeAirVelocity},
-                        {Edit13, "Determine relative humidity !", s.relativeHumidity}})) {
+    if (!storeRequired(
+            context,
+            {{kClothingBox, "Determine clothing !", s.clo},
+             {kMetabolicRateBox, "Determine metabolic rate !", s.met},
+             {kExternalWorkBox, "Determine external work !", s.externalWork},
+             {kRelativeAirVelocityBox, "Determine relative air velocity !", s.relativeAirVelocity},
+             {kRelativeHumidityBox, "Determine relative humidity !", s.relativeHumidity}})) {
         return Outcome::boxRefused;
     }
-    clear(context, Edit14);
+    clear(context, kOperativeTemperatureBox);
     const PmvInputs inputs{
         static_cast<float>(s.clo), static_cast<float>(s.met), static_cast<float>(s.externalWork),
         static_cast<float>(s.relativeAirVelocity), static_cast<float>(s.relativeHumidity)};
     const auto band = searchComfortBand(inputs, pmvLimit(s.thermalCategory));
     if (!band) {
         // The range shown belongs to no temperature now on the page.
-        clear(context, Edit15);
+        clear(context, kComfortRangeBox);
         tell(context, kNoComfortBandMessage);
         return Outcome::notComputable;
     }
     s.to = band->tOpt;
     s.comfortRange = comfortRange(*band);
-    show(context, Edit14, s.to, 1);
-    show(context, Edit15, s.comfortRange, 1);
+    show(context, kOperativeTemperatureBox, s.to, 1);
+    show(context, kComfortRangeBox, s.comfortRange, 1);
     // The draught is judged at the optimal temperature unless the user types
     // another local air temperature.
-    show(context, Edit16, s.to, 1);
+    show(context, kLocalAirTemperatureBox, s.to, 1);
     return Outcome::computed;
 }
 
@@ -249,20 +249,21 @@ namespace {
 
 Outcome permissibleVelocity(PageContext& context) {
     model::DesignState& s = context.state;
-    if (!storeRequired(
-            context, {{Edit16, "Determine local air temperature !", s.localAirTemperature},
-                      {Edit17, "Determine local turbulence intensity !", s.turbulenceIntensity}})) {
+    if (!storeRequired(context, {{kLocalAirTemperatureBox, "Determine local air temperature !",
+                                  s.localAirTemperature},
+                                 {kTurbulenceIntensityBox, "Determine local turbulence intensity !",
+                                  s.turbulenceIntensity}})) {
         return Outcome::boxRefused;
     }
     const auto v = searchPermissibleVelocity(s.localAirTemperature, s.turbulenceIntensity,
                                              draughtRatingLimit(s.draughtCategory));
     if (!v) {
-        clear(context, Edit18);
+        clear(context, kPermissibleVelocityBox);
         tell(context, kNoPermissibleVelocityMessage);
         return Outcome::notComputable;
     }
     s.vH1 = *v;
-    show(context, Edit18, s.vH1, 2);
+    show(context, kPermissibleVelocityBox, s.vH1, 2);
     return Outcome::computed;
 }
 
@@ -285,84 +286,86 @@ void chooseDraughtCategory(PageContext& context, int category) {
 
 void showPerceivedAirQuality(PageContext& context) {
     model::DesignState& s = context.state;
-    showWhenPositive(context, Edit19, s.occupancyComfort, 2);
-    showWhenPositive(context, Edit20, s.olfOccupants, 2);
-    showWhenPositive(context, Edit21, s.olfBuilding, 2);
-    showWhenPositive(context, Edit22, s.olfTotal, 2);
+    showWhenPositive(context, kComfortOccupancyBox, s.occupancyComfort, 2);
+    showWhenPositive(context, kOccupantPollutionBox, s.olfOccupants, 2);
+    showWhenPositive(context, kBuildingPollutionBox, s.olfBuilding, 2);
+    showWhenPositive(context, kSensoryPollutionBox, s.olfTotal, 2);
     applyAirQualityCategory(context);
-    showWhenPositive(context, Edit26, s.effectivenessComfort, 1);
-    showWhenPositive(context, Edit30, s.qComfort, 1);
-    context.view.setFocus(Edit19);
+    showWhenPositive(context, kComfortEffectivenessBox, s.effectivenessComfort, 1);
+    showWhenPositive(context, kComfortRateBox, s.qComfort, 1);
+    context.view.setFocus(kComfortOccupancyBox);
 }
 
 bool leaveComfortOccupancy(PageContext& context) {
     model::DesignState& s = context.state;
-    const auto occupancy = readBox(context, Edit19);
+    const auto occupancy = readBox(context, kComfortOccupancyBox);
     if (!occupancy.isNumber()) {
         return occupancy.isEmpty();
     }
     s.occupancyComfort = occupancy.value;
     if (s.olfPerOccupant > 0.0) {
         s.olfOccupants = s.occupancyComfort * s.olfPerOccupant;
-        show(context, Edit20, s.olfOccupants, 2);
+        show(context, kOccupantPollutionBox, s.olfOccupants, 2);
     }
     return true;
 }
 
 bool leaveBuildingPollutionLoad(PageContext& context) {
     model::DesignState& s = context.state;
-    clear(context, Edit22);
-    const auto occupants = readBox(context, Edit20);
+    clear(context, kSensoryPollutionBox);
+    const auto occupants = readBox(context, kOccupantPollutionBox);
     if (!occupants.isNumber()) {
         return occupants.isEmpty();
     }
     s.olfOccupants = occupants.value;
-    const auto building = readBox(context, Edit21);
+    const auto building = readBox(context, kBuildingPollutionBox);
     if (!building.isNumber()) {
         return building.isEmpty();
     }
     s.olfBuilding = building.value;
     s.olfTotal = s.olfOccupants + s.olfBuilding;
-    show(context, Edit22, s.olfTotal, 2);
+    show(context, kSensoryPollutionBox, s.olfTotal, 2);
     return true;
 }
 
 void chooseComfortOccupancy(PageContext& context, CriteriaTablePicker& picker) {
     if (picker.pick(CriteriaTable::occupancy)) {
-        show(context, Edit19, context.state.occupancyComfort, 2);
-        context.view.setFocus(Edit19);
+        show(context, kComfortOccupancyBox, context.state.occupancyComfort, 2);
+        context.view.setFocus(kComfortOccupancyBox);
     }
 }
 
 void chooseOccupantPollutionLoad(PageContext& context, CriteriaTablePicker& picker) {
     model::DesignState& s = context.state;
     if (!picker.pick(CriteriaTable::occupantPollution) ||
-        !storeRequired(context, {{Edit19, "Determine occupancy in space !", s.occupancyComfort}})) {
+        !storeRequired(context, {{kComfortOccupancyBox, "Determine occupancy in space !",
+                                  s.occupancyComfort}})) {
         return;
     }
     s.olfOccupants = s.occupancyComfort * s.olfPerOccupant;
-    show(context, Edit20, s.olfOccupants, 2);
-    context.view.setFocus(Edit20);
+    show(context, kOccupantPollutionBox, s.olfOccupants, 2);
+    context.view.setFocus(kOccupantPollutionBox);
 }
 
 void chooseBuildingPollutionLoad(PageContext& context, CriteriaTablePicker& picker) {
     if (picker.pick(CriteriaTable::buildingPollution)) {
-        show(context, Edit21, context.state.olfBuilding, 2);
-        context.view.setFocus(Edit21);
+        show(context, kBuildingPollutionBox, context.state.olfBuilding, 2);
+        context.view.setFocus(kBuildingPollutionBox);
     }
 }
 
 bool sumSensoryPollutionLoad(PageContext& context) {
     model::DesignState& s = context.state;
-    clear(context, Edit22);
-    if (!storeRequired(
-            context,
-            {{Edit20, "Determine sensory pollution load for occupants !", s.olfOccupants},
-             {Edit21, "Determine sensory pollution load for building !", s.olfBuilding}})) {
+    clear(context, kSensoryPollutionBox);
+    if (!storeRequired(context,
+                       {{kOccupantPollutionBox, "Determine sensory pollution load for occupants !",
+                         s.olfOccupants},
+                        {kBuildingPollutionBox, "Determine sensory pollution load for building !",
+                         s.olfBuilding}})) {
         return false;
     }
     s.olfTotal = s.olfOccupants + s.olfBuilding;
-    show(context, Edit22, s.olfTotal, 2);
+    show(context, kSensoryPollutionBox, s.olfTotal, 2);
     return true;
 }
 
@@ -370,14 +373,16 @@ namespace {
 
 Outcome comfortVentilationFromLoad(PageContext& context) {
     model::DesignState& s = context.state;
-    clear(context, Edit30);
+    clear(context, kComfortRateBox);
     // The rate per olf is shown and saved with the others but the dilution
     // works from the two air qualities alone.
     if (!storeRequired(
-            context, {{Edit23, "Determine required ventilation rate !", s.ventilationPerOlf},
-                      {Edit24, "Determine desired indoor air quality !", s.ciDesired},
-                      {Edit25, "Determine outdoor air quality at air intake !", s.coOutdoor},
-                      {Edit26, "Determine ventilation effectiveness !", s.effectivenessComfort}})) {
+            context,
+            {{kVentilationPerOlfBox, "Determine required ventilation rate !", s.ventilationPerOlf},
+             {kDesiredAirQualityBox, "Determine desired indoor air quality !", s.ciDesired},
+             {kOutdoorAirQualityBox, "Determine outdoor air quality at air intake !", s.coOutdoor},
+             {kComfortEffectivenessBox, "Determine ventilation effectiveness !",
+              s.effectivenessComfort}})) {
         return Outcome::boxRefused;
     }
     return computedWhen(storeComfortRate(context));
@@ -409,10 +414,11 @@ void chooseAirQualityCategory(PageContext& context, int category) {
     model::DesignState& s = context.state;
     s.airQualityCategory = normalizedCategory(category);
     applyAirQualityCategory(context);
-    clear(context, Edit30);
-    if (storeRequired(
-            context, {{Edit22, "Determine sensory pollution load !", s.olfTotal},
-                      {Edit26, "Determine ventilation effectiveness !", s.effectivenessComfort}})) {
+    clear(context, kComfortRateBox);
+    if (storeRequired(context,
+                      {{kSensoryPollutionBox, "Determine sensory pollution load !", s.olfTotal},
+                       {kComfortEffectivenessBox, "Determine ventilation effectiveness !",
+                        s.effectivenessComfort}})) {
         storeComfortRate(context);
     }
 }
@@ -421,25 +427,25 @@ void chooseAirQualityCategory(PageContext& context, int category) {
 
 void showCo2AirQuality(PageContext& context) {
     model::DesignState& s = context.state;
-    showWhenPositive(context, Edit31, s.occupancyHealth, 2);
-    showWhenPositive(context, Edit32, s.co2Load, 0);
+    showWhenPositive(context, kHealthOccupancyBox, s.occupancyHealth, 2);
+    showWhenPositive(context, kCo2LoadBox, s.co2Load, 0);
     applyCo2Category(context);
-    showWhenPositive(context, Edit35, s.effectivenessHealth, 1);
-    showWhenPositive(context, Edit36, s.qHealth, 1);
-    context.view.setFocus(Edit31);
+    showWhenPositive(context, kHealthEffectivenessBox, s.effectivenessHealth, 1);
+    showWhenPositive(context, kHealthRateBox, s.qHealth, 1);
+    context.view.setFocus(kHealthOccupancyBox);
 }
 
 void chooseHealthOccupancy(PageContext& context, CriteriaTablePicker& picker) {
     if (picker.pick(CriteriaTable::occupancy)) {
-        show(context, Edit31, context.state.occupancyHealth, 2);
-        context.view.setFocus(Edit31);
+        show(context, kHealthOccupancyBox, context.state.occupancyHealth, 2);
+        context.view.setFocus(kHealthOccupancyBox);
     }
 }
 
 void chooseCo2Load(PageContext& context, CriteriaTablePicker& picker) {
     if (picker.pick(CriteriaTable::occupantPollution)) {
-        show(context, Edit32, context.state.co2Load, 0);
-        context.view.setFocus(Edit32);
+        show(context, kCo2LoadBox, context.state.co2Load, 0);
+        context.view.setFocus(kCo2LoadBox);
     }
 }
 
@@ -449,12 +455,13 @@ Outcome healthVentilation(PageContext& context) {
     model::DesignState& s = context.state;
     if (!storeRequired(
             context,
-            {{Edit31, "Determine occupancy in space !", s.occupancyHealth},
-             {Edit32, "Determine pollution load for carbon dioxide !", s.co2Load},
-             {Edit33, "Determine guideline value for carbon dioxide concentration !",
+            {{kHealthOccupancyBox, "Determine occupancy in space !", s.occupancyHealth},
+             {kCo2LoadBox, "Determine pollution load for carbon dioxide !", s.co2Load},
+             {kCo2GuidelineBox, "Determine guideline value for carbon dioxide concentration !",
               s.co2Guideline},
-             {Edit34, "Determine concentration of carbon dioxide outdoors !", s.co2Outdoor},
-             {Edit35, "Determine ventilation effectiveness !", s.effectivenessHealth}})) {
+             {kCo2OutdoorBox, "Determine concentration of carbon dioxide outdoors !", s.co2Outdoor},
+             {kHealthEffectivenessBox, "Determine ventilation effectiveness !",
+              s.effectivenessHealth}})) {
         return Outcome::boxRefused;
     }
     return computedWhen(storeHealthRate(context));
@@ -475,9 +482,10 @@ void chooseCo2Category(PageContext& context, int category) {
     s.co2Category = normalizedCategory(category);
     applyCo2Category(context);
     if (storeRequired(context,
-                      {{Edit31, "Determine occupancy in space !", s.occupancyHealth},
-                       {Edit32, "Determine pollution load for carbon dioxide !", s.co2Load},
-                       {Edit35, "Determine ventilation effectiveness !", s.effectivenessHealth}})) {
+                      {{kHealthOccupancyBox, "Determine occupancy in space !", s.occupancyHealth},
+                       {kCo2LoadBox, "Determine pollution load for carbon dioxide !", s.co2Load},
+                       {kHealthEffectivenessBox, "Determine ventilation effectiveness !",
+                        s.effectivenessHealth}})) {
         storeHealthRate(context);
     }
 }
@@ -486,13 +494,13 @@ void chooseCo2Category(PageContext& context, int category) {
 
 void showThermalDesign(PageContext& context) {
     model::DesignState& s = context.state;
-    showWhenPositive(context, Edit8, s.coolingLoad, 0);
-    showWhenPositive(context, Edit27, s.tzDesign, 1);
+    showWhenPositive(context, kCoolingLoadBox, s.coolingLoad, 0);
+    showWhenPositive(context, kDesignSupplyTemperatureBox, s.tzDesign, 1);
     // The design is worked out at the optimal operative temperature unless
     // the user types another one here.
-    showWhenPositive(context, Edit28, s.to, 1);
-    showWhenPositive(context, Edit29, s.qThermal, 1);
-    context.view.setFocus(Edit8);
+    showWhenPositive(context, kDesignOperativeTemperatureBox, s.to, 1);
+    showWhenPositive(context, kThermalRateBox, s.qThermal, 1);
+    context.view.setFocus(kCoolingLoadBox);
 }
 
 namespace {
@@ -500,15 +508,17 @@ namespace {
 Outcome thermalDesign(PageContext& context) {
     model::DesignState& s = context.state;
     if (!storeRequired(
-            context, {{Edit8, "Determine cooling load for thermal design !", s.coolingLoad},
-                      {Edit27, "Determine supply air temperature for thermal design !", s.tzDesign},
-                      {Edit28, "Determine optimal operative temperature for thermal design !",
-                       s.toDesign}})) {
+            context,
+            {{kCoolingLoadBox, "Determine cooling load for thermal design !", s.coolingLoad},
+             {kDesignSupplyTemperatureBox, "Determine supply air temperature for thermal design !",
+              s.tzDesign},
+             {kDesignOperativeTemperatureBox,
+              "Determine optimal operative temperature for thermal design !", s.toDesign}})) {
         return Outcome::boxRefused;
     }
-    clear(context, Edit29);
+    clear(context, kThermalRateBox);
     return computedWhen(storeRate(context, thermalDesignRate(s.coolingLoad, s.tzDesign, s.toDesign),
-                                  s.qThermal, Edit29, kEqualDesignTemperaturesMessage));
+                                  s.qThermal, kThermalRateBox, kEqualDesignTemperaturesMessage));
 }
 
 } // namespace
@@ -525,13 +535,14 @@ bool leaveForThermalDesign(PageContext& context) {
 
 void showAcousticEnvironment(PageContext& context) {
     model::DesignState& s = context.state;
-    context.view.setCurrentIndex(TreeView1, spaceTypeEntry(s.spaceTypeNode) ? s.spaceTypeNode : -1);
+    context.view.setCurrentIndex(kSpaceTypeTree,
+                                 spaceTypeEntry(s.spaceTypeNode) ? s.spaceTypeNode : -1);
     s.acousticCategory = normalizedCategory(s.acousticCategory);
     selectCategory(context, kAcousticCategoryButtons, s.acousticCategory);
-    showWhenPositive(context, Edit5, s.LpA, 0);
-    showWhenPositive(context, Edit6, s.soundIncrement, 0);
-    showWhenPositive(context, Edit7, s.reverberationTime, 1);
-    context.view.setText(Label40, std::string(kReverberationNote));
+    showWhenPositive(context, kSoundLevelBox, s.LpA, 0);
+    showWhenPositive(context, kSoundIncrementBox, s.soundIncrement, 0);
+    showWhenPositive(context, kReverberationTimeBox, s.reverberationTime, 1);
+    context.view.setText(kReverberationNoteLabel, std::string(kReverberationNote));
 }
 
 void chooseSpaceType(PageContext& context, int index) {
@@ -550,14 +561,14 @@ void chooseAcousticCategory(PageContext& context, int category) {
 }
 
 bool leaveSoundIncrement(PageContext& context) {
-    return storeRequired(context,
-                         {{Edit6, "Determine sound increment from fans and duct components !",
-                           context.state.soundIncrement}});
+    return storeRequired(
+        context, {{kSoundIncrementBox, "Determine sound increment from fans and duct components !",
+                   context.state.soundIncrement}});
 }
 
 bool leaveReverberationTime(PageContext& context) {
-    return storeRequired(
-        context, {{Edit7, "Determine room reverberation time !", context.state.reverberationTime}});
+    return storeRequired(context, {{kReverberationTimeBox, "Determine room reverberation time !",
+                                    context.state.reverberationTime}});
 }
 
 } // namespace orx::criteria

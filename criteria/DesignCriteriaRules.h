@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/pages/PageContext.h"
 #include "criteria/CriteriaTables.h"
+#include "forms/PageContext.h"
 
 #include <string_view>
 
 namespace orx::criteria {
 
-using pages::PageContext;
+using forms::PageContext;
 
 // The pages of the Design Criteria dialog, in display order.
 enum class CriteriaPage {

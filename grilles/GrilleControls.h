@@ -2,7 +2,7 @@
 
 #include "model/FormView.h"
 
-namespace orx::grilles::controls {
+namespace orx::grilles {
 
 // The controls of the Grilles page of the main window (TForm7) that belong
 // to the grille family; the seven shared rows are Edit7 to Edit13.
@@ -25,14 +25,14 @@ inline constexpr model::FieldId kWallSketch{"Image3"};
 
 // "Regulation" sub-page.
 inline constexpr model::FieldId kDamperGroup{"GroupBox1"};
-inline constexpr model::FieldId kDamperT{"RadioButton1"};
-inline constexpr model::FieldId kDamperF{"RadioButton2"};
-inline constexpr model::FieldId kDamperE{"RadioButton3"};
+inline constexpr model::FieldId kDamperTButton{"RadioButton1"};
+inline constexpr model::FieldId kDamperFButton{"RadioButton2"};
+inline constexpr model::FieldId kDamperEButton{"RadioButton3"};
 inline constexpr model::FieldId kDuctVelocityGroup{"GroupBox2"};
-inline constexpr model::FieldId kDuctVelocity4{"RadioButton4"};
-inline constexpr model::FieldId kDuctVelocity6{"RadioButton5"};
-inline constexpr model::FieldId kDuctVelocity8{"RadioButton6"};
+inline constexpr model::FieldId kDuctVelocity4Button{"RadioButton4"};
+inline constexpr model::FieldId kDuctVelocity6Button{"RadioButton5"};
+inline constexpr model::FieldId kDuctVelocity8Button{"RadioButton6"};
 inline constexpr model::FieldId kRegulationSlider{"TrackBar1"};
 inline constexpr model::FieldId kRegulationText{"StaticText1"};
 
-} // namespace orx::grilles::controls
+} // namespace orx::grilles

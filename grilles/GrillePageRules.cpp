@@ -1,11 +1,11 @@
 #include "grilles/GrillePageRules.h"
 
-#include "app/pages/BoxInput.h"
-#include "app/pages/CommonChecks.h"
 #include "engine/Interpolation.h"
+#include "forms/BoxInput.h"
+#include "forms/CommonChecks.h"
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleControls.h"
-#include "grilles/GrillePlacement.h"
+#include "grilles/GrillePlacementRules.h"
 #include "grilles/GrilleSound.h"
 #include "model/CatalogueIndex.h"
 #include "model/NumberFormat.h"
@@ -17,7 +17,8 @@ namespace orx::grilles {
 
 namespace {
 
-using pages::PageContext;
+using forms::failsWhen;
+using forms::PageContext;
 
 struct AnglePoint {
     double tz; // degC
@@ -51,24 +52,17 @@ std::string angleText(double alpha) {
 void showRegulation(PageContext& context) {
     const double reg =
         effectiveRegulation(context.state.grille.damper, context.state.grille.regulation);
-    context.view.setText(controls::kRegulationText, model::formatTemplate("%1.0f %%", reg));
+    context.view.setText(kRegulationText, model::formatTemplate("%1.0f %%", reg));
 }
 
-constexpr std::array<model::FieldId, 3> kDamperButtons{controls::kDamperT, controls::kDamperF,
-                                                       controls::kDamperE};
+constexpr std::array<model::FieldId, 3> kDamperButtons{kDamperTButton, kDamperFButton,
+                                                       kDamperEButton};
 constexpr std::array<model::FieldId, 3> kDuctVelocityButtons{
-    controls::kDuctVelocity4, controls::kDuctVelocity6, controls::kDuctVelocity8};
+    kDuctVelocity4Button, kDuctVelocity6Button, kDuctVelocity8Button};
 
 void enableRegulationControls(PageContext& context, int damper) {
-    context.view.setEnabled(controls::kRegulationSlider, damper != kDamperT);
-    context.view.setEnabled(controls::kDuctVelocityGroup, damper == kDamperE);
-}
-
-std::optional<std::string> failsWhen(bool failed, const char* message) {
-    if (failed) {
-        return std::string(message);
-    }
-    return std::nullopt;
+    context.view.setEnabled(kRegulationSlider, damper != kDamperT);
+    context.view.setEnabled(kDuctVelocityGroup, damper == kDamperE);
 }
 
 } // namespace
@@ -167,13 +161,13 @@ void refreshTrAngle(PageContext& context) {
         return;
     }
     g.jetAngle = trBladeAngle(model::celsiusFromKelvin(context.state.tz));
-    context.view.setText(controls::kJetAngleBox, angleText(g.jetAngle));
+    context.view.setText(kJetAngleBox, angleText(g.jetAngle));
 }
 
 void chooseGrilleType(PageContext& context, int type) {
     context.state.grille.type = type;
     context.state.grille.size = 0;
-    context.view.setCurrentIndex(controls::kSizeList, 0);
+    context.view.setCurrentIndex(kSizeList, 0);
     refreshTrAngle(context);
 }
 
@@ -193,19 +187,18 @@ bool leaveJetAngle(PageContext& context) {
         return true;
     }
     const auto value =
-        pages::readRequiredNumber(context, controls::kJetAngleBox, "Determine angle of the jet !");
+        forms::readRequiredNumber(context, kJetAngleBox, "Determine angle of the jet !");
     if (!value) {
         return false;
     }
     model::GrilleBlock& g = context.state.grille;
     g.jetAngle = *value;
     if (g.type == kGa30 && g.jetAngle != 0.0) {
-        pages::refuseBox(context, controls::kJetAngleBox, "Allowed angle of the jet is 0° !");
+        forms::refuseBox(context, kJetAngleBox, "Allowed angle of the jet is 0° !");
         return false;
     }
     if (g.type == kGa40 && g.jetAngle != 15.0 && g.jetAngle != -15.0) {
-        pages::refuseBox(context, controls::kJetAngleBox,
-                         "Allowed angle of the jet is +15° or -15° !");
+        forms::refuseBox(context, kJetAngleBox, "Allowed angle of the jet is +15° or -15° !");
         return false;
     }
     return true;
@@ -256,15 +249,13 @@ std::vector<model::StoredIndex> GrilleFamily::storedIndices(const model::DesignS
 void showGrillePage(PageContext& context) {
     const model::GrilleBlock& g = context.state.grille;
     context.view.setCurrentIndex(
-        controls::kTypeList, static_cast<int>(model::catalogueIndex(g.type, kGrilleModelCount)));
-    context.view.setCurrentIndex(controls::kSizeList,
-                                 static_cast<int>(model::catalogueIndex(
-                                     g.size, sizes(grilleModel(g.type).sizeList).size())));
-    context.view.setCurrentIndex(controls::kSupplyList,
-                                 static_cast<int>(model::catalogueIndex(g.supply, 2)));
-    context.view.setText(controls::kJetAngleBox, isTrModel(g.type)
-                                                     ? angleText(g.jetAngle)
-                                                     : context.format.fixed(g.jetAngle, 1));
+        kTypeList, static_cast<int>(model::catalogueIndex(g.type, kGrilleModelCount)));
+    context.view.setCurrentIndex(
+        kSizeList, static_cast<int>(
+                       model::catalogueIndex(g.size, sizes(grilleModel(g.type).sizeList).size())));
+    context.view.setCurrentIndex(kSupplyList, static_cast<int>(model::catalogueIndex(g.supply, 2)));
+    context.view.setText(kJetAngleBox, isTrModel(g.type) ? angleText(g.jetAngle)
+                                                         : context.format.fixed(g.jetAngle, 1));
     const auto damper = static_cast<std::size_t>(model::catalogueIndex(g.damper, 3));
     for (std::size_t i = 0; i < kDamperButtons.size(); ++i) {
         context.view.setChecked(kDamperButtons[i], i == damper);
@@ -279,7 +270,7 @@ void showGrillePage(PageContext& context) {
 }
 
 std::optional<std::string> grilleCalculateChecks(const model::DesignState& state) {
-    if (auto failure = pages::sharedRowChecks(state)) {
+    if (auto failure = forms::sharedRowChecks(state)) {
         return failure;
     }
     const model::GrilleBlock& g = state.grille;
@@ -317,8 +308,8 @@ void GrilleFamily::supplyTemperatureChanged(PageContext& context) const {
     refreshTrAngle(context);
 }
 
-std::optional<std::string> GrilleFamily::calculateChecks(PageContext& context) const {
-    return grilleCalculateChecks(context.state);
+std::optional<std::string> GrilleFamily::calculateChecks(const model::DesignState& state) const {
+    return grilleCalculateChecks(state);
 }
 
 } // namespace orx::grilles

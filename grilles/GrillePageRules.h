@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/TerminalFamily.h"
+#include "forms/TerminalFamily.h"
 #include "model/DesignState.h"
 #include "results/Drawing.h"
 
@@ -26,14 +26,14 @@ std::vector<std::string> grilleSizeItems(int type);
 inline constexpr const char* kSupplyItems[] = {"One wall", "Opposite walls"};
 
 // A new model: its first size, and for a TR model the computed angle.
-void chooseGrilleType(pages::PageContext& context, int type);
-void chooseGrilleSize(pages::PageContext& context, int size);
+void chooseGrilleType(forms::PageContext& context, int type);
+void chooseGrilleSize(forms::PageContext& context, int size);
 // One wall (0) or opposite walls (1): the air flow per grille follows.
-void chooseSupply(pages::PageContext& context, int supply);
+void chooseSupply(forms::PageContext& context, int supply);
 // Leaving the angle box.
-bool leaveJetAngle(pages::PageContext& context);
+bool leaveJetAngle(forms::PageContext& context);
 // The supply air temperature was stored: a TR model shows its new angle.
-void refreshTrAngle(pages::PageContext& context);
+void refreshTrAngle(forms::PageContext& context);
 
 // What the regulation slider shows for a damper (range 0..75).
 struct RegulationSlider {
@@ -44,16 +44,16 @@ inline constexpr int kRegulationSliderMaximum = 75;
 
 // Damper T (0), F (1) or E (2): the regulation and the controls that go with
 // it. The caller puts the slider where the result says.
-RegulationSlider chooseDamper(pages::PageContext& context, int damper);
-void chooseDuctVelocity(pages::PageContext& context, int choice);
+RegulationSlider chooseDamper(forms::PageContext& context, int damper);
+void chooseDuctVelocity(forms::PageContext& context, int choice);
 // The slider moved: reg = 100 - position.
-void moveRegulationSlider(pages::PageContext& context, int position);
+void moveRegulationSlider(forms::PageContext& context, int position);
 // Where the slider stands for the regulation of the design state.
 RegulationSlider regulationSliderOf(const model::DesignState& state);
 
 // Fills the family's controls (apart from the two lists' items and the
 // slider) from the design state when the page is shown.
-void showGrillePage(pages::PageContext& context);
+void showGrillePage(forms::PageContext& context);
 
 // The Calculate checks of the Grilles page in their order: the shared rows,
 // the jet angle, the placement and the distance to the ceiling. The message
@@ -61,12 +61,12 @@ void showGrillePage(pages::PageContext& context);
 std::optional<std::string> grilleCalculateChecks(const model::DesignState& state);
 
 // The grille family's part of the page rules.
-class GrilleFamily final : public pages::TerminalFamily {
+class GrilleFamily final : public forms::TerminalFamily {
 public:
-    pages::TerminalPageKind page() const override { return pages::TerminalPageKind::grilles; }
-    void flowChanged(pages::PageContext& context) const override;
-    void supplyTemperatureChanged(pages::PageContext& context) const override;
-    std::optional<std::string> calculateChecks(pages::PageContext& context) const override;
+    forms::TerminalPageKind page() const override { return forms::TerminalPageKind::grilles; }
+    void flowChanged(forms::PageContext& context) const override;
+    void supplyTemperatureChanged(forms::PageContext& context) const override;
+    std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
     std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
 };
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-namespace orx::cli {
+namespace orx::app::cli {
 
 void CommandRegistry::add(std::unique_ptr<Command> command) {
     commands_.push_back(std::move(command));
@@ -76,4 +76,4 @@ int dispatch(const CommandRegistry& registry, std::span<const std::string> argum
     return command->run(arguments.subspan(1), out, err);
 }
 
-} // namespace orx::cli
+} // namespace orx::app::cli

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orx::cli {
+namespace orx::app::cli {
 
 // Exit codes of every subcommand; scripts depend on them.
 enum ExitCode : int {
@@ -24,7 +24,7 @@ public:
     virtual ~Command() = default;
     virtual std::string_view name() const = 0;
     // "FILE.orx --page PAGE", shown in the usage text.
-    virtual std::string_view arguments() const = 0;
+    virtual std::string arguments() const = 0;
     virtual std::string_view summary() const = 0;
     virtual int run(std::span<const std::string> arguments, std::ostream& out,
                     std::ostream& err) const = 0;
@@ -56,4 +56,4 @@ std::string versionLine();
 int dispatch(const CommandRegistry& registry, std::span<const std::string> arguments,
              std::ostream& out, std::ostream& err);
 
-} // namespace orx::cli
+} // namespace orx::app::cli

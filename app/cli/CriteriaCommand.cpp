@@ -5,14 +5,14 @@
 
 #include <ostream>
 
-namespace orx::cli {
+namespace orx::app::cli {
 
 namespace {
 
 class CriteriaCommand final : public Command {
 public:
     std::string_view name() const override { return "criteria"; }
-    std::string_view arguments() const override { return "FILE.orx"; }
+    std::string arguments() const override { return "FILE.orx"; }
     std::string_view summary() const override {
         return "recompute the design criteria as if each page of the Design Criteria dialog "
                "were opened and calculated";
@@ -40,4 +40,4 @@ void registerCriteriaCommand(CommandRegistry& registry) {
     registry.add(std::make_unique<CriteriaCommand>());
 }
 
-} // namespace orx::cli
+} // namespace orx::app::cli

@@ -2,10 +2,10 @@
 
 #include "app/cli/Command.h"
 
-namespace orx::cli {
+namespace orx::app::cli {
 
 // `orx criteria FILE.orx`: the design criteria of a project worked out again
 // as the Design Criteria dialog would.
 void registerCriteriaCommand(CommandRegistry& registry);
 
-} // namespace orx::cli
+} // namespace orx::app::cli

@@ -1,13 +1,12 @@
 #include "app/cli/Command.h"
 #include "app/cli/CriteriaCommand.h"
 #include "app/cli/ResultsCommands.h"
-
 #include "model/ProductIdentity.h"
 #include "model/ProjectFile.h"
 
 #include <ostream>
 
-namespace orx::cli {
+namespace orx::app::cli {
 
 namespace {
 
@@ -37,7 +36,7 @@ int writeProject(const std::string& target, model::DesignState& state, std::ostr
 class NewCommand final : public Command {
 public:
     std::string_view name() const override { return "new"; }
-    std::string_view arguments() const override { return "OUT.orx"; }
+    std::string arguments() const override { return "OUT.orx"; }
     std::string_view summary() const override {
         return "write a new project as Save Project does (- = standard output)";
     }
@@ -55,7 +54,7 @@ public:
 class ResaveCommand final : public Command {
 public:
     std::string_view name() const override { return "resave"; }
-    std::string_view arguments() const override { return "IN.orx OUT.orx"; }
+    std::string arguments() const override { return "IN.orx OUT.orx"; }
     std::string_view summary() const override {
         return "open IN as Open Project does and write it to OUT as Save Project does "
                "(- = standard output)";
@@ -84,4 +83,4 @@ void registerCoreCommands(CommandRegistry& registry) {
     registerResultsCommands(registry);
 }
 
-} // namespace orx::cli
+} // namespace orx::app::cli

@@ -2,48 +2,16 @@
 
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "grilles/GrillePageRules.h"
+#include "forms/CalculateCourse.h"
 #include "model/ProductIdentity.h"
 #include "model/ProjectFile.h"
-#include "results/grilles/GrilleResultFamily.h"
 
 #include <array>
 #include <ostream>
 
-namespace orx::cli {
+namespace orx::app::cli {
 
 namespace {
-
-std::unique_ptr<results::ResultFamily> grilleWindow(const model::DesignState& state,
-                                                    const engine::ProductData& data,
-                                                    const model::NumberFormat& format) {
-    return std::make_unique<results::grilles::GrilleResultFamily>(state, data, format);
-}
-
-constexpr std::array<ResultPage, 1> kResultPages{{
-    {"grilles", grilles::grilleCalculateChecks, grilleWindow},
-}};
-
-constexpr std::array<std::string_view, 5> kPageNames{"grilles", "diffusers", "variable", "slots",
-                                                     "nozzles"};
-
-const ResultPage* findPage(std::string_view name) {
-    for (const ResultPage& page : resultPages()) {
-        if (page.name == name) {
-            return &page;
-        }
-    }
-    return nullptr;
-}
-
-bool isPageName(std::string_view name) {
-    for (std::string_view known : kPageNames) {
-        if (known == name) {
-            return true;
-        }
-    }
-    return false;
-}
 
 enum class Text { results, definitions };
 
@@ -55,9 +23,7 @@ public:
     std::string_view name() const override {
         return text_ == Text::results ? "results" : "definitions";
     }
-    std::string_view arguments() const override {
-        return "FILE.orx --page grilles|diffusers|variable|slots|nozzles";
-    }
+    std::string arguments() const override { return pageArguments(); }
     std::string_view summary() const override {
         return text_ == Text::results
                    ? "run the page's Calculate checks and print the Results text of its window"
@@ -80,8 +46,8 @@ public:
         const CheckedProject& project = std::get<CheckedProject>(opened);
         try {
             const engine::SqliteProductData data(engine::dataFolder());
-            const auto window =
-                project.page->window(project.state, data, model::NumberFormat::fromEnvironment());
+            const auto window = project.family->resultWindow(
+                project.state, data, model::NumberFormat::fromEnvironment());
             if (text_ == Text::definitions) {
                 out << window->definitions() << "\n";
             } else {
@@ -105,8 +71,19 @@ private:
 
 } // namespace
 
-std::span<const ResultPage> resultPages() {
-    return kResultPages;
+std::string pageArguments(std::string_view outputExtension) {
+    std::string text = "FILE.orx --page ";
+    for (const FamilyEntry& entry : families()) {
+        if (entry.page != families().front().page) {
+            text += "|";
+        }
+        text += entry.pageName;
+    }
+    if (!outputExtension.empty()) {
+        text += " -o OUT.";
+        text += outputExtension;
+    }
+    return text;
 }
 
 std::optional<PageRequest> parsePageRequest(std::span<const std::string> arguments,
@@ -134,10 +111,10 @@ std::optional<PageRequest> parsePageRequest(std::span<const std::string> argumen
 std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
                                                      std::string_view command, std::ostream& err) {
     CheckedProject project;
-    project.page = findPage(request.page);
-    if (!project.page) {
+    project.family = familyNamed(request.page);
+    if (!project.family || !project.family->resultWindow) {
         err << command << ": "
-            << (isPageName(request.page)
+            << (project.family
                     ? "the page \"" + request.page + "\" has no result window in this version"
                     : "unknown page \"" + request.page + "\"")
             << "\n";
@@ -150,7 +127,7 @@ std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
         err << "orx: " << failure->message << "\n";
         return kExitFileOrDataError;
     }
-    if (const auto failure = pages::calculateChecks(project.state, project.page->checks)) {
+    if (const auto failure = forms::calculateChecks(project.state, *project.family->rules)) {
         err << *failure << "\n";
         return kExitCheckFailed;
     }
@@ -162,4 +139,4 @@ void registerResultsCommands(CommandRegistry& registry) {
     registry.add(std::make_unique<ResultTextCommand>(Text::definitions));
 }
 
-} // namespace orx::cli
+} // namespace orx::app::cli

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "app/Families.h"
 #include "app/cli/Command.h"
-#include "app/pages/CommonChecks.h"
-#include "engine/ProductData.h"
 #include "model/DesignState.h"
-#include "model/NumberFormat.h"
-#include "results/ResultFamily.h"
 
 #include <iosfwd>
 #include <memory>
@@ -15,22 +12,7 @@
 #include <string_view>
 #include <variant>
 
-namespace orx::cli {
-
-// What the page commands need of one terminal page: its own Calculate checks
-// (the common course adds the space dimensions) and the result window that
-// Calculate would open, without its screen.
-struct ResultPage {
-    std::string_view name; // the value of --page
-    pages::StateCheck checks;
-    std::unique_ptr<results::ResultFamily> (*window)(const model::DesignState& state,
-                                                     const engine::ProductData& data,
-                                                     const model::NumberFormat& format);
-};
-
-// Every page the commands know, in the order of the main window's tabs; a
-// family whose result window has not landed yet has no entry.
-std::span<const ResultPage> resultPages();
+namespace orx::app::cli {
 
 // The arguments of a page command: FILE.orx, --page PAGE and, for commands
 // that write a file, -o OUT, in any order.
@@ -46,7 +28,7 @@ std::optional<PageRequest> parsePageRequest(std::span<const std::string> argumen
 // checks.
 struct CheckedProject {
     model::DesignState state;
-    const ResultPage* page = nullptr;
+    const FamilyEntry* family = nullptr;
 };
 
 // Finds the page, opens the file and runs the page's Calculate checks as the
@@ -56,7 +38,11 @@ struct CheckedProject {
 std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
                                                      std::string_view command, std::ostream& err);
 
+// "FILE.orx --page grilles|diffusers|...": the page names of the family
+// table, with " -o OUT.<extension>" for a command that writes a file.
+std::string pageArguments(std::string_view outputExtension = {});
+
 // `orx results FILE.orx --page PAGE` and `orx definitions FILE.orx --page PAGE`.
 void registerResultsCommands(CommandRegistry& registry);
 
-} // namespace orx::cli
+} // namespace orx::app::cli

@@ -1,27 +1,28 @@
 #include "app/pages/ProjectRules.h"
 
-#include "app/pages/ControlNames.h"
+#include "app/pages/MainWindowControls.h"
+#include "forms/TerminalPages.h"
 #include "model/ProjectFile.h"
 
 #include <filesystem>
 #include <optional>
 
-namespace orx::pages {
+namespace orx::app::pages {
 
-namespace mw = mainwindow;
+using forms::TerminalFamily;
 
 void leaveProjectText(ProjectContext& context, model::FieldId box) {
     model::DesignState& state = context.state;
     const std::string text = context.view.text(box);
-    if (box == mw::kProjectBox) {
+    if (box == kProjectBox) {
         state.project = text;
-    } else if (box == mw::kCustomerBox) {
+    } else if (box == kCustomerBox) {
         state.customer = text;
-    } else if (box == mw::kReferenceBox) {
+    } else if (box == kReferenceBox) {
         state.reference = text;
-    } else if (box == mw::kDesignedByBox) {
+    } else if (box == kDesignedByBox) {
         state.designedBy = text;
-    } else if (box == mw::kInformationBox) {
+    } else if (box == kInformationBox) {
         state.information = text;
     }
 }
@@ -55,7 +56,7 @@ bool newProject(ProjectContext& context) {
     state.information.clear();
     state.modified = 0;
     context.view.emptyAllBoxes();
-    context.view.setFocus(mw::kProjectBox);
+    context.view.setFocus(kProjectBox);
     return true;
 }
 
@@ -100,11 +101,11 @@ bool openProjectFile(ProjectContext& context, const std::string& path) {
     }
     const model::DesignState& state = context.state;
     context.view.emptyAllBoxes();
-    context.view.setText(mw::kProjectBox, state.project.str());
-    context.view.setText(mw::kCustomerBox, state.customer.str());
-    context.view.setText(mw::kReferenceBox, state.reference.str());
-    context.view.setText(mw::kDesignedByBox, state.designedBy.str());
-    context.view.setText(mw::kInformationBox, state.information.str());
+    context.view.setText(kProjectBox, state.project.str());
+    context.view.setText(kCustomerBox, state.customer.str());
+    context.view.setText(kReferenceBox, state.reference.str());
+    context.view.setText(kDesignedByBox, state.designedBy.str());
+    context.view.setText(kInformationBox, state.information.str());
     if (const auto message = indicesOutsideListsMessage(state, context.families)) {
         context.prompter.information(*message);
     }
@@ -134,4 +135,4 @@ bool mayCloseWindow(ProjectContext& context) {
     return settleUnsavedChanges(context);
 }
 
-} // namespace orx::pages
+} // namespace orx::app::pages

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/pages/TerminalFamily.h"
+#include "forms/TerminalFamily.h"
+#include "forms/WindowView.h"
 #include "model/DesignState.h"
 #include "model/FormView.h"
 #include "model/Prompter.h"
@@ -8,23 +9,15 @@
 #include <span>
 #include <string>
 
-namespace orx::pages {
-
-// The main window as the project commands see it: its boxes, and the one
-// thing New and Open do to all of them at once.
-class MainWindowView : public model::FormView {
-public:
-    // Empties every input box of the window, on every page.
-    virtual void emptyAllBoxes() = 0;
-};
+namespace orx::app::pages {
 
 // What a project command works on.
 struct ProjectContext {
     model::DesignState& state;
-    MainWindowView& view;
+    forms::WindowView& view;
     model::Prompter& prompter;
     // The families whose list indices Open Project checks.
-    std::span<const TerminalFamily* const> families = {};
+    std::span<const forms::TerminalFamily* const> families = {};
 };
 
 // Leaving one of the five Project Data boxes stores its whole text.
@@ -62,4 +55,4 @@ std::string withProjectExtension(std::string path);
 // close.
 bool mayCloseWindow(ProjectContext& context);
 
-} // namespace orx::pages
+} // namespace orx::app::pages

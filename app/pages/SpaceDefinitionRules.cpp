@@ -1,11 +1,14 @@
 #include "app/pages/SpaceDefinitionRules.h"
 
-#include "app/pages/BoxInput.h"
-#include "app/pages/ControlNames.h"
+#include "app/pages/MainWindowControls.h"
+#include "forms/BoxInput.h"
+#include "forms/TerminalPages.h"
 
-namespace orx::pages {
+namespace orx::app::pages {
 
-namespace mw = mainwindow;
+using forms::PageContext;
+using forms::readRequiredNumber;
+using forms::refuseBox;
 
 namespace {
 
@@ -23,8 +26,8 @@ void showIfPositive(PageContext& context, model::FieldId box, double value) {
 }
 
 void showAreaAndVolume(PageContext& context) {
-    context.view.setText(mw::kFloorAreaBox, context.format.fixed(context.state.floorArea, 1));
-    context.view.setText(mw::kSpaceVolumeBox, context.format.fixed(context.state.spaceVolume, 1));
+    context.view.setText(kFloorAreaBox, context.format.fixed(context.state.floorArea, 1));
+    context.view.setText(kSpaceVolumeBox, context.format.fixed(context.state.spaceVolume, 1));
 }
 
 bool leaveDimension(PageContext& context, model::FieldId box, double& field,
@@ -45,54 +48,52 @@ bool leaveDimension(PageContext& context, model::FieldId box, double& field,
 
 void showSpaceDefinition(PageContext& context) {
     const model::DesignState& state = context.state;
-    showIfPositive(context, mw::kSpaceLengthBox, state.spaceLength);
-    showIfPositive(context, mw::kSpaceWidthBox, state.spaceWidth);
-    showIfPositive(context, mw::kSpaceHeightBox, state.spaceHeight);
+    showIfPositive(context, kSpaceLengthBox, state.spaceLength);
+    showIfPositive(context, kSpaceWidthBox, state.spaceWidth);
+    showIfPositive(context, kSpaceHeightBox, state.spaceHeight);
     if (state.spaceLength > 0.0 && state.spaceWidth > 0.0 && state.spaceHeight > 0.0) {
         model::updateSpaceDerivedValues(context.state);
         showAreaAndVolume(context);
     }
-    showIfPositive(context, mw::kOccupiedZoneBox, state.occupiedZoneHeight);
-    context.view.setFocus(mw::kSpaceLengthBox);
+    showIfPositive(context, kOccupiedZoneBox, state.occupiedZoneHeight);
+    context.view.setFocus(kSpaceLengthBox);
 }
 
 bool leaveSpaceLength(PageContext& context) {
-    return leaveDimension(context, mw::kSpaceLengthBox, context.state.spaceLength,
+    return leaveDimension(context, kSpaceLengthBox, context.state.spaceLength,
                           "Determine space length !", "Minimum value for space length is 2.0m !");
 }
 
 bool leaveSpaceWidth(PageContext& context) {
-    return leaveDimension(context, mw::kSpaceWidthBox, context.state.spaceWidth,
+    return leaveDimension(context, kSpaceWidthBox, context.state.spaceWidth,
                           "Determine space width !", "Minimum value for space width is 2.0m !");
 }
 
 bool leaveSpaceHeight(PageContext& context) {
-    context.view.setText(mw::kFloorAreaBox, "");
-    context.view.setText(mw::kSpaceVolumeBox, "");
-    const auto length =
-        readRequiredNumber(context, mw::kSpaceLengthBox, "Determine space length !");
+    context.view.setText(kFloorAreaBox, "");
+    context.view.setText(kSpaceVolumeBox, "");
+    const auto length = readRequiredNumber(context, kSpaceLengthBox, "Determine space length !");
     if (!length) {
         return false;
     }
     context.state.spaceLength = *length;
-    const auto width = readRequiredNumber(context, mw::kSpaceWidthBox, "Determine space width !");
+    const auto width = readRequiredNumber(context, kSpaceWidthBox, "Determine space width !");
     if (!width) {
         return false;
     }
     context.state.spaceWidth = *width;
-    const auto height =
-        readRequiredNumber(context, mw::kSpaceHeightBox, "Determine space height !");
+    const auto height = readRequiredNumber(context, kSpaceHeightBox, "Determine space height !");
     if (!height) {
         return false;
     }
     context.state.spaceHeight = *height;
     bool accepted = true;
     if (context.state.spaceHeight < kMinimumDimension) {
-        refuseBox(context, mw::kSpaceHeightBox, "Minimum value for space height is 2.0m !");
+        refuseBox(context, kSpaceHeightBox, "Minimum value for space height is 2.0m !");
         accepted = false;
     }
     if (context.state.spaceHeight > kMaximumHeight) {
-        refuseBox(context, mw::kSpaceHeightBox, "Maximum value for space height is 35.0m !");
+        refuseBox(context, kSpaceHeightBox, "Maximum value for space height is 35.0m !");
         return false;
     }
     model::updateSpaceDerivedValues(context.state);
@@ -101,7 +102,7 @@ bool leaveSpaceHeight(PageContext& context) {
 }
 
 bool leaveOccupiedZoneHeight(PageContext& context) {
-    const auto value = readRequiredNumber(context, mw::kOccupiedZoneBox,
+    const auto value = readRequiredNumber(context, kOccupiedZoneBox,
                                           "Determine occupied zone above floor level !");
     if (!value) {
         return false;
@@ -109,11 +110,11 @@ bool leaveOccupiedZoneHeight(PageContext& context) {
     model::DesignState& state = context.state;
     state.occupiedZoneHeight = *value;
     if (state.spaceHeight < kMinimumDimension) {
-        refuseBox(context, mw::kSpaceHeightBox, "Minimum value for space height is 2.0m !");
+        refuseBox(context, kSpaceHeightBox, "Minimum value for space height is 2.0m !");
         return false;
     }
     if (state.spaceHeight - kOccupiedZoneClearanceTest < state.occupiedZoneHeight) {
-        refuseBox(context, mw::kOccupiedZoneBox,
+        refuseBox(context, kOccupiedZoneBox,
                   model::formatTemplate("Maximum value for occupied zone above floor level is "
                                         "%1.1fm !",
                                         state.spaceHeight - kOccupiedZoneClearance));
@@ -122,4 +123,4 @@ bool leaveOccupiedZoneHeight(PageContext& context) {
     return true;
 }
 
-} // namespace orx::pages
+} // namespace orx::app::pages

@@ -1,10 +1,22 @@
 #include "app/pages/TerminalRowRules.h"
 
-#include "app/pages/BoxInput.h"
+#include "app/pages/MainWindowControls.h"
+#include "forms/BoxInput.h"
 
 #include <array>
 
-namespace orx::pages {
+namespace orx::app::pages {
+
+using forms::BoxReading;
+using forms::flowRow;
+using forms::PageContext;
+using forms::readBox;
+using forms::readRequiredNumber;
+using forms::refuseBox;
+using forms::SharedRow;
+using forms::TerminalFamily;
+using forms::TerminalPage;
+using forms::terminalPages;
 
 namespace {
 
@@ -208,7 +220,7 @@ void showFlowFromCubicMetresDialog(PageContext& context, const TerminalPage& pag
 
 bool acceptFlowInCubicMetres(PageContext& dialogContext) {
     const auto value =
-        readRequiredNumber(dialogContext, flowdialog::kFlowBox, "Determine air flow rate !");
+        readRequiredNumber(dialogContext, kFlowDialogBox, "Determine air flow rate !");
     if (!value) {
         return false;
     }
@@ -216,4 +228,4 @@ bool acceptFlowInCubicMetres(PageContext& dialogContext) {
     return true;
 }
 
-} // namespace orx::pages
+} // namespace orx::app::pages

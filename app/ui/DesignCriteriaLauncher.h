@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace orx::ui {
+namespace orx::app::ui {
 
 // Opens the Design Criteria dialog modally over owner and destroys it when it
 // closes. state.criteriaCaller tells which button opened it (1 "Design
@@ -15,4 +15,4 @@ namespace orx::ui {
 void openDesignCriteriaDialog(QWidget* owner, model::DesignState& state, model::Prompter& prompter,
                               const model::NumberFormat& format);
 
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -1,8 +1,8 @@
 #include "app/ui/DesktopApplication.h"
 
 #include "app/ui/MainWindow.h"
-#include "app/ui/QtPrompter.h"
 #include "app/ui/SplashWindow.h"
+#include "forms/ui/QtPrompter.h"
 #include "model/DesignState.h"
 
 #include <QApplication>
@@ -10,7 +10,10 @@
 #include <exception>
 #include <iostream>
 
-namespace orx::ui {
+namespace orx::app::ui {
+
+using forms::ui::kProgramCaption;
+using forms::ui::QtPrompter;
 
 std::optional<DesktopOptions> parseDesktopArguments(const QStringList& arguments, QString& error) {
     DesktopOptions options;
@@ -76,4 +79,4 @@ int runDesktop(int argc, char** argv) {
     }
 }
 
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace orx::ui {
+namespace orx::app::ui {
 
 // What `orx [--no-splash] [FILE.orx]` asks for.
 struct DesktopOptions {
@@ -25,4 +25,4 @@ model::NumberFormat numberFormatFor(const QLocale& locale);
 // Starts the desktop program and runs it until the main window closes.
 int runDesktop(int argc, char** argv);
 
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -1,8 +1,8 @@
 #include "app/ui/FlowInCubicMetresDialog.h"
 
-#include "app/pages/ControlNames.h"
+#include "app/pages/MainWindowControls.h"
 #include "app/pages/TerminalRowRules.h"
-#include "app/ui/Layout.h"
+#include "forms/ui/Layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,9 +10,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace orx::ui {
+namespace orx::app::ui {
 
-namespace fd = pages::flowdialog;
+using pages::kFlowDialogBox;
+using pages::kFlowDialogCancelButton;
+using pages::kFlowDialogName;
+using pages::kFlowDialogOkButton;
+
+using forms::ui::objectNameOf;
+using forms::ui::scaledToScreen;
 
 FlowInCubicMetresDialog::FlowInCubicMetresDialog(model::DesignState& state,
                                                  model::Prompter& prompter,
@@ -23,20 +29,20 @@ FlowInCubicMetresDialog::FlowInCubicMetresDialog(model::DesignState& state,
     , format_(format)
     , view_(this)
     , rules_(state, prompter, this) {
-    setObjectName(QString::fromUtf8(fd::kWindow.data(), fd::kWindow.size()));
+    setObjectName(QString::fromUtf8(kFlowDialogName.data(), kFlowDialogName.size()));
     setWindowTitle(QStringLiteral("Air flow rate in m3/h"));
 
     auto* label =
         new QLabel(QStringLiteral("Required supply air flow rate in space   [m3/h]"), this);
     auto* box = new QLineEdit(this);
-    box->setObjectName(objectNameOf(fd::kFlowBox));
+    box->setObjectName(objectNameOf(kFlowDialogBox));
     box->setAlignment(Qt::AlignRight);
     label->setBuddy(box);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(objectNameOf(fd::kOkButton));
+    ok->setObjectName(objectNameOf(kFlowDialogOkButton));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(objectNameOf(fd::kCancelButton));
+    cancel->setObjectName(objectNameOf(kFlowDialogCancelButton));
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -53,7 +59,7 @@ FlowInCubicMetresDialog::FlowInCubicMetresDialog(model::DesignState& state,
     box->setFocus();
 
     rules_.onClick(ok, [this] {
-        pages::PageContext context{state_, view_, prompter_, format_};
+        forms::PageContext context{state_, view_, prompter_, format_};
         if (pages::acceptFlowInCubicMetres(context)) {
             accept();
         }
@@ -61,4 +67,4 @@ FlowInCubicMetresDialog::FlowInCubicMetresDialog(model::DesignState& state,
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/ui/InputRules.h"
-#include "app/ui/WidgetFormView.h"
+#include "forms/ui/InputRules.h"
+#include "forms/ui/WidgetFormView.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
 #include "model/Prompter.h"
 
 #include <QDialog>
 
-namespace orx::ui {
+namespace orx::app::ui {
 
 // "Air flow rate in m3/h" (TForm11): the flow in the space typed in m3/h.
 // OK stores it in l/s and closes; Cancel closes without a change.
@@ -22,8 +22,8 @@ private:
     model::DesignState& state_;
     model::Prompter& prompter_;
     model::NumberFormat format_;
-    WidgetFormView view_;
-    InputRules rules_;
+    forms::ui::WidgetFormView view_;
+    forms::ui::InputRules rules_;
 };
 
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -1,12 +1,15 @@
 #include "app/ui/MainWindow.h"
 
-#include "app/pages/CalculateCourse.h"
+#include "app/Families.h"
+#include "app/pages/MainWindowControls.h"
 #include "app/pages/SpaceDefinitionRules.h"
 #include "app/pages/TerminalRowRules.h"
 #include "app/ui/DesignCriteriaLauncher.h"
+#include "app/ui/FamilyPages.h"
 #include "app/ui/FlowInCubicMetresDialog.h"
-#include "app/ui/Layout.h"
 #include "app/ui/SpaceSketch.h"
+#include "forms/CalculateCourse.h"
+#include "forms/ui/Layout.h"
 #include "model/ProductIdentity.h"
 
 #include <QCloseEvent>
@@ -25,11 +28,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace orx::ui {
+namespace orx::app::ui {
 
-namespace mw = pages::mainwindow;
-using pages::SharedRow;
-using pages::TerminalPage;
+using forms::ui::addNumberRow;
+using forms::ui::InputRules;
+using forms::ui::makeButton;
+using forms::ui::objectNameOf;
+using forms::ui::scaledToScreen;
+
+using forms::SharedRow;
+using forms::TerminalPage;
 
 namespace {
 
@@ -40,7 +48,7 @@ constexpr int kFirstTerminalIndex = 2;
 constexpr int kNominalWidth = 1018;
 constexpr int kNominalHeight = 737;
 
-const std::array<const char*, pages::kSharedRowCount> kSharedRowLabels{
+const std::array<const char*, forms::kSharedRowCount> kSharedRowLabels{
     "Optimal operative temperature   [°C]",
     "Supply air temperature   [°C]",
     "Permissible mean air velocity   [m/s]",
@@ -70,24 +78,24 @@ MainWindow::MainWindow(model::DesignState& state, model::Prompter& prompter,
     , format_(format)
     , view_(this)
     , rules_(state, prompter, this) {
-    setObjectName(objectNameOf(mw::kWindow));
+    setObjectName(objectNameOf(pages::kMainWindowName));
     setWindowTitle(text(model::kProgramTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
     pages_ = new QTabWidget(this);
-    pages_->setObjectName(objectNameOf(mw::kPages));
+    pages_->setObjectName(objectNameOf(pages::kMainPageControl));
     pages_->addTab(buildProjectDataPage(), QStringLiteral("Project Data"));
     pages_->addTab(buildSpaceDefinitionPage(), QStringLiteral("Space Definition"));
-    for (const TerminalPage& page : pages::terminalPages()) {
+    for (const TerminalPage& page : forms::terminalPages()) {
         pages_->addTab(buildTerminalPage(page), objectNameOf(page.caption));
     }
     setCentralWidget(pages_);
 
     wireProjectDataPage();
     wireSpaceDefinitionPage();
-    for (const TerminalPage& page : pages::terminalPages()) {
+    for (const TerminalPage& page : forms::terminalPages()) {
         wireTerminalPage(page);
     }
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
@@ -110,32 +118,32 @@ template <typename T> T* MainWindow::find(model::FieldId field) const {
     return qobject_cast<T*>(view_.control(field));
 }
 
-pages::PageContext MainWindow::pageContext() {
-    return pages::PageContext{state_, view_, prompter_, format_};
+forms::PageContext MainWindow::pageContext() {
+    return forms::PageContext{state_, view_, prompter_, format_};
 }
 
 pages::ProjectContext MainWindow::projectContext() {
-    return pages::ProjectContext{state_, view_, prompter_, familyRules_};
+    return pages::ProjectContext{state_, view_, prompter_, landedFamilyRules()};
 }
 
 QWidget* MainWindow::buildProjectDataPage() {
     auto* page = new QWidget;
-    page->setObjectName(objectNameOf(mw::kProjectDataPage));
+    page->setObjectName(objectNameOf(pages::kProjectDataPage));
 
     auto* grid = new QGridLayout;
     const std::array<std::pair<const char*, model::FieldId>, 5> boxes{{
-        {"Project", mw::kProjectBox},
-        {"Customer", mw::kCustomerBox},
-        {"Reference", mw::kReferenceBox},
-        {"Designed by", mw::kDesignedByBox},
-        {"Information", mw::kInformationBox},
+        {"Project", pages::kProjectBox},
+        {"Customer", pages::kCustomerBox},
+        {"Reference", pages::kReferenceBox},
+        {"Designed by", pages::kDesignedByBox},
+        {"Information", pages::kInformationBox},
     }};
     for (const auto& [label, field] : boxes) {
         const int row = grid->count() / 2;
         auto* caption = new QLabel(text(label), page);
         auto* box = new QLineEdit(page);
         box->setObjectName(objectNameOf(field));
-        box->setMaxLength(static_cast<int>(field == mw::kInformationBox
+        box->setMaxLength(static_cast<int>(field == pages::kInformationBox
                                                ? model::InformationText::capacity
                                                : model::ProjectText::capacity));
         caption->setBuddy(box);
@@ -145,7 +153,7 @@ QWidget* MainWindow::buildProjectDataPage() {
     grid->setColumnStretch(1, 1);
 
     logo_ = new QLabel(page);
-    logo_->setObjectName(objectNameOf(mw::kLogo));
+    logo_->setObjectName(objectNameOf(pages::kLogo));
     logo_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // The place of the logo stays the same when its bitmap cannot be read.
     logo_->setFixedSize(logoFor(page->logicalDpiY()).size);
@@ -154,17 +162,17 @@ QWidget* MainWindow::buildProjectDataPage() {
     buttons->addWidget(logo_, 0, Qt::AlignRight);
     buttons->addSpacing(scaledToScreen(page, 24));
     const std::array<std::pair<const char*, model::FieldId>, 5> commands{{
-        {"Design Criteria", mw::kDesignCriteriaButton},
-        {"New Project", mw::kNewProjectButton},
-        {"Open Project", mw::kOpenProjectButton},
-        {"Save Project", mw::kSaveProjectButton},
-        {"Close", mw::kCloseButton},
+        {"Design Criteria", pages::kDesignCriteriaButton},
+        {"New Project", pages::kNewProjectButton},
+        {"Open Project", pages::kOpenProjectButton},
+        {"Save Project", pages::kSaveProjectButton},
+        {"Close", pages::kCloseButton},
     }};
     for (const auto& [label, field] : commands) {
         auto* button = makeButton(text(label), field, page);
         button->setMinimumWidth(scaledToScreen(page, 166));
         buttons->addWidget(button, 0, Qt::AlignRight);
-        if (field == mw::kDesignCriteriaButton) {
+        if (field == pages::kDesignCriteriaButton) {
             buttons->addSpacing(scaledToScreen(page, 16));
         }
     }
@@ -183,16 +191,17 @@ QWidget* MainWindow::buildProjectDataPage() {
 
 QWidget* MainWindow::buildSpaceDefinitionPage() {
     auto* page = new QWidget;
-    page->setObjectName(objectNameOf(mw::kSpaceDefinitionPage));
+    page->setObjectName(objectNameOf(pages::kSpaceDefinitionPage));
     auto* grid = new QGridLayout;
-    addNumberRow(grid, QStringLiteral("Space length   [m]"), mw::kSpaceLengthBox, page);
-    addNumberRow(grid, QStringLiteral("Space width   [m]"), mw::kSpaceWidthBox, page);
-    addNumberRow(grid, QStringLiteral("Space height   [m]"), mw::kSpaceHeightBox, page);
-    for (const model::FieldId shown : {mw::kFloorAreaBox, mw::kSpaceVolumeBox}) {
-        auto* box = addNumberRow(grid,
-                                 shown == mw::kFloorAreaBox ? QStringLiteral("Floor area   [m2]")
-                                                            : QStringLiteral("Space volume   [m3]"),
-                                 shown, page);
+    addNumberRow(grid, QStringLiteral("Space length   [m]"), pages::kSpaceLengthBox, page);
+    addNumberRow(grid, QStringLiteral("Space width   [m]"), pages::kSpaceWidthBox, page);
+    addNumberRow(grid, QStringLiteral("Space height   [m]"), pages::kSpaceHeightBox, page);
+    for (const model::FieldId shown : {pages::kFloorAreaBox, pages::kSpaceVolumeBox}) {
+        auto* box =
+            addNumberRow(grid,
+                         shown == pages::kFloorAreaBox ? QStringLiteral("Floor area   [m2]")
+                                                       : QStringLiteral("Space volume   [m3]"),
+                         shown, page);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         QPalette shownOnly = box->palette();
@@ -200,7 +209,7 @@ QWidget* MainWindow::buildSpaceDefinitionPage() {
         box->setPalette(shownOnly);
     }
     addNumberRow(grid, QStringLiteral("Occupied zone above floor level   [m]"),
-                 mw::kOccupiedZoneBox, page);
+                 pages::kOccupiedZoneBox, page);
     grid->setColumnMinimumWidth(0, scaledToScreen(page, 360));
 
     auto* column = new QVBoxLayout;
@@ -221,7 +230,7 @@ QWidget* MainWindow::buildTerminalPage(const TerminalPage& page) {
     sheet->setObjectName(objectNameOf(page.tabSheet));
 
     auto* grid = new QGridLayout;
-    for (std::size_t row = 0; row < pages::kSharedRowCount; ++row) {
+    for (std::size_t row = 0; row < forms::kSharedRowCount; ++row) {
         addNumberRow(grid, text(kSharedRowLabels[row]), page.rows[row], sheet);
     }
     grid->setColumnStretch(0, 1);
@@ -233,7 +242,7 @@ QWidget* MainWindow::buildTerminalPage(const TerminalPage& page) {
         makeButton(QStringLiteral("Acoustic Environment"), page.acousticButton, sheet));
     grid->addLayout(rowButtons, grid->rowCount(), 0, 1, 2);
 
-    TerminalPageAreas areas;
+    forms::ui::TerminalPageAreas areas;
     areas.familyArea = new QWidget(sheet);
     areas.familyArea->setObjectName(QStringLiteral("FamilyArea_") + objectNameOf(page.tabSheet));
     areas.familyArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -274,54 +283,54 @@ QWidget* MainWindow::buildTerminalPage(const TerminalPage& page) {
     layout->addLayout(bottom);
 
     const std::size_t index = static_cast<std::size_t>(page.kind);
-    if (const TerminalFamilyPageFactory factory = terminalFamilyPageFactory(page.kind)) {
-        TerminalPageSetup setup{areas, rules_, pageContext(), this};
+    if (const forms::ui::TerminalFamilyPageFactory factory = familyPageFactory(page.kind)) {
+        forms::ui::TerminalPageSetup setup{areas, rules_, pageContext(), this};
         families_[index] = factory(setup);
-        familyRules_.push_back(&families_[index]->family());
     }
     return sheet;
 }
 
 void MainWindow::wireProjectDataPage() {
-    for (const model::FieldId box : {mw::kProjectBox, mw::kCustomerBox, mw::kReferenceBox,
-                                     mw::kDesignedByBox, mw::kInformationBox}) {
+    for (const model::FieldId box : {pages::kProjectBox, pages::kCustomerBox, pages::kReferenceBox,
+                                     pages::kDesignedByBox, pages::kInformationBox}) {
         rules_.onLeave(find<QLineEdit>(box), [this, box] {
             auto context = projectContext();
             pages::leaveProjectText(context, box);
             return true;
         });
     }
-    rules_.onClick(find<QPushButton>(mw::kDesignCriteriaButton), [this] { openDesignCriteria(1); });
+    rules_.onClick(find<QPushButton>(pages::kDesignCriteriaButton),
+                   [this] { openDesignCriteria(1); });
     rules_.onClick(
-        find<QPushButton>(mw::kNewProjectButton),
+        find<QPushButton>(pages::kNewProjectButton),
         [this] {
             auto context = projectContext();
             pages::newProject(context);
         },
         InputRules::Tracking::projectCommand);
     rules_.onClick(
-        find<QPushButton>(mw::kOpenProjectButton),
+        find<QPushButton>(pages::kOpenProjectButton),
         [this] {
             auto context = projectContext();
             pages::openProject(context);
         },
         InputRules::Tracking::projectCommand);
     rules_.onClick(
-        find<QPushButton>(mw::kSaveProjectButton),
+        find<QPushButton>(pages::kSaveProjectButton),
         [this] {
             auto context = projectContext();
             pages::saveProject(context);
         },
         InputRules::Tracking::projectCommand);
-    rules_.onClick(find<QPushButton>(mw::kCloseButton), [this] { close(); });
+    rules_.onClick(find<QPushButton>(pages::kCloseButton), [this] { close(); });
 }
 
 void MainWindow::wireSpaceDefinitionPage() {
-    const std::array<std::pair<model::FieldId, bool (*)(pages::PageContext&)>, 4> rules{{
-        {mw::kSpaceLengthBox, &pages::leaveSpaceLength},
-        {mw::kSpaceWidthBox, &pages::leaveSpaceWidth},
-        {mw::kSpaceHeightBox, &pages::leaveSpaceHeight},
-        {mw::kOccupiedZoneBox, &pages::leaveOccupiedZoneHeight},
+    const std::array<std::pair<model::FieldId, bool (*)(forms::PageContext&)>, 4> rules{{
+        {pages::kSpaceLengthBox, &pages::leaveSpaceLength},
+        {pages::kSpaceWidthBox, &pages::leaveSpaceWidth},
+        {pages::kSpaceHeightBox, &pages::leaveSpaceHeight},
+        {pages::kOccupiedZoneBox, &pages::leaveOccupiedZoneHeight},
     }};
     for (const auto& [box, rule] : rules) {
         rules_.onLeave(find<QLineEdit>(box), [this, rule] {
@@ -332,7 +341,7 @@ void MainWindow::wireSpaceDefinitionPage() {
 }
 
 void MainWindow::wireTerminalPage(const TerminalPage& page) {
-    const pages::TerminalFamily* family = familyOf(page);
+    const forms::TerminalFamily* family = familyOf(page);
     const auto onLeave = [this, &page](SharedRow row, auto rule) {
         rules_.onLeave(find<QLineEdit>(page.row(row)), [this, rule] {
             auto context = pageContext();
@@ -340,20 +349,20 @@ void MainWindow::wireTerminalPage(const TerminalPage& page) {
         });
     };
     onLeave(SharedRow::operativeTemperature,
-            [&page](pages::PageContext& c) { return pages::leaveOperativeTemperature(c, page); });
-    onLeave(SharedRow::supplyTemperature, [&page, family](pages::PageContext& c) {
+            [&page](forms::PageContext& c) { return pages::leaveOperativeTemperature(c, page); });
+    onLeave(SharedRow::supplyTemperature, [&page, family](forms::PageContext& c) {
         return pages::leaveSupplyTemperature(c, page, family);
     });
     onLeave(SharedRow::permissibleVelocity,
-            [&page](pages::PageContext& c) { return pages::leavePermissibleVelocity(c, page); });
+            [&page](forms::PageContext& c) { return pages::leavePermissibleVelocity(c, page); });
     for (const model::FlowField flow :
          {model::FlowField::perFloorArea, model::FlowField::inSpace, model::FlowField::airChange}) {
-        onLeave(pages::flowRow(flow), [&page, family, flow](pages::PageContext& c) {
+        onLeave(forms::flowRow(flow), [&page, family, flow](forms::PageContext& c) {
             return pages::leaveFlowRow(c, page, flow, family);
         });
     }
     onLeave(SharedRow::permissibleSoundLevel,
-            [&page](pages::PageContext& c) { return pages::leavePermissibleSoundLevel(c, page); });
+            [&page](forms::PageContext& c) { return pages::leavePermissibleSoundLevel(c, page); });
 
     auto* acoustic = find<QPushButton>(page.acousticButton);
     rules_.onLeave(acoustic, [this, &page] {
@@ -371,9 +380,8 @@ void MainWindow::wireTerminalPage(const TerminalPage& page) {
     rules_.onClick(find<QPushButton>(page.closeButton), [this] { close(); });
 }
 
-const pages::TerminalFamily* MainWindow::familyOf(const TerminalPage& page) const {
-    const auto& family = families_[static_cast<std::size_t>(page.kind)];
-    return family ? &family->family() : nullptr;
+const forms::TerminalFamily* MainWindow::familyOf(const TerminalPage& page) const {
+    return app::familyOf(page.kind).rules;
 }
 
 void MainWindow::pageChanged(int index) {
@@ -388,7 +396,7 @@ void MainWindow::pageChanged(int index) {
             pages::showSpaceDefinition(context);
         } else if (index >= kFirstTerminalIndex) {
             const TerminalPage& page =
-                pages::terminalPages()[static_cast<std::size_t>(index - kFirstTerminalIndex)];
+                forms::terminalPages()[static_cast<std::size_t>(index - kFirstTerminalIndex)];
             pages::showTerminalPage(context, page);
             if (const auto& family = families_[static_cast<std::size_t>(page.kind)]) {
                 family->pageShown(context);
@@ -414,7 +422,7 @@ void MainWindow::openFlowInCubicMetres(const TerminalPage& page) {
 
 void MainWindow::calculate(const TerminalPage& page) {
     auto context = pageContext();
-    if (!pages::runCalculateChecks(context, page, familyOf(page))) {
+    if (!forms::runCalculateChecks(context, page, familyOf(page))) {
         return;
     }
     families_[static_cast<std::size_t>(page.kind)]->openResults(context, this);
@@ -439,7 +447,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     shown_ = true;
     state_.productIdLine = model::kProductIdLine;
     model::resetToDefaults(state_);
-    view_.setFocus(mw::kProjectBox);
+    view_.setFocus(pages::kProjectBox);
     // Message boxes wait until the window is up.
     QTimer::singleShot(0, this, &MainWindow::finishStartup);
 }
@@ -481,4 +489,4 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-} // namespace orx::ui
+} // namespace orx::app::ui

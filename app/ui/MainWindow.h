@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/pages/ControlNames.h"
-#include "app/pages/PageContext.h"
 #include "app/pages/ProjectRules.h"
-#include "app/ui/InputRules.h"
-#include "app/ui/TerminalFamilyPage.h"
-#include "app/ui/WidgetFormView.h"
+#include "forms/PageContext.h"
+#include "forms/TerminalPages.h"
+#include "forms/ui/InputRules.h"
+#include "forms/ui/TerminalFamilyPage.h"
+#include "forms/ui/WidgetFormView.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
 #include "model/Prompter.h"
@@ -21,7 +21,7 @@
 class QLabel;
 class QTabWidget;
 
-namespace orx::ui {
+namespace orx::app::ui {
 
 // The main window (TForm7): the seven input pages. Every box writes its
 // design-state field when the user leaves it; the terminal pages run their
@@ -56,34 +56,32 @@ protected:
 private:
     QWidget* buildProjectDataPage();
     QWidget* buildSpaceDefinitionPage();
-    QWidget* buildTerminalPage(const pages::TerminalPage& page);
+    QWidget* buildTerminalPage(const forms::TerminalPage& page);
     void wireProjectDataPage();
     void wireSpaceDefinitionPage();
-    void wireTerminalPage(const pages::TerminalPage& page);
+    void wireTerminalPage(const forms::TerminalPage& page);
     void pageChanged(int index);
     void finishStartup();
     void loadLogo();
     void openDesignCriteria(int caller);
-    void openFlowInCubicMetres(const pages::TerminalPage& page);
-    void calculate(const pages::TerminalPage& page);
-    pages::PageContext pageContext();
+    void openFlowInCubicMetres(const forms::TerminalPage& page);
+    void calculate(const forms::TerminalPage& page);
+    forms::PageContext pageContext();
     pages::ProjectContext projectContext();
-    const pages::TerminalFamily* familyOf(const pages::TerminalPage& page) const;
+    const forms::TerminalFamily* familyOf(const forms::TerminalPage& page) const;
     template <typename T> T* find(model::FieldId field) const;
 
     model::DesignState& state_;
     model::Prompter& prompter_;
     model::NumberFormat format_;
-    WidgetFormView view_;
-    InputRules rules_;
+    forms::ui::WidgetFormView view_;
+    forms::ui::InputRules rules_;
     QTabWidget* pages_ = nullptr;
     QLabel* logo_ = nullptr;
-    std::array<std::unique_ptr<TerminalFamilyPage>, pages::kTerminalPageCount> families_;
-    // The rules of the families that have a page, for the project commands.
-    std::vector<const pages::TerminalFamily*> familyRules_;
+    std::array<std::unique_ptr<forms::ui::TerminalFamilyPage>, forms::kTerminalPageCount> families_;
     std::optional<QString> startupProject_;
     bool shown_ = false;
     bool closing_ = false;
 };
 
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -1,11 +1,13 @@
 #include "app/ui/SpaceSketch.h"
 
-#include "app/ui/Layout.h"
+#include "forms/ui/Layout.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace orx::ui {
+namespace orx::app::ui {
+
+using forms::ui::scaledToScreen;
 
 SpaceSketch::SpaceSketch(QWidget* parent)
     : QWidget(parent) {
@@ -78,4 +80,4 @@ void SpaceSketch::paintEvent(QPaintEvent*) {
     label(at(0.5, 0, zoneTop / 2), QStringLiteral("occupied zone"));
 }
 
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace orx::ui {
+namespace orx::app::ui {
 
 // A sketch of the room beside the Space Definition boxes: which side is the
 // length, which the width, and where the occupied zone ends.
@@ -17,4 +17,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace orx::ui
+} // namespace orx::app::ui

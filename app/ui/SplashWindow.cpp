@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace orx::ui {
+namespace orx::app::ui {
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -74,4 +74,4 @@ void StartupSequence::checkElapsed() {
     emit finished();
 }
 
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -9,7 +9,7 @@
 
 class QTimer;
 
-namespace orx::ui {
+namespace orx::app::ui {
 
 // The splash window (TSplashForm): no border or caption, 705 x 482 pixels,
 // the splash picture stretched over all of it.
@@ -64,4 +64,4 @@ private:
     bool finished_ = false;
 };
 
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -1,6 +1,6 @@
 #include "criteria/ui/CriteriaPickingDialog.h"
 
-#include "app/ui/Layout.h"
+#include "forms/ui/Layout.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace orx::criteria {
+namespace orx::criteria::ui {
 
 namespace {
 
@@ -85,7 +85,8 @@ CriteriaPickingDialog::CriteriaPickingDialog(CriteriaTable table, model::DesignS
     layout->addWidget(grid_);
     layout->addLayout(buttons);
 
-    setFixedSize(ui::scaledToScreen(this, kClientWidth), ui::scaledToScreen(this, kClientHeight));
+    setFixedSize(forms::ui::scaledToScreen(this, kClientWidth),
+                 forms::ui::scaledToScreen(this, kClientHeight));
 }
 
 void CriteriaPickingDialog::showEvent(QShowEvent* event) {
@@ -126,4 +127,4 @@ void CriteriaPickingDialog::copyCurrentRow() {
     accept();
 }
 
-} // namespace orx::criteria
+} // namespace orx::criteria::ui

@@ -8,7 +8,7 @@
 
 class QTableWidget;
 
-namespace orx::criteria {
+namespace orx::criteria::ui {
 
 // One of the five dialogs that pick a typical value from a reference table
 // (TForm3 "Metabolic rate", TForm4, TForm5, TForm6, TForm8): the whole table
@@ -38,4 +38,4 @@ private:
     bool fitted_ = false;
 };
 
-} // namespace orx::criteria
+} // namespace orx::criteria::ui

@@ -1,10 +1,10 @@
 #include "criteria/ui/DesignCriteriaDialog.h"
 
-#include "app/ui/Layout.h"
 #include "criteria/AcousticTable.h"
 #include "criteria/DesignCriteriaControls.h"
 #include "criteria/DesignCriteriaRules.h"
 #include "criteria/ui/CriteriaPickingDialog.h"
+#include "forms/ui/Layout.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,12 +23,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace orx::criteria {
+namespace orx::criteria::ui {
 
-using namespace form2;
-using ui::addNumberRow;
-using ui::makeButton;
-using ui::objectNameOf;
+using forms::ui::addNumberRow;
+using forms::ui::makeButton;
+using forms::ui::objectNameOf;
 
 namespace {
 
@@ -38,23 +37,6 @@ constexpr std::array<const char*, 3> kThermalNotes{"PD < 6%", "PD < 10%", "PD < 
 constexpr std::array<const char*, 3> kDraughtNotes{"PD < 15%", "PD < 20%", "PD < 25%"};
 constexpr std::array<const char*, 3> kAirQualityNotes{"PD < 15%", "PD < 20%", "PD < 30%"};
 constexpr std::array<const char*, 3> kNoNotes{nullptr, nullptr, nullptr};
-
-// Buttons without a name of their own in the rules.
-constexpr model::FieldId Button1{"Button1"};   // Clothing
-constexpr model::FieldId Button2{"Button2"};   // Metabolic rate
-constexpr model::FieldId Button3{"Button3"};   // Calculate, comfort model
-constexpr model::FieldId Button4{"Button4"};   // Calculate, draught
-constexpr model::FieldId Button5{"Button5"};   // Close
-constexpr model::FieldId Button6{"Button6"};   // Occupancy, perceived
-constexpr model::FieldId Button7{"Button7"};   // Occupants
-constexpr model::FieldId Button8{"Button8"};   // Building
-constexpr model::FieldId Button9{"Button9"};   // Calculate, perceived
-constexpr model::FieldId Button10{"Button10"}; // Occupancy, CO2
-constexpr model::FieldId Button11{"Button11"}; // Pollution load
-constexpr model::FieldId Button12{"Button12"}; // Calculate, CO2
-constexpr model::FieldId Button13{"Button13"}; // Calculate, thermal design
-constexpr model::FieldId Button14{"Button14"}; // Close
-constexpr model::FieldId Button15{"Button15"}; // Print
 
 // A box that only shows a result: typing there would change nothing.
 void showsResult(QLineEdit* box) {
@@ -150,8 +132,8 @@ DesignCriteriaDialog::DesignCriteriaDialog(model::DesignState& state,
     layout->addWidget(pages_);
     // One size for every page, with room for all the page captions.
     pages_->setMinimumWidth(
-        std::max(pages_->tabBar()->sizeHint().width() + ui::scaledToScreen(this, 24),
-                 ui::scaledToScreen(this, kMinimumPageWidth)));
+        std::max(pages_->tabBar()->sizeHint().width() + forms::ui::scaledToScreen(this, 24),
+                 forms::ui::scaledToScreen(this, kMinimumPageWidth)));
     setFixedSize(sizeHint());
 }
 
@@ -160,8 +142,8 @@ bool DesignCriteriaDialog::pick(CriteriaTable table) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-pages::PageContext DesignCriteriaDialog::context() {
-    return pages::PageContext{state_, view_, prompter_, format_};
+forms::PageContext DesignCriteriaDialog::context() {
+    return forms::PageContext{state_, view_, prompter_, format_};
 }
 
 void DesignCriteriaDialog::showEvent(QShowEvent* event) {
@@ -202,7 +184,7 @@ void DesignCriteriaDialog::showPage(int index) {
 }
 
 void DesignCriteriaDialog::onClick(model::FieldId button,
-                                   std::function<void(pages::PageContext&)> action) {
+                                   std::function<void(forms::PageContext&)> action) {
     rules_.onClick(qobject_cast<QAbstractButton*>(view_.control(button)),
                    [this, action = std::move(action)] {
                        auto page = context();
@@ -211,7 +193,7 @@ void DesignCriteriaDialog::onClick(model::FieldId button,
 }
 
 void DesignCriteriaDialog::onLeave(model::FieldId box,
-                                   std::function<bool(pages::PageContext&)> rule) {
+                                   std::function<bool(forms::PageContext&)> rule) {
     rules_.onLeave(view_.control(box), [this, rule = std::move(rule)] {
         auto page = context();
         return rule(page);
@@ -222,7 +204,7 @@ void DesignCriteriaDialog::onCategoryClick(const ButtonRow& buttons, const int& 
                                            CategoryRule rule) {
     for (int i = 0; i < 3; ++i) {
         const model::FieldId button = buttons[static_cast<std::size_t>(i)];
-        onClick(button, [rule, i](pages::PageContext& page) { rule(page, i); });
+        onClick(button, [rule, i](forms::PageContext& page) { rule(page, i); });
         // A click whose rule did not run (the box left before it refused)
         // leaves the buttons showing the category that is stored.
         connect(qobject_cast<QAbstractButton*>(view_.control(button)), &QAbstractButton::clicked,
@@ -260,40 +242,45 @@ QWidget* DesignCriteriaDialog::buildThermalEnvironmentPage() {
     auto* comfort = new QWidget(page);
     auto* comfortLayout = pageLayout(comfort);
     auto* inputs = new QGridLayout;
-    addNumberRow(inputs, QStringLiteral("Clothing   [clo]"), Edit9, comfort);
-    addNumberRow(inputs, QStringLiteral("Metabolic rate   [met]"), Edit10, comfort);
-    addNumberRow(inputs, QStringLiteral("External work   [met]"), Edit11, comfort);
-    addNumberRow(inputs, QStringLiteral("Relative air velocity   [m/s]"), Edit12, comfort);
-    addNumberRow(inputs, QStringLiteral("Relative humidity   [%]"), Edit13, comfort);
+    addNumberRow(inputs, QStringLiteral("Clothing   [clo]"), kClothingBox, comfort);
+    addNumberRow(inputs, QStringLiteral("Metabolic rate   [met]"), kMetabolicRateBox, comfort);
+    addNumberRow(inputs, QStringLiteral("External work   [met]"), kExternalWorkBox, comfort);
+    addNumberRow(inputs, QStringLiteral("Relative air velocity   [m/s]"), kRelativeAirVelocityBox,
+                 comfort);
+    addNumberRow(inputs, QStringLiteral("Relative humidity   [%]"), kRelativeHumidityBox, comfort);
     comfortLayout->addLayout(inputs);
     comfortLayout->addWidget(buildCategoryGroup(kThermalCategoryButtons, kThermalNotes, comfort));
     auto* results = new QGridLayout;
     showsResult(addNumberRow(results, QStringLiteral("Optimal operative temperature   [°C]"),
-                             Edit14, comfort));
-    showsResult(addNumberRow(results, QStringLiteral("Comfort range   [°C]"), Edit15, comfort));
+                             kOperativeTemperatureBox, comfort));
+    showsResult(
+        addNumberRow(results, QStringLiteral("Comfort range   [°C]"), kComfortRangeBox, comfort));
     comfortLayout->addLayout(results);
     comfortLayout->addLayout(
-        buttonRow({makeButton(QStringLiteral("Clothing"), Button1, comfort),
-                   makeButton(QStringLiteral("Metabolic rate"), Button2, comfort),
-                   makeButton(QStringLiteral("Calculate"), Button3, comfort)}));
+        buttonRow({makeButton(QStringLiteral("Clothing"), kClothingButton, comfort),
+                   makeButton(QStringLiteral("Metabolic rate"), kMetabolicRateButton, comfort),
+                   makeButton(QStringLiteral("Calculate"), kComfortCalculateButton, comfort)}));
 
     auto* draught = new QWidget(page);
     auto* draughtLayout = pageLayout(draught);
     auto* local = new QGridLayout;
-    addNumberRow(local, QStringLiteral("Local air temperature   [°C]"), Edit16, draught);
-    addNumberRow(local, QStringLiteral("Turbulence intensity   [%]"), Edit17, draught);
+    addNumberRow(local, QStringLiteral("Local air temperature   [°C]"), kLocalAirTemperatureBox,
+                 draught);
+    addNumberRow(local, QStringLiteral("Turbulence intensity   [%]"), kTurbulenceIntensityBox,
+                 draught);
     draughtLayout->addLayout(local);
     draughtLayout->addWidget(buildCategoryGroup(kDraughtCategoryButtons, kDraughtNotes, draught));
     auto* velocity = new QGridLayout;
-    showsResult(
-        addNumberRow(velocity, QStringLiteral("Mean air velocity   [m/s]"), Edit18, draught));
+    showsResult(addNumberRow(velocity, QStringLiteral("Mean air velocity   [m/s]"),
+                             kPermissibleVelocityBox, draught));
     draughtLayout->addLayout(velocity);
     draughtLayout->addStretch();
-    draughtLayout->addLayout(buttonRow({makeButton(QStringLiteral("Calculate"), Button4, draught),
-                                        makeButton(QStringLiteral("Close"), Button5, draught)}));
+    draughtLayout->addLayout(
+        buttonRow({makeButton(QStringLiteral("Calculate"), kDraughtCalculateButton, draught),
+                   makeButton(QStringLiteral("Close"), kThermalCloseButton, draught)}));
 
     columns->addWidget(comfort);
-    columns->addSpacing(ui::scaledToScreen(page, 24));
+    columns->addSpacing(forms::ui::scaledToScreen(page, 24));
     columns->addWidget(draught);
     return page;
 }
@@ -302,30 +289,36 @@ QWidget* DesignCriteriaDialog::buildPerceivedAirQualityPage() {
     auto* page = new QWidget(this);
     auto* layout = pageLayout(page);
     auto* grid = new QGridLayout;
-    addNumberRow(grid, QStringLiteral("Occupancy   [occupants/m2 floor]"), Edit19, page);
-    grid->addWidget(makeButton(QStringLiteral("Occupancy"), Button6, page), 0, 2);
-    addNumberRow(grid, QStringLiteral("Pollution load caused by occupants   [olf/m2 floor]"),
-                 Edit20, page);
-    grid->addWidget(makeButton(QStringLiteral("Occupants"), Button7, page), 1, 2);
-    addNumberRow(grid, QStringLiteral("Pollution load caused by the building   [olf/m2 floor]"),
-                 Edit21, page);
-    grid->addWidget(makeButton(QStringLiteral("Building"), Button8, page), 2, 2);
-    addNumberRow(grid, QStringLiteral("Sensory pollution load   [olf/m2 floor]"), Edit22, page);
-    addNumberRow(grid, QStringLiteral("Required ventilation rate   [l/s olf]"), Edit23, page);
-    addNumberRow(grid, QStringLiteral("Desired indoor air quality   [decipol]"), Edit24, page);
-    addNumberRow(grid, QStringLiteral("Outdoor air quality at air intake   [decipol]"), Edit25,
+    addNumberRow(grid, QStringLiteral("Occupancy   [occupants/m2 floor]"), kComfortOccupancyBox,
                  page);
-    addNumberRow(grid, QStringLiteral("Ventilation effectiveness   []"), Edit26, page);
+    grid->addWidget(makeButton(QStringLiteral("Occupancy"), kComfortOccupancyButton, page), 0, 2);
+    addNumberRow(grid, QStringLiteral("Pollution load caused by occupants   [olf/m2 floor]"),
+                 kOccupantPollutionBox, page);
+    grid->addWidget(makeButton(QStringLiteral("Occupants"), kOccupantPollutionButton, page), 1, 2);
+    addNumberRow(grid, QStringLiteral("Pollution load caused by the building   [olf/m2 floor]"),
+                 kBuildingPollutionBox, page);
+    grid->addWidget(makeButton(QStringLiteral("Building"), kBuildingPollutionButton, page), 2, 2);
+    addNumberRow(grid, QStringLiteral("Sensory pollution load   [olf/m2 floor]"),
+                 kSensoryPollutionBox, page);
+    addNumberRow(grid, QStringLiteral("Required ventilation rate   [l/s olf]"),
+                 kVentilationPerOlfBox, page);
+    addNumberRow(grid, QStringLiteral("Desired indoor air quality   [decipol]"),
+                 kDesiredAirQualityBox, page);
+    addNumberRow(grid, QStringLiteral("Outdoor air quality at air intake   [decipol]"),
+                 kOutdoorAirQualityBox, page);
+    addNumberRow(grid, QStringLiteral("Ventilation effectiveness   []"), kComfortEffectivenessBox,
+                 page);
     grid->setColumnStretch(3, 1);
     layout->addLayout(grid);
     layout->addWidget(buildCategoryGroup(kAirQualityCategoryButtons, kAirQualityNotes, page));
     auto* result = new QGridLayout;
     showsResult(addNumberRow(
-        result, QStringLiteral("Ventilation rate required for comfort   [l/s m2 floor]"), Edit30,
-        page));
+        result, QStringLiteral("Ventilation rate required for comfort   [l/s m2 floor]"),
+        kComfortRateBox, page));
     result->setColumnStretch(2, 1);
     layout->addLayout(result);
-    layout->addLayout(buttonRow({makeButton(QStringLiteral("Calculate"), Button9, page)}));
+    layout->addLayout(
+        buttonRow({makeButton(QStringLiteral("Calculate"), kPerceivedCalculateButton, page)}));
     return page;
 }
 
@@ -335,24 +328,28 @@ QWidget* DesignCriteriaDialog::buildCo2AirQualityPage() {
     auto* health =
         new QGroupBox(QStringLiteral("Required ventilation rate for health (CEN CR 1752)"), page);
     auto* grid = new QGridLayout(health);
-    addNumberRow(grid, QStringLiteral("Occupancy   [occupants/m2 floor]"), Edit31, health);
-    grid->addWidget(makeButton(QStringLiteral("Occupancy"), Button10, health), 0, 2);
-    addNumberRow(grid, QStringLiteral("Pollution load of CO2   [l/h occupant]"), Edit32, health);
-    grid->addWidget(makeButton(QStringLiteral("Pollution load"), Button11, health), 1, 2);
-    addNumberRow(grid, QStringLiteral("Guideline value of CO2   [ppm]"), Edit33, health);
-    addNumberRow(grid, QStringLiteral("Outdoor concentration of CO2 at air intake   [ppm]"), Edit34,
+    addNumberRow(grid, QStringLiteral("Occupancy   [occupants/m2 floor]"), kHealthOccupancyBox,
                  health);
-    addNumberRow(grid, QStringLiteral("Ventilation effectiveness   []"), Edit35, health);
+    grid->addWidget(makeButton(QStringLiteral("Occupancy"), kHealthOccupancyButton, health), 0, 2);
+    addNumberRow(grid, QStringLiteral("Pollution load of CO2   [l/h occupant]"), kCo2LoadBox,
+                 health);
+    grid->addWidget(makeButton(QStringLiteral("Pollution load"), kCo2LoadButton, health), 1, 2);
+    addNumberRow(grid, QStringLiteral("Guideline value of CO2   [ppm]"), kCo2GuidelineBox, health);
+    addNumberRow(grid, QStringLiteral("Outdoor concentration of CO2 at air intake   [ppm]"),
+                 kCo2OutdoorBox, health);
+    addNumberRow(grid, QStringLiteral("Ventilation effectiveness   []"), kHealthEffectivenessBox,
+                 health);
     grid->setColumnStretch(3, 1);
     layout->addWidget(health);
     layout->addWidget(buildCategoryGroup(kCo2CategoryButtons, kAirQualityNotes, page));
     auto* result = new QGridLayout;
     showsResult(addNumberRow(
-        result, QStringLiteral("Ventilation rate required for health   [l/s m2 floor]"), Edit36,
-        page));
+        result, QStringLiteral("Ventilation rate required for health   [l/s m2 floor]"),
+        kHealthRateBox, page));
     result->setColumnStretch(2, 1);
     layout->addLayout(result);
-    layout->addLayout(buttonRow({makeButton(QStringLiteral("Calculate"), Button12, page)}));
+    layout->addLayout(
+        buttonRow({makeButton(QStringLiteral("Calculate"), kCo2CalculateButton, page)}));
     return page;
 }
 
@@ -360,15 +357,18 @@ QWidget* DesignCriteriaDialog::buildThermalDesignPage() {
     auto* page = new QWidget(this);
     auto* layout = pageLayout(page);
     auto* grid = new QGridLayout;
-    addNumberRow(grid, QStringLiteral("Cooling load   [W/m2 floor]"), Edit8, page);
-    addNumberRow(grid, QStringLiteral("Supply air temperature   [°C]"), Edit27, page);
-    addNumberRow(grid, QStringLiteral("Optimal operative temperature   [°C]"), Edit28, page);
+    addNumberRow(grid, QStringLiteral("Cooling load   [W/m2 floor]"), kCoolingLoadBox, page);
+    addNumberRow(grid, QStringLiteral("Supply air temperature   [°C]"), kDesignSupplyTemperatureBox,
+                 page);
+    addNumberRow(grid, QStringLiteral("Optimal operative temperature   [°C]"),
+                 kDesignOperativeTemperatureBox, page);
     showsResult(addNumberRow(
         grid, QStringLiteral("Ventilation rate required for thermal design   [l/s m2 floor]"),
-        Edit29, page));
+        kThermalRateBox, page));
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
-    layout->addLayout(buttonRow({makeButton(QStringLiteral("Calculate"), Button13, page)}));
+    layout->addLayout(
+        buttonRow({makeButton(QStringLiteral("Calculate"), kThermalDesignCalculateButton, page)}));
     return page;
 }
 
@@ -379,7 +379,7 @@ QWidget* DesignCriteriaDialog::buildAcousticEnvironmentPage() {
     auto* tree = new QGroupBox(QStringLiteral("Type of space (CEN CR 1752)"), page);
     auto* treeLayout = new QVBoxLayout(tree);
     spaceTypes_ = new QTreeWidget(tree);
-    spaceTypes_->setObjectName(objectNameOf(TreeView1));
+    spaceTypes_->setObjectName(objectNameOf(kSpaceTypeTree));
     spaceTypes_->setHeaderHidden(true);
     spaceTypes_->setColumnCount(1);
     spaceTypes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -394,7 +394,8 @@ QWidget* DesignCriteriaDialog::buildAcousticEnvironmentPage() {
         }
     }
     spaceTypes_->expandAll();
-    spaceTypes_->setMinimumSize(ui::scaledToScreen(page, 360), ui::scaledToScreen(page, 520));
+    spaceTypes_->setMinimumSize(forms::ui::scaledToScreen(page, 360),
+                                forms::ui::scaledToScreen(page, 520));
     treeLayout->addWidget(spaceTypes_);
     connect(spaceTypes_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { onSpaceTypeChosen(item); });
@@ -405,22 +406,23 @@ QWidget* DesignCriteriaDialog::buildAcousticEnvironmentPage() {
     auto* levelsLayout = pageLayout(levels);
     levelsLayout->addWidget(buildCategoryGroup(kAcousticCategoryButtons, kNoNotes, levels));
     auto* grid = new QGridLayout;
-    auto* level =
-        addNumberRow(grid, QStringLiteral("Sound pressure level   [dB(A)]"), Edit5, levels);
+    auto* level = addNumberRow(grid, QStringLiteral("Sound pressure level   [dB(A)]"),
+                               kSoundLevelBox, levels);
     // The level follows from the type of space and the category.
     level->setReadOnly(true);
-    addNumberRow(grid, QStringLiteral("Sound increment   [dB]"), Edit6, levels);
-    addNumberRow(grid, QStringLiteral("Room reverberation time   [s]"), Edit7, levels);
+    addNumberRow(grid, QStringLiteral("Sound increment   [dB]"), kSoundIncrementBox, levels);
+    addNumberRow(grid, QStringLiteral("Room reverberation time   [s]"), kReverberationTimeBox,
+                 levels);
     levelsLayout->addLayout(grid);
     auto* note = new QLabel(levels);
-    note->setObjectName(objectNameOf(Label40));
+    note->setObjectName(objectNameOf(kReverberationNoteLabel));
     levelsLayout->addWidget(note);
     levelsLayout->addStretch();
-    auto* print = makeButton(QStringLiteral("Print"), Button15, levels);
+    auto* print = makeButton(QStringLiteral("Print"), kPrintButton, levels);
     // There is nothing on this page to print.
     print->setEnabled(false);
     levelsLayout->addLayout(
-        buttonRow({makeButton(QStringLiteral("Close"), Button14, levels), print}));
+        buttonRow({makeButton(QStringLiteral("Close"), kAcousticCloseButton, levels), print}));
 
     columns->addWidget(tree);
     columns->addWidget(levels, 1);
@@ -442,51 +444,59 @@ void DesignCriteriaDialog::onSpaceTypeChosen(QTreeWidgetItem* item) {
 void DesignCriteriaDialog::connectRules() {
     CriteriaTablePicker* picker = this;
     // Thermal Environment.
-    onClick(Button1, [picker](pages::PageContext& page) { chooseClothing(page, *picker); });
-    onClick(Button2, [picker](pages::PageContext& page) { chooseMetabolicRate(page, *picker); });
-    onClick(Button3, [](pages::PageContext& page) { calculateOperativeTemperature(page); });
-    onLeave(Edit13, leaveForOperativeTemperature);
+    onClick(kClothingButton, [picker](forms::PageContext& page) { chooseClothing(page, *picker); });
+    onClick(kMetabolicRateButton,
+            [picker](forms::PageContext& page) { chooseMetabolicRate(page, *picker); });
+    onClick(kComfortCalculateButton,
+            [](forms::PageContext& page) { calculateOperativeTemperature(page); });
+    onLeave(kRelativeHumidityBox, leaveForOperativeTemperature);
     onCategoryClick(kThermalCategoryButtons, state_.thermalCategory, chooseThermalCategory);
     for (const model::FieldId radio : kThermalCategoryButtons) {
         onLeave(radio, leaveForOperativeTemperature);
     }
-    onClick(Button4, [](pages::PageContext& page) { calculatePermissibleVelocity(page); });
-    onLeave(Edit17, leaveForPermissibleVelocity);
+    onClick(kDraughtCalculateButton,
+            [](forms::PageContext& page) { calculatePermissibleVelocity(page); });
+    onLeave(kTurbulenceIntensityBox, leaveForPermissibleVelocity);
     onCategoryClick(kDraughtCategoryButtons, state_.draughtCategory, chooseDraughtCategory);
     for (const model::FieldId radio : kDraughtCategoryButtons) {
         onLeave(radio, leaveForPermissibleVelocity);
     }
-    onClick(Button5, [this](pages::PageContext&) { accept(); });
+    onClick(kThermalCloseButton, [this](forms::PageContext&) { accept(); });
 
     // Air Quality / Perceived.
-    onLeave(Edit19, leaveComfortOccupancy);
-    onLeave(Edit21, leaveBuildingPollutionLoad);
-    onLeave(Edit26, leaveForComfortVentilation);
-    onClick(Button6, [picker](pages::PageContext& page) { chooseComfortOccupancy(page, *picker); });
-    onClick(Button7,
-            [picker](pages::PageContext& page) { chooseOccupantPollutionLoad(page, *picker); });
-    onClick(Button8,
-            [picker](pages::PageContext& page) { chooseBuildingPollutionLoad(page, *picker); });
-    onClick(Button9, [](pages::PageContext& page) { calculateComfortVentilation(page); });
+    onLeave(kComfortOccupancyBox, leaveComfortOccupancy);
+    onLeave(kBuildingPollutionBox, leaveBuildingPollutionLoad);
+    onLeave(kComfortEffectivenessBox, leaveForComfortVentilation);
+    onClick(kComfortOccupancyButton,
+            [picker](forms::PageContext& page) { chooseComfortOccupancy(page, *picker); });
+    onClick(kOccupantPollutionButton,
+            [picker](forms::PageContext& page) { chooseOccupantPollutionLoad(page, *picker); });
+    onClick(kBuildingPollutionButton,
+            [picker](forms::PageContext& page) { chooseBuildingPollutionLoad(page, *picker); });
+    onClick(kPerceivedCalculateButton,
+            [](forms::PageContext& page) { calculateComfortVentilation(page); });
     onCategoryClick(kAirQualityCategoryButtons, state_.airQualityCategory,
                     chooseAirQualityCategory);
 
     // Air Quality / CO2.
-    onClick(Button10, [picker](pages::PageContext& page) { chooseHealthOccupancy(page, *picker); });
-    onClick(Button11, [picker](pages::PageContext& page) { chooseCo2Load(page, *picker); });
-    onClick(Button12, [](pages::PageContext& page) { calculateHealthVentilation(page); });
-    onLeave(Edit35, leaveForHealthVentilation);
+    onClick(kHealthOccupancyButton,
+            [picker](forms::PageContext& page) { chooseHealthOccupancy(page, *picker); });
+    onClick(kCo2LoadButton, [picker](forms::PageContext& page) { chooseCo2Load(page, *picker); });
+    onClick(kCo2CalculateButton,
+            [](forms::PageContext& page) { calculateHealthVentilation(page); });
+    onLeave(kHealthEffectivenessBox, leaveForHealthVentilation);
     onCategoryClick(kCo2CategoryButtons, state_.co2Category, chooseCo2Category);
 
     // Thermal Design.
-    onClick(Button13, [](pages::PageContext& page) { calculateThermalDesign(page); });
-    onLeave(Edit28, leaveForThermalDesign);
+    onClick(kThermalDesignCalculateButton,
+            [](forms::PageContext& page) { calculateThermalDesign(page); });
+    onLeave(kDesignOperativeTemperatureBox, leaveForThermalDesign);
 
     // Acoustic Environment.
     onCategoryClick(kAcousticCategoryButtons, state_.acousticCategory, chooseAcousticCategory);
-    onLeave(Edit6, leaveSoundIncrement);
-    onLeave(Edit7, leaveReverberationTime);
-    onClick(Button14, [this](pages::PageContext&) { accept(); });
+    onLeave(kSoundIncrementBox, leaveSoundIncrement);
+    onLeave(kReverberationTimeBox, leaveReverberationTime);
+    onClick(kAcousticCloseButton, [this](forms::PageContext&) { accept(); });
 }
 
-} // namespace orx::criteria
+} // namespace orx::criteria::ui

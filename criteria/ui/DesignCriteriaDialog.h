@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/pages/PageContext.h"
-#include "app/ui/InputRules.h"
-#include "app/ui/WidgetFormView.h"
 #include "criteria/CriteriaTables.h"
 #include "engine/ProductData.h"
+#include "forms/PageContext.h"
+#include "forms/ui/InputRules.h"
+#include "forms/ui/WidgetFormView.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
 #include "model/Prompter.h"
@@ -19,11 +19,11 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace orx::criteria {
+namespace orx::criteria::ui {
 
 // The boxes of the dialog as its rules see them; the "Type of space" tree is
 // indexed over all its entries in display order.
-class CriteriaDialogView : public ui::WidgetFormView {
+class CriteriaDialogView : public forms::ui::WidgetFormView {
 public:
     using WidgetFormView::WidgetFormView;
 
@@ -53,7 +53,7 @@ private:
     // Opens the picking dialog of a table over this one.
     bool pick(CriteriaTable table) override;
 
-    using CategoryRule = std::function<void(pages::PageContext&, int)>;
+    using CategoryRule = std::function<void(forms::PageContext&, int)>;
     using ButtonRow = std::array<model::FieldId, 3>;
 
     QWidget* buildThermalEnvironmentPage();
@@ -65,10 +65,10 @@ private:
                                   QWidget* parent);
 
     void connectRules();
-    pages::PageContext context();
+    forms::PageContext context();
     void showPage(int index);
-    void onClick(model::FieldId button, std::function<void(pages::PageContext&)> action);
-    void onLeave(model::FieldId box, std::function<bool(pages::PageContext&)> rule);
+    void onClick(model::FieldId button, std::function<void(forms::PageContext&)> action);
+    void onLeave(model::FieldId box, std::function<bool(forms::PageContext&)> rule);
     void onCategoryClick(const ButtonRow& buttons, const int& category, CategoryRule rule);
     void onSpaceTypeChosen(QTreeWidgetItem* item);
 
@@ -77,10 +77,10 @@ private:
     model::Prompter& prompter_;
     model::NumberFormat format_;
     CriteriaDialogView view_;
-    ui::InputRules rules_;
+    forms::ui::InputRules rules_;
     QTabWidget* pages_ = nullptr;
     QTreeWidget* spaceTypes_ = nullptr;
     bool shown_ = false;
 };
 
-} // namespace orx::criteria
+} // namespace orx::criteria::ui

@@ -1,15 +1,15 @@
 #include "grilles/ui/GrillePage.h"
 
-#include "app/ui/Layout.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
+#include "forms/ui/Layout.h"
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleControls.h"
 #include "grilles/GrillePageRules.h"
-#include "grilles/GrillePlacement.h"
-#include "placement/ui/GrilleWallView.h"
+#include "grilles/GrillePlacementRules.h"
+#include "grilles/ui/GrilleResultWindow.h"
+#include "grilles/ui/GrilleWallView.h"
 #include "results/ui/DrawingPainter.h"
-#include "results/ui/GrilleResultWindow.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -30,9 +30,8 @@ namespace orx::grilles::ui {
 
 namespace {
 
-using orx::ui::objectNameOf;
-using orx::ui::scaledToScreen;
-namespace c = controls;
+using forms::ui::objectNameOf;
+using forms::ui::scaledToScreen;
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
@@ -91,9 +90,9 @@ results::Drawing wallSketch() {
     return drawing;
 }
 
-class GrillePage final : public orx::ui::TerminalFamilyPage, public QObject {
+class GrillePage final : public forms::ui::TerminalFamilyPage, public QObject {
 public:
-    explicit GrillePage(orx::ui::TerminalPageSetup& setup)
+    explicit GrillePage(forms::ui::TerminalPageSetup& setup)
         : rules_(setup.rules)
         , context_(setup.context)
         , mainWindow_(setup.mainWindow) {
@@ -104,19 +103,17 @@ public:
         }
     }
 
-    const pages::TerminalFamily& family() const override { return family_; }
-
-    void pageShown(pages::PageContext& context) override {
+    void pageShown(forms::PageContext& context) override {
         fillSizeList(context.state.grille.type);
         showGrillePage(context);
         applySlider(regulationSliderOf(context.state));
         showModelControls(context.state.grille.type);
     }
 
-    void openResults(pages::PageContext& context, QWidget* owner) override {
+    void openResults(forms::PageContext& context, QWidget* owner) override {
         const engine::SqliteProductData data(engine::dataFolder());
-        orx::ui::showGrilleResultWindow(context.state, data, context.format, context.prompter,
-                                        owner);
+        grilles::ui::showGrilleResultWindow(context.state, data, context.format, context.prompter,
+                                            owner);
     }
 
 protected:
@@ -127,7 +124,7 @@ protected:
             isTrModel(context_.state.grille.type)) {
             const results::Drawing drawing = bladeAngleCharacteristic(
                 model::celsiusFromKelvin(context_.state.tz), context_.format);
-            picture_->setPixmap(QPixmap::fromImage(orx::ui::renderDrawing(
+            picture_->setPixmap(QPixmap::fromImage(results::ui::renderDrawing(
                 drawing, QSize(scaledToScreen(picture_, 320), scaledToScreen(picture_, 220)))));
         }
         return QObject::eventFilter(watched, event);
@@ -140,18 +137,18 @@ private:
     }
 
     // Runs a rule of the page with the main window's context.
-    void onLeave(QLineEdit* box, bool (*rule)(pages::PageContext&)) {
+    void onLeave(QLineEdit* box, bool (*rule)(forms::PageContext&)) {
         rules_.onLeave(box, [this, rule] { return rule(context_); });
     }
 
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
-        type_ = named(new QComboBox(area), c::kTypeList);
+        type_ = named(new QComboBox(area), kTypeList);
         for (const std::string& item : grilleTypeItems()) {
             type_->addItem(qText(item));
         }
-        size_ = named(new QComboBox(area), c::kSizeList);
-        supply_ = named(new QComboBox(area), c::kSupplyList);
+        size_ = named(new QComboBox(area), kSizeList);
+        supply_ = named(new QComboBox(area), kSupplyList);
         for (const char* item : kSupplyItems) {
             supply_->addItem(QString::fromUtf8(item));
         }
@@ -161,10 +158,10 @@ private:
         grid->addWidget(size_, 1, 1);
         grid->addWidget(new QLabel(QStringLiteral("Supply"), area), 2, 0);
         grid->addWidget(supply_, 2, 1);
-        angle_ = orx::ui::addNumberRow(grid, QStringLiteral("Angle of the jet   [°]"),
-                                       c::kJetAngleBox, area);
+        angle_ = forms::ui::addNumberRow(grid, QStringLiteral("Angle of the jet   [°]"),
+                                         kJetAngleBox, area);
         grid->setColumnStretch(1, 1);
-        picture_ = named(new QLabel(area), c::kPicture);
+        picture_ = named(new QLabel(area), kPicture);
         picture_->setMinimumSize(scaledToScreen(area, 320), scaledToScreen(area, 220));
         picture_->setAlignment(Qt::AlignCenter);
 
@@ -203,28 +200,27 @@ private:
         struct Row {
             const char* label;
             model::FieldId box;
-            bool (*rule)(pages::PageContext&);
+            bool (*rule)(forms::PageContext&);
         };
-        for (const Row& row :
-             {Row{"X3   [m]", c::kX3Box, leaveX3}, Row{"X4   [m]", c::kX4Box, leaveX4},
-              Row{"on broad side - nb", c::kNbBox, leaveGrilleCount},
-              Row{"db   [m]", c::kDbBox, leaveGrilleGap},
-              Row{"H   [m]", c::kHBox, leaveInstallationHeight}}) {
-            onLeave(orx::ui::addNumberRow(grid, QString::fromUtf8(row.label), row.box, page),
+        for (const Row& row : {Row{"X3   [m]", kX3Box, leaveX3}, Row{"X4   [m]", kX4Box, leaveX4},
+                               Row{"on broad side - nb", kNbBox, leaveGrilleCount},
+                               Row{"db   [m]", kDbBox, leaveGrilleGap},
+                               Row{"H   [m]", kHBox, leaveInstallationHeight}}) {
+            onLeave(forms::ui::addNumberRow(grid, QString::fromUtf8(row.label), row.box, page),
                     row.rule);
         }
         QLineEdit* vol =
-            orx::ui::addNumberRow(grid, QStringLiteral("Vol   [l/s]"), c::kVolBox, page);
+            forms::ui::addNumberRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
         vol->setReadOnly(true);
         vol->setFocusPolicy(Qt::NoFocus);
 
-        auto* place = orx::ui::makeButton(QStringLiteral("Placement"), c::kPlacementButton, page);
+        auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
         auto* show =
-            orx::ui::makeButton(QStringLiteral("Show placement"), c::kShowPlacementButton, page);
+            forms::ui::makeButton(QStringLiteral("Show placement"), kShowPlacementButton, page);
         rules_.onClick(place, [this] { placeGrillesAutomatically(context_); });
         rules_.onClick(show, [this] {
             if (mayShowPlacement(context_)) {
-                orx::ui::showGrilleWallView(context_.state, context_.format, mainWindow_);
+                grilles::ui::showGrilleWallView(context_.state, context_.format, mainWindow_);
             }
         });
         auto* buttons = new QHBoxLayout;
@@ -232,8 +228,8 @@ private:
         buttons->addWidget(show);
         buttons->addStretch();
 
-        auto* sketch = named(new QLabel(page), c::kWallSketch);
-        sketch->setPixmap(QPixmap::fromImage(orx::ui::renderDrawing(
+        auto* sketch = named(new QLabel(page), kWallSketch);
+        sketch->setPixmap(QPixmap::fromImage(results::ui::renderDrawing(
             wallSketch(), QSize(scaledToScreen(page, 400), scaledToScreen(page, 200)))));
 
         auto* layout = new QVBoxLayout(page);
@@ -244,11 +240,10 @@ private:
     }
 
     void buildRegulation(QWidget* page) {
-        auto* dampers =
-            named(new QGroupBox(QStringLiteral("Air flow damper"), page), c::kDamperGroup);
+        auto* dampers = named(new QGroupBox(QStringLiteral("Air flow damper"), page), kDamperGroup);
         auto* damperRow = new QHBoxLayout(dampers);
         const std::array<std::pair<const char*, model::FieldId>, 3> damperButtons{
-            {{"T", c::kDamperT}, {"F", c::kDamperF}, {"E", c::kDamperE}}};
+            {{"T", kDamperTButton}, {"F", kDamperFButton}, {"E", kDamperEButton}}};
         for (std::size_t i = 0; i < damperButtons.size(); ++i) {
             auto* button =
                 named(new QRadioButton(QString::fromUtf8(damperButtons[i].first), dampers),
@@ -259,12 +254,12 @@ private:
         }
 
         auto* ducts = named(new QGroupBox(QStringLiteral("Velocity in the duct ( * )"), page),
-                            c::kDuctVelocityGroup);
+                            kDuctVelocityGroup);
         auto* ductRow = new QHBoxLayout(ducts);
         const std::array<std::pair<const char*, model::FieldId>, 3> ductButtons{
-            {{"vk = 4m/s", c::kDuctVelocity4},
-             {"vk = 6m/s", c::kDuctVelocity6},
-             {"vk = 8m/s", c::kDuctVelocity8}}};
+            {{"vk = 4m/s", kDuctVelocity4Button},
+             {"vk = 6m/s", kDuctVelocity6Button},
+             {"vk = 8m/s", kDuctVelocity8Button}}};
         for (std::size_t i = 0; i < ductButtons.size(); ++i) {
             auto* button = named(new QRadioButton(QString::fromUtf8(ductButtons[i].first), ducts),
                                  ductButtons[i].second);
@@ -273,11 +268,11 @@ private:
             rules_.onClick(button, [this, choice] { chooseDuctVelocity(context_, choice); });
         }
 
-        slider_ = named(new QSlider(Qt::Horizontal, page), c::kRegulationSlider);
+        slider_ = named(new QSlider(Qt::Horizontal, page), kRegulationSlider);
         slider_->setRange(0, kRegulationSliderMaximum);
         slider_->setTickPosition(QSlider::TicksBelow);
         slider_->setTickInterval(25);
-        regulation_ = named(new QLabel(page), c::kRegulationText);
+        regulation_ = named(new QLabel(page), kRegulationText);
         QObject::connect(slider_, &QSlider::valueChanged, this, [this](int position) {
             if (placingSlider_) {
                 return;
@@ -325,9 +320,8 @@ private:
         placingSlider_ = false;
     }
 
-    GrilleFamily family_;
-    orx::ui::InputRules& rules_;
-    pages::PageContext context_;
+    forms::ui::InputRules& rules_;
+    forms::PageContext context_;
     QWidget* mainWindow_;
     QComboBox* type_ = nullptr;
     QComboBox* size_ = nullptr;
@@ -341,7 +335,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<orx::ui::TerminalFamilyPage> createGrillePage(orx::ui::TerminalPageSetup& setup) {
+std::unique_ptr<forms::ui::TerminalFamilyPage>
+createGrillePage(forms::ui::TerminalPageSetup& setup) {
     return std::make_unique<GrillePage>(setup);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/TerminalFamilyPage.h"
+#include "forms/ui/TerminalFamilyPage.h"
 
 #include <memory>
 
@@ -9,6 +9,7 @@ namespace orx::grilles::ui {
 // The grille family's controls on the Grilles page of the main window: model,
 // size, supply and jet angle with the blade-angle picture, the "Placement"
 // and "Regulation" sub-pages; Calculate opens the grille window TForm9.
-std::unique_ptr<orx::ui::TerminalFamilyPage> createGrillePage(orx::ui::TerminalPageSetup& setup);
+std::unique_ptr<forms::ui::TerminalFamilyPage>
+createGrillePage(forms::ui::TerminalPageSetup& setup);
 
 } // namespace orx::grilles::ui

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace orx::ui {
+namespace orx::placement::ui {
+
+using results::ui::renderDrawing;
 
 namespace {
 
@@ -69,4 +71,4 @@ PlacementView::PlacementView(const QString& objectName, const results::Drawing& 
     layout->addWidget(panel);
 }
 
-} // namespace orx::ui
+} // namespace orx::placement::ui

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace orx::ui {
+namespace orx::placement::ui {
 
 // The window "Placement": the drawing of the space on the upper panel, a
 // title and the placement values on the lower one, and "Close". Each
@@ -21,4 +21,4 @@ public:
     static constexpr int kImageHeight = 696;
 };
 
-} // namespace orx::ui
+} // namespace orx::placement::ui

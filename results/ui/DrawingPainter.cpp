@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace orx::ui {
+namespace orx::results::ui {
 
 namespace {
 
@@ -142,4 +142,4 @@ QImage renderDrawing(const results::Drawing& drawing, QSize size) {
     return image;
 }
 
-} // namespace orx::ui
+} // namespace orx::results::ui

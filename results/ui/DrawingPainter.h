@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace orx::ui {
+namespace orx::results::ui {
 
 // The one painter of charts and placement drawings: it scales the drawing's
 // reference canvas uniformly into `target` (centred where the proportions
@@ -22,4 +22,4 @@ QImage renderDrawing(const results::Drawing& drawing, QSize size = {});
 // The font of charts, placement views and the report.
 inline constexpr const char* kDrawingFontFamily = "Arial";
 
-} // namespace orx::ui
+} // namespace orx::results::ui

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <map>
 
-namespace orx::ui {
+namespace orx::results::ui {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::optional<std::string> printReport(QPagedPaintDevice& device,
     return std::nullopt;
 }
 
-} // namespace orx::ui
+} // namespace orx::results::ui

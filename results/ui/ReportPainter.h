@@ -11,7 +11,7 @@
 class QPainter;
 class QPagedPaintDevice;
 
-namespace orx::ui {
+namespace orx::results::ui {
 
 // The report's logo, "halvik logo.bmp" from the program's folder; a null
 // image when it cannot be read.
@@ -30,4 +30,4 @@ void paintReport(QPainter& painter, const QRectF& page, const results::ReportPag
 std::optional<std::string> printReport(QPagedPaintDevice& device,
                                        const results::ReportPage& report);
 
-} // namespace orx::ui
+} // namespace orx::results::ui

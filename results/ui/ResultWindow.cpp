@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-namespace orx::ui {
+namespace orx::results::ui {
 
 namespace {
 
@@ -46,8 +46,8 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
 } // namespace
 
 ResultWindow::ResultWindow(const ResultWindowTraits& traits,
-                           std::unique_ptr<results::ResultFamily> family, model::Prompter& prompter,
-                           QWidget* owner)
+                           std::unique_ptr<results::ResultWindowContent> family,
+                           model::Prompter& prompter, QWidget* owner)
     : QDialog(owner)
     , family_(std::move(family))
     , prompter_(prompter)
@@ -233,4 +233,4 @@ void ResultWindow::print() {
     }
 }
 
-} // namespace orx::ui
+} // namespace orx::results::ui

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Prompter.h"
-#include "results/ResultFamily.h"
+#include "results/ResultWindowContent.h"
 
 #include <QDialog>
 #include <functional>
@@ -13,7 +13,7 @@ class QMenu;
 class QPrinter;
 class QTabWidget;
 
-namespace orx::ui {
+namespace orx::results::ui {
 
 // What sets one family's window apart from the others.
 struct ResultWindowTraits {
@@ -31,11 +31,12 @@ struct ResultWindowTraits {
 class ResultWindow : public QDialog {
     Q_OBJECT
 public:
-    ResultWindow(const ResultWindowTraits& traits, std::unique_ptr<results::ResultFamily> family,
-                 model::Prompter& prompter, QWidget* owner);
+    ResultWindow(const ResultWindowTraits& traits,
+                 std::unique_ptr<results::ResultWindowContent> family, model::Prompter& prompter,
+                 QWidget* owner);
     ~ResultWindow() override;
 
-    results::ResultFamily& family() { return *family_; }
+    results::ResultWindowContent& family() { return *family_; }
     model::Prompter& prompter() { return prompter_; }
 
     // An item of the chart's popup menu.
@@ -63,7 +64,7 @@ private:
     // Runs one computation; reports a failure and returns false.
     bool computed(const std::function<void()>& computation);
 
-    std::unique_ptr<results::ResultFamily> family_;
+    std::unique_ptr<results::ResultWindowContent> family_;
     model::Prompter& prompter_;
     bool hasChart_;
     QTabWidget* pages_ = nullptr;
@@ -75,4 +76,4 @@ private:
     bool shown_ = false;
 };
 
-} // namespace orx::ui
+} // namespace orx::results::ui

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/pages/PageContext.h"
 #include "criteria/CriteriaTables.h"
-#include "tests/app/support/RecordingFormView.h"
-#include "tests/app/support/ScriptedPrompter.h"
+#include "forms/PageContext.h"
+#include "tests/support/RecordingFormView.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <optional>
 #include <string>
@@ -41,7 +41,7 @@ struct DialogFixture {
     model::DesignState state;
     orx::testing::RecordingFormView view;
     orx::testing::ScriptedPrompter prompter;
-    pages::PageContext context{state, view, prompter, model::NumberFormat('.')};
+    forms::PageContext context{state, view, prompter, model::NumberFormat('.')};
 
     void type(std::string_view box, std::string text) { view.type(model::FieldId{box}, text); }
     std::string box(std::string_view name) const { return view.text(model::FieldId{name}); }

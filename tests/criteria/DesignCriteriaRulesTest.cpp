@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 namespace orx::criteria {
+
+using forms::PageContext;
 namespace {
 
 using fakes::DialogFixture;

@@ -1,7 +1,7 @@
 #include "data/tool/DatabaseBuilder.h"
 
 #include "engine/SqliteProductData.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

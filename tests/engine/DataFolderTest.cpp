@@ -1,6 +1,6 @@
 #include "engine/DataFolder.h"
 
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

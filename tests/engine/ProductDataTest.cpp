@@ -1,6 +1,6 @@
 #include "engine/InMemoryProductData.h"
 #include "engine/SqliteProductData.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

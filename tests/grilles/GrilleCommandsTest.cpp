@@ -1,6 +1,6 @@
 #include "app/cli/Command.h"
 #include "model/ProjectFile.h"
-#include "tests/app/support/CommandRun.h"
+#include "tests/support/CommandRun.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,12 +9,17 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace orx::cli {
+namespace orx::grilles {
+
+using app::cli::kExitCheckFailed;
+using app::cli::kExitFileOrDataError;
+using app::cli::kExitOk;
+using app::cli::kExitUsage;
 namespace {
 
-using orx::test_support::CommandRun;
-using orx::test_support::fileContents;
-using orx::test_support::runCommand;
+using orx::testing::CommandRun;
+using orx::testing::fileContents;
+using orx::testing::runCommand;
 
 namespace fs = std::filesystem;
 
@@ -108,4 +113,4 @@ TEST_F(GrilleCommands, UsageAndFileErrorsHaveTheirExitCodes) {
 }
 
 } // namespace
-} // namespace orx::cli
+} // namespace orx::grilles

@@ -95,7 +95,7 @@ const Scenario& scenario(std::string_view name) {
     throw std::logic_error("no scenario " + std::string(name));
 }
 
-class JetModelCase : public testing::TestWithParam<Scenario> {};
+class JetModelCase : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(JetModelCase, LandsInItsCaseWithTheReferenceVelocities) {
     const Scenario& s = GetParam();
@@ -106,8 +106,8 @@ TEST_P(JetModelCase, LandsInItsCaseWithTheReferenceVelocities) {
     EXPECT_NEAR(result.vH2, s.vH2, 5e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JetModelCase, testing::ValuesIn(kScenarios),
-                         [](const testing::TestParamInfo<Scenario>& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, JetModelCase, ::testing::ValuesIn(kScenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -1,9 +1,9 @@
 #include "grilles/GrillePageRules.h"
 
-#include "app/pages/CalculateCourse.h"
-#include "app/pages/ControlNames.h"
+#include "forms/CalculateCourse.h"
+#include "forms/TerminalPages.h"
 #include "grilles/GrilleControls.h"
-#include "tests/app/pages/PageFixture.h"
+#include "tests/support/PageFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -12,7 +12,6 @@
 namespace orx::grilles {
 namespace {
 
-namespace c = controls;
 using orx::testing::PageFixture;
 
 TEST(TrBladeAngle, FollowsTheSupplyTemperature) {
@@ -30,9 +29,9 @@ TEST(TrBladeAngle, IsComputedForTrModelsAndShownWhole) {
     f.state.tz = 22.0 + 273.0;
     chooseGrilleType(f.context, 8);
     EXPECT_NEAR(f.state.grille.jetAngle, -20.24, 0.005);
-    EXPECT_EQ(f.view.text(c::kJetAngleBox), "-20");
+    EXPECT_EQ(f.view.text(kJetAngleBox), "-20");
     EXPECT_EQ(f.state.grille.size, 0);
-    EXPECT_EQ(f.view.currentIndex(c::kSizeList), 0);
+    EXPECT_EQ(f.view.currentIndex(kSizeList), 0);
 
     // Leaving the box that shows it keeps the unrounded angle.
     EXPECT_TRUE(leaveJetAngle(f.context));
@@ -41,7 +40,7 @@ TEST(TrBladeAngle, IsComputedForTrModelsAndShownWhole) {
     // Leaving the supply temperature refreshes it.
     f.state.tz = 26.5 + 273.0;
     GrilleFamily().supplyTemperatureChanged(f.context);
-    EXPECT_EQ(f.view.text(c::kJetAngleBox), "-53");
+    EXPECT_EQ(f.view.text(kJetAngleBox), "-53");
 
     chooseGrilleType(f.context, 0);
     f.state.tz = 20.0 + 273.0;
@@ -69,7 +68,7 @@ TEST(JetAngleBox, GA30AndGA40AllowOnlyTheirAngles) {
           Case{0, "12.5", ""}, Case{8, "", ""}, Case{0, "", "Determine angle of the jet !"}}) {
         PageFixture f;
         f.state.grille.type = k.type;
-        f.view.type(c::kJetAngleBox, k.text);
+        f.view.type(kJetAngleBox, k.text);
         const bool accepted = leaveJetAngle(f.context);
         EXPECT_EQ(accepted, std::string(k.message).empty()) << k.type << " " << k.text;
         if (!accepted) {
@@ -88,7 +87,7 @@ TEST(Regulation, TheDamperSetsTheRegulationAndItsControls) {
     EXPECT_FALSE(t.enabled);
     EXPECT_FALSE(f.view.enabled["TrackBar1"]);
     EXPECT_FALSE(f.view.enabled["GroupBox2"]);
-    EXPECT_EQ(f.view.text(c::kRegulationText), "50 %");
+    EXPECT_EQ(f.view.text(kRegulationText), "50 %");
 
     const RegulationSlider fSlider = chooseDamper(f.context, 1);
     EXPECT_EQ(f.state.grille.regulation, 100.0);
@@ -101,16 +100,16 @@ TEST(Regulation, TheDamperSetsTheRegulationAndItsControls) {
     EXPECT_TRUE(f.view.enabled["TrackBar1"]);
     moveRegulationSlider(f.context, 75);
     EXPECT_EQ(f.state.grille.regulation, 25.0);
-    EXPECT_EQ(f.view.text(c::kRegulationText), "25 %");
+    EXPECT_EQ(f.view.text(kRegulationText), "25 %");
     EXPECT_EQ(regulationSliderOf(f.state).position, 75);
 }
 
 TEST(Regulation, DamperTShowsFiftyPercentWhateverIsStored) {
     PageFixture f; // a new project: damper T with the stored regulation at 100 %
     showGrillePage(f.context);
-    EXPECT_EQ(f.view.text(c::kRegulationText), "50 %");
-    EXPECT_TRUE(f.view.isChecked(c::kDamperT));
-    EXPECT_TRUE(f.view.isChecked(c::kDuctVelocity4));
+    EXPECT_EQ(f.view.text(kRegulationText), "50 %");
+    EXPECT_TRUE(f.view.isChecked(kDamperTButton));
+    EXPECT_TRUE(f.view.isChecked(kDuctVelocity4Button));
     EXPECT_EQ(regulationSliderOf(f.state).position, 50);
 }
 
@@ -120,12 +119,12 @@ TEST(GrilleSupply, OppositeWallsHalveTheFlowOfEachGrille) {
     f.state.grille.nb = 4;
     chooseSupply(f.context, 1);
     EXPECT_DOUBLE_EQ(f.state.grille.Vol, 30.0);
-    EXPECT_EQ(f.view.text(c::kVolBox), "30.0");
+    EXPECT_EQ(f.view.text(kVolBox), "30.0");
     chooseSupply(f.context, 0);
     EXPECT_DOUBLE_EQ(f.state.grille.Vol, 60.0);
     f.state.qSpace = 120;
     GrilleFamily().flowChanged(f.context);
-    EXPECT_EQ(f.view.text(c::kVolBox), "30.0");
+    EXPECT_EQ(f.view.text(kVolBox), "30.0");
 }
 
 // A design that passes every check: a classroom cooled from one wall.
@@ -212,17 +211,17 @@ TEST(GrilleCalculate, ChecksRunInOrderAndTheFirstFailureIsReported) {
              s.spaceLength = 0;
          }},
     };
-    const pages::TerminalPage& page = pages::terminalPage(pages::TerminalPageKind::grilles);
+    const forms::TerminalPage& page = forms::terminalPage(forms::TerminalPageKind::grilles);
     const GrilleFamily family;
     {
         CalculateFixture f;
-        EXPECT_TRUE(pages::runCalculateChecks(f.context, page, &family));
+        EXPECT_TRUE(forms::runCalculateChecks(f.context, page, &family));
         EXPECT_TRUE(f.prompter.messages.empty());
     }
     for (const Case& k : cases) {
         CalculateFixture f;
         k.edit(f.state);
-        EXPECT_FALSE(pages::runCalculateChecks(f.context, page, &family));
+        EXPECT_FALSE(forms::runCalculateChecks(f.context, page, &family));
         EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{k.message});
     }
     // Two failures at once: only the earlier check speaks.

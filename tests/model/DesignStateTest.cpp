@@ -3,7 +3,6 @@
 #include "model/CatalogueIndex.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace orx::model {
@@ -57,8 +56,8 @@ TEST(ResetToDefaults, AssignsTheDefaultsAndKeepsWhatANewProjectKeeps) {
     EXPECT_EQ(s.LpA, 35.0);
     EXPECT_EQ(s.reverberationTime, 1.0);
     EXPECT_EQ(s.occupiedZoneHeight, 1.8);
-    for (int category : {s.thermalCategory, s.draughtCategory, s.airQualityCategory,
-                         s.co2Category, s.acousticCategory}) {
+    for (int category : {s.thermalCategory, s.draughtCategory, s.airQualityCategory, s.co2Category,
+                         s.acousticCategory}) {
         EXPECT_EQ(category, 1);
     }
     EXPECT_EQ(s.grille.regulation, 100.0);
@@ -105,7 +104,7 @@ struct FlowCase {
     }
 };
 
-class FlowTriple : public testing::TestWithParam<FlowCase> {};
+class FlowTriple : public ::testing::TestWithParam<FlowCase> {};
 
 TEST_P(FlowTriple, ComputesTheOtherTwoInATenBySixByThreeRoom) {
     const FlowCase& c = GetParam();
@@ -122,9 +121,9 @@ TEST_P(FlowTriple, ComputesTheOtherTwoInATenBySixByThreeRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FlowTriple,
-                         testing::Values(FlowCase{FlowField::perFloorArea, 5.0, 5.0, 300.0, 6.0},
-                                         FlowCase{FlowField::inSpace, 300.0, 5.0, 300.0, 6.0},
-                                         FlowCase{FlowField::airChange, 6.0, 5.0, 300.0, 6.0}));
+                         ::testing::Values(FlowCase{FlowField::perFloorArea, 5.0, 5.0, 300.0, 6.0},
+                                           FlowCase{FlowField::inSpace, 300.0, 5.0, 300.0, 6.0},
+                                           FlowCase{FlowField::airChange, 6.0, 5.0, 300.0, 6.0}));
 
 TEST(FlowTripleGuard, WithAnUnsetRoomStoresZeroInsteadOfAnInfinity) {
     DesignState s;

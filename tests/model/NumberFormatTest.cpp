@@ -1,9 +1,8 @@
 #include "model/NumberFormat.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace orx::model {
 namespace {
@@ -17,7 +16,7 @@ struct ParseCase {
     }
 };
 
-class NumberParsing : public testing::TestWithParam<ParseCase> {};
+class NumberParsing : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(NumberParsing, IsStrictAboutTheWholeText) {
     const ParseCase& c = GetParam();
@@ -26,16 +25,16 @@ TEST_P(NumberParsing, IsStrictAboutTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     , NumberParsing,
-    testing::Values(ParseCase{'.', "1.5", 1.5}, ParseCase{'.', " -3 ", -3.0},
-                    ParseCase{'.', "+2", 2.0}, ParseCase{'.', ".5", 0.5},
-                    ParseCase{'.', "5.", 5.0}, ParseCase{'.', "1.5e3", 1500.0},
-                    ParseCase{',', "12,25", 12.25}, ParseCase{',', "12.25", std::nullopt},
-                    ParseCase{'.', "12,25", std::nullopt}, ParseCase{'.', "", std::nullopt},
-                    ParseCase{'.', "  ", std::nullopt}, ParseCase{'.', "abc", std::nullopt},
-                    ParseCase{'.', "1.5m", std::nullopt}, ParseCase{'.', "1e", std::nullopt},
-                    ParseCase{'.', "-", std::nullopt}, ParseCase{'.', ".", std::nullopt},
-                    ParseCase{'.', "1e999", std::nullopt}, ParseCase{'.', "inf", std::nullopt},
-                    ParseCase{'.', "nan", std::nullopt}, ParseCase{'.', "0x10", std::nullopt}));
+    ::testing::Values(ParseCase{'.', "1.5", 1.5}, ParseCase{'.', " -3 ", -3.0},
+                      ParseCase{'.', "+2", 2.0}, ParseCase{'.', ".5", 0.5},
+                      ParseCase{'.', "5.", 5.0}, ParseCase{'.', "1.5e3", 1500.0},
+                      ParseCase{',', "12,25", 12.25}, ParseCase{',', "12.25", std::nullopt},
+                      ParseCase{'.', "12,25", std::nullopt}, ParseCase{'.', "", std::nullopt},
+                      ParseCase{'.', "  ", std::nullopt}, ParseCase{'.', "abc", std::nullopt},
+                      ParseCase{'.', "1.5m", std::nullopt}, ParseCase{'.', "1e", std::nullopt},
+                      ParseCase{'.', "-", std::nullopt}, ParseCase{'.', ".", std::nullopt},
+                      ParseCase{'.', "1e999", std::nullopt}, ParseCase{'.', "inf", std::nullopt},
+                      ParseCase{'.', "nan", std::nullopt}, ParseCase{'.', "0x10", std::nullopt}));
 
 TEST(NumberFormatting, UsesTheSeparatorInPlaceOfTheFullStop) {
     EXPECT_EQ(NumberFormat('.').fixed(16.0, 1), "16.0");

@@ -2,12 +2,11 @@
 
 #include "model/ProductIdentity.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -41,12 +40,12 @@ void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class TemporaryFolder : public testing::Test {
+class TemporaryFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
                   ("orx-test-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -145,9 +144,8 @@ std::string withLine(int number, const std::string& replacement) {
 }
 
 TEST(ProjectFileReading, TokensAreReadAsTheCLibraryReadsThem) {
-    const auto read =
-        parseProject(withLine(12, "10.5m 6,5 abc +3.25e0 -.5 1.8xyz extra tokens"), newProject(),
-                     "x.orx");
+    const auto read = parseProject(withLine(12, "10.5m 6,5 abc +3.25e0 -.5 1.8xyz extra tokens"),
+                                   newProject(), "x.orx");
     ASSERT_TRUE(read.state) << read.error.message;
     EXPECT_EQ(read.state->spaceLength, 10.5);
     EXPECT_EQ(read.state->spaceWidth, 6.0);
@@ -156,9 +154,8 @@ TEST(ProjectFileReading, TokensAreReadAsTheCLibraryReadsThem) {
     EXPECT_EQ(read.state->floorArea, -0.5);
     EXPECT_EQ(read.state->occupiedZoneHeight, 1.8);
 
-    const auto integers =
-        parseProject(withLine(11, "2.9 x7 -1 35 0 0." + std::string(400, '0') + "1"), newProject(),
-                     "x.orx");
+    const auto integers = parseProject(
+        withLine(11, "2.9 x7 -1 35 0 0." + std::string(400, '0') + "1"), newProject(), "x.orx");
     ASSERT_TRUE(integers.state) << integers.error.message;
     EXPECT_EQ(integers.state->spaceTypeLevel, 2);
     EXPECT_EQ(integers.state->spaceTypeNode, 0);
@@ -225,7 +222,8 @@ struct RefusedCase {
 
 TEST(ProjectFileReading, RefusesFilesThatAreNotCompleteProjects) {
     const std::string complete = serializeProject(newProject());
-    const std::string sixteenLines = complete.substr(0, complete.rfind('\n', complete.size() - 2) + 1);
+    const std::string sixteenLines =
+        complete.substr(0, complete.rfind('\n', complete.size() - 2) + 1);
     const RefusedCase cases[] = {
         {"empty file", "", "Project file \"p.orx\" ends before line 17 (it has 0 lines)"},
         {"16 lines", sixteenLines, "Project file \"p.orx\" ends before line 17 (it has 16 lines)"},

@@ -1,30 +1,27 @@
 #include "app/cli/Command.h"
-#include "tests/app/support/CommandRun.h"
-
 #include "model/ProjectFile.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/CommandRun.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
-namespace orx::cli {
+namespace orx::app::cli {
 namespace {
 
-using orx::test_support::CommandRun;
-using orx::test_support::fileContents;
-using orx::test_support::runCommand;
+using orx::testing::CommandRun;
+using orx::testing::fileContents;
+using orx::testing::runCommand;
 
 namespace fs = std::filesystem;
 
-
-class ProjectCommands : public testing::Test {
+class ProjectCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
                   ("orx-cli-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -77,4 +74,4 @@ TEST(Dispatcher, UsageErrorsExitTwo) {
 }
 
 } // namespace
-} // namespace orx::cli
+} // namespace orx::app::cli

@@ -1,10 +1,11 @@
 #include "app/pages/ProjectRules.h"
 
-#include "app/pages/ChangeTracking.h"
-#include "app/pages/ControlNames.h"
+#include "app/pages/MainWindowControls.h"
+#include "forms/ChangeTracking.h"
+#include "forms/TerminalPages.h"
 #include "model/ProjectFile.h"
-#include "tests/app/support/RecordingFormView.h"
-#include "tests/app/support/ScriptedPrompter.h"
+#include "tests/support/RecordingFormView.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <array>
 #include <filesystem>
@@ -12,10 +13,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-namespace orx::pages {
+namespace orx::app::pages {
+
+using forms::PageContext;
+using forms::ProjectSnapshot;
+using forms::TerminalFamily;
+using forms::TerminalPageKind;
 namespace {
 
-namespace mw = mainwindow;
 using Answer = model::SaveChangesAnswer;
 using Kind = testing::ScriptedPrompter::Kind;
 
@@ -50,19 +55,19 @@ protected:
 };
 
 TEST_F(ProjectRules, LeavingAProjectBoxStoresItsWholeText) {
-    view.type(mw::kDesignedByBox, "  J. Doe ");
-    leaveProjectText(context, mw::kDesignedByBox);
+    view.type(kDesignedByBox, "  J. Doe ");
+    leaveProjectText(context, kDesignedByBox);
     EXPECT_EQ(state.designedBy.str(), "  J. Doe ");
-    view.type(mw::kInformationBox, "");
+    view.type(kInformationBox, "");
     state.information = "old";
-    leaveProjectText(context, mw::kInformationBox);
+    leaveProjectText(context, kInformationBox);
     EXPECT_EQ(state.information.str(), "");
 }
 
 TEST_F(ProjectRules, NewProjectEmptiesTheTextsAndEveryBox) {
     state.project = "Office";
     state.grille.X3 = 0.75;
-    view.type(mw::kProjectBox, "Office");
+    view.type(kProjectBox, "Office");
 
     EXPECT_TRUE(newProject(context));
 
@@ -82,7 +87,9 @@ TEST_F(ProjectRules, NewProjectEmptiesTheTextsAndEveryBox) {
 class FourModelFamily final : public TerminalFamily {
 public:
     TerminalPageKind page() const override { return TerminalPageKind::grilles; }
-    std::optional<std::string> calculateChecks(PageContext&) const override { return {}; }
+    std::optional<std::string> calculateChecks(const model::DesignState&) const override {
+        return {};
+    }
     std::vector<model::StoredIndex> storedIndices(const model::DesignState& s) const override {
         return {{"grille type", s.grille.type, 4}, {"grille size", s.grille.size, 4}};
     }
@@ -240,9 +247,9 @@ TEST_F(ProjectRules, SaveThenOpenGivesBackEveryField) {
 
     EXPECT_EQ(model::serializeProject(state), saved);
     EXPECT_EQ(view.emptied, 1);
-    EXPECT_EQ(view.text(mw::kProjectBox), "Office 3.12");
-    EXPECT_EQ(view.text(mw::kInformationBox), "Second floor");
-    EXPECT_EQ(view.text(mw::kCustomerBox), "");
+    EXPECT_EQ(view.text(kProjectBox), "Office 3.12");
+    EXPECT_EQ(view.text(kInformationBox), "Second floor");
+    EXPECT_EQ(view.text(kCustomerBox), "");
 }
 
 TEST_F(ProjectRules, ARefusedFileIsReportedAndTheStateStaysAsItWas) {
@@ -279,4 +286,4 @@ TEST(ChangeTracking, AnyChangeOfASavedFieldMarksTheProject) {
 }
 
 } // namespace
-} // namespace orx::pages
+} // namespace orx::app::pages

@@ -1,14 +1,16 @@
 #include "app/pages/SpaceDefinitionRules.h"
 
-#include "app/pages/ControlNames.h"
-#include "tests/app/pages/PageFixture.h"
+#include "app/pages/MainWindowControls.h"
+#include "forms/TerminalPages.h"
+#include "tests/support/PageFixture.h"
 
 #include <gtest/gtest.h>
 
-namespace orx::pages {
+namespace orx::app::pages {
+
+using forms::PageContext;
 namespace {
 
-namespace mw = mainwindow;
 using testing::PageFixture;
 
 struct DimensionCase {
@@ -45,27 +47,27 @@ TEST_P(LeavingADimension, StoresBeforeTheRangeTestAndNamesTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     SpaceDefinition, LeavingADimension,
-    ::testing::Values(DimensionCase{"lengthTooShortKept", &leaveSpaceLength, mw::kSpaceLengthBox,
+    ::testing::Values(DimensionCase{"lengthTooShortKept", &leaveSpaceLength, kSpaceLengthBox,
                                     &model::DesignState::spaceLength, "1.5", '.', 1.5,
                                     "Minimum value for space length is 2.0m !", false},
-                      DimensionCase{"lengthCommaLocale", &leaveSpaceLength, mw::kSpaceLengthBox,
+                      DimensionCase{"lengthCommaLocale", &leaveSpaceLength, kSpaceLengthBox,
                                     &model::DesignState::spaceLength, "1,5", ',', 1.5,
                                     "Minimum value for space length is 2,0m !", false},
-                      DimensionCase{"lengthAtMinimum", &leaveSpaceLength, mw::kSpaceLengthBox,
+                      DimensionCase{"lengthAtMinimum", &leaveSpaceLength, kSpaceLengthBox,
                                     &model::DesignState::spaceLength, "2.0", '.', 2.0, "", true},
-                      DimensionCase{"lengthEmpty", &leaveSpaceLength, mw::kSpaceLengthBox,
+                      DimensionCase{"lengthEmpty", &leaveSpaceLength, kSpaceLengthBox,
                                     &model::DesignState::spaceLength, "", '.', 7.0,
                                     "Determine space length !", false},
-                      DimensionCase{"lengthNotANumber", &leaveSpaceLength, mw::kSpaceLengthBox,
+                      DimensionCase{"lengthNotANumber", &leaveSpaceLength, kSpaceLengthBox,
                                     &model::DesignState::spaceLength, "1.5", ',', 7.0,
                                     "'1.5' is not a valid floating point value", false},
-                      DimensionCase{"widthTooShort", &leaveSpaceWidth, mw::kSpaceWidthBox,
+                      DimensionCase{"widthTooShort", &leaveSpaceWidth, kSpaceWidthBox,
                                     &model::DesignState::spaceWidth, "1.99", '.', 1.99,
                                     "Minimum value for space width is 2.0m !", false},
-                      DimensionCase{"widthEmpty", &leaveSpaceWidth, mw::kSpaceWidthBox,
+                      DimensionCase{"widthEmpty", &leaveSpaceWidth, kSpaceWidthBox,
                                     &model::DesignState::spaceWidth, "", '.', 7.0,
                                     "Determine space width !", false},
-                      DimensionCase{"widthGiven", &leaveSpaceWidth, mw::kSpaceWidthBox,
+                      DimensionCase{"widthGiven", &leaveSpaceWidth, kSpaceWidthBox,
                                     &model::DesignState::spaceWidth, "6", '.', 6.0, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -87,11 +89,11 @@ TEST_P(LeavingTheHeight, ReadsAllThreeAndShowsAreaAndVolumeOnlyForAnAcceptableHe
     const HeightCase& c = GetParam();
     PageFixture f;
     f.state.spaceHeight = 7.0;
-    f.view.type(mw::kSpaceLengthBox, c.length);
-    f.view.type(mw::kSpaceWidthBox, c.width);
-    f.view.type(mw::kSpaceHeightBox, c.height);
-    f.view.type(mw::kFloorAreaBox, "old");
-    f.view.type(mw::kSpaceVolumeBox, "old");
+    f.view.type(kSpaceLengthBox, c.length);
+    f.view.type(kSpaceWidthBox, c.width);
+    f.view.type(kSpaceHeightBox, c.height);
+    f.view.type(kFloorAreaBox, "old");
+    f.view.type(kSpaceVolumeBox, "old");
 
     const bool accepted = leaveSpaceHeight(f.context);
 
@@ -102,8 +104,8 @@ TEST_P(LeavingTheHeight, ReadsAllThreeAndShowsAreaAndVolumeOnlyForAnAcceptableHe
     } else {
         EXPECT_TRUE(f.prompter.messages.empty());
     }
-    EXPECT_EQ(f.view.text(mw::kFloorAreaBox), c.floorArea);
-    EXPECT_EQ(f.view.text(mw::kSpaceVolumeBox), c.spaceVolume);
+    EXPECT_EQ(f.view.text(kFloorAreaBox), c.floorArea);
+    EXPECT_EQ(f.view.text(kSpaceVolumeBox), c.spaceVolume);
     EXPECT_DOUBLE_EQ(f.state.spaceHeight, c.storedHeight);
 }
 
@@ -136,7 +138,7 @@ TEST_P(LeavingTheOccupiedZone, AcceptsUpToTwentyCentimetresBelowTheCeiling) {
     const OccupiedZoneCase& c = GetParam();
     PageFixture f(c.separator);
     f.state.spaceHeight = c.spaceHeight;
-    f.view.type(mw::kOccupiedZoneBox, c.typed);
+    f.view.type(kOccupiedZoneBox, c.typed);
 
     EXPECT_EQ(leaveOccupiedZoneHeight(f.context), *c.message == '\0');
 
@@ -165,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LeavingTheOccupiedZone, StoresTheValueEvenWhenRefused) {
     PageFixture f;
     f.state.spaceHeight = 3.0;
-    f.view.type(mw::kOccupiedZoneBox, "2.81");
+    f.view.type(kOccupiedZoneBox, "2.81");
     leaveOccupiedZoneHeight(f.context);
     EXPECT_DOUBLE_EQ(f.state.occupiedZoneHeight, 2.81);
 }
@@ -174,23 +176,23 @@ TEST(ShowingTheSpaceDefinition, FillsWhatIsGivenAndFocusesTheLength) {
     PageFixture f(',');
     f.state.spaceLength = 10.0;
     f.state.spaceWidth = 6.4;
-    f.view.type(mw::kSpaceHeightBox, "typed");
+    f.view.type(kSpaceHeightBox, "typed");
 
     showSpaceDefinition(f.context);
 
-    EXPECT_EQ(f.view.text(mw::kSpaceLengthBox), "10,0");
-    EXPECT_EQ(f.view.text(mw::kSpaceWidthBox), "6,4");
-    EXPECT_EQ(f.view.text(mw::kSpaceHeightBox), "typed"); // a dimension of 0 is not written
-    EXPECT_EQ(f.view.text(mw::kFloorAreaBox), "");        // nor the area without all three
-    EXPECT_EQ(f.view.text(mw::kOccupiedZoneBox), "1,8");
+    EXPECT_EQ(f.view.text(kSpaceLengthBox), "10,0");
+    EXPECT_EQ(f.view.text(kSpaceWidthBox), "6,4");
+    EXPECT_EQ(f.view.text(kSpaceHeightBox), "typed"); // a dimension of 0 is not written
+    EXPECT_EQ(f.view.text(kFloorAreaBox), "");        // nor the area without all three
+    EXPECT_EQ(f.view.text(kOccupiedZoneBox), "1,8");
     EXPECT_EQ(f.view.focus, "Edit1");
 
     f.state.spaceHeight = 3.0;
     showSpaceDefinition(f.context);
-    EXPECT_EQ(f.view.text(mw::kFloorAreaBox), "64,0");
-    EXPECT_EQ(f.view.text(mw::kSpaceVolumeBox), "192,0");
+    EXPECT_EQ(f.view.text(kFloorAreaBox), "64,0");
+    EXPECT_EQ(f.view.text(kSpaceVolumeBox), "192,0");
     EXPECT_DOUBLE_EQ(f.state.spaceVolume, 192.0);
 }
 
 } // namespace
-} // namespace orx::pages
+} // namespace orx::app::pages

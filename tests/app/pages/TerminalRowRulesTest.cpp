@@ -1,11 +1,20 @@
 #include "app/pages/TerminalRowRules.h"
 
-#include "app/pages/ControlNames.h"
-#include "tests/app/pages/PageFixture.h"
+#include "app/pages/MainWindowControls.h"
+#include "forms/TerminalPages.h"
+#include "tests/support/PageFixture.h"
 
 #include <gtest/gtest.h>
 
-namespace orx::pages {
+namespace orx::app::pages {
+
+using forms::PageContext;
+using forms::SharedRow;
+using forms::TerminalFamily;
+using forms::TerminalPage;
+using forms::terminalPage;
+using forms::TerminalPageKind;
+using forms::terminalPages;
 namespace {
 
 using model::FlowField;
@@ -31,7 +40,9 @@ public:
         seenQSpace = context.state.qSpace;
     }
     void supplyTemperatureChanged(PageContext&) const override { ++temperatureCalls; }
-    std::optional<std::string> calculateChecks(PageContext&) const override { return {}; }
+    std::optional<std::string> calculateChecks(const model::DesignState&) const override {
+        return {};
+    }
 
     mutable int flowCalls = 0;
     mutable int temperatureCalls = 0;
@@ -287,7 +298,7 @@ TEST(FlowInCubicMetres, TheDialogConvertsToLitresPerSecondAndTheRowShowsThreeDec
     EXPECT_EQ(dialog.focus, "Edit1");
     EXPECT_EQ(f.state.qSpace, 0.0);
 
-    dialog.type(flowdialog::kFlowBox, "1080");
+    dialog.type(kFlowDialogBox, "1080");
     EXPECT_TRUE(acceptFlowInCubicMetres(dialogContext));
     EXPECT_DOUBLE_EQ(f.state.qSpace, 300.0);
 
@@ -297,4 +308,4 @@ TEST(FlowInCubicMetres, TheDialogConvertsToLitresPerSecondAndTheRowShowsThreeDec
 }
 
 } // namespace
-} // namespace orx::pages
+} // namespace orx::app::pages

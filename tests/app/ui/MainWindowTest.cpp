@@ -1,9 +1,10 @@
 #include "app/ui/MainWindow.h"
 
-#include "app/pages/ControlNames.h"
-#include "app/ui/QtPrompter.h"
+#include "app/pages/MainWindowControls.h"
+#include "forms/TerminalPages.h"
+#include "forms/ui/QtPrompter.h"
 #include "model/ProjectFile.h"
-#include "tests/app/support/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,10 +20,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace orx::ui {
+namespace orx::app::ui {
+
+using forms::ui::QtPrompter;
 namespace {
 
-namespace mw = pages::mainwindow;
 using testing::ScriptedPrompter;
 using Kind = ScriptedPrompter::Kind;
 
@@ -66,7 +68,7 @@ protected:
         return widget;
     }
     QLineEdit* box(model::FieldId field) { return control<QLineEdit>(field.name); }
-    QTabWidget* pages() { return control<QTabWidget>(mw::kPages); }
+    QTabWidget* pages() { return control<QTabWidget>(pages::kMainPageControl); }
 
     // Types text into a box that has the focus and leaves it with Tab.
     void typeAndLeave(model::FieldId field, const QString& text) {
@@ -107,7 +109,7 @@ TEST_F(MainWindowTest, StartsWithTheDefaultsTheLogoAndTheFocusOnProject) {
 
 TEST_F(MainWindowTest, LeavingABoxRunsItsRuleOnceAndGivesTheFocusBack) {
     pages()->setCurrentIndex(1);
-    typeAndLeave(mw::kSpaceLengthBox, "1.5");
+    typeAndLeave(pages::kSpaceLengthBox, "1.5");
     QTest::qWait(20);
 
     EXPECT_EQ(scripted.texts(),
@@ -115,7 +117,7 @@ TEST_F(MainWindowTest, LeavingABoxRunsItsRuleOnceAndGivesTheFocusBack) {
     EXPECT_EQ(state.spaceLength, 1.5);
     EXPECT_EQ(focused(), "Edit1");
 
-    typeAndLeave(mw::kSpaceLengthBox, "10");
+    typeAndLeave(pages::kSpaceLengthBox, "10");
     QTest::qWait(20);
     EXPECT_EQ(scripted.messages.size(), 1u);
     EXPECT_EQ(state.spaceLength, 10.0);
@@ -123,9 +125,9 @@ TEST_F(MainWindowTest, LeavingABoxRunsItsRuleOnceAndGivesTheFocusBack) {
 }
 
 TEST_F(MainWindowTest, AButtonClickedAfterTypingRunsTheBoxsRuleFirst) {
-    const pages::TerminalPage& grilles = pages::terminalPage(pages::TerminalPageKind::grilles);
+    const forms::TerminalPage& grilles = forms::terminalPage(forms::TerminalPageKind::grilles);
     pages()->setCurrentIndex(2);
-    QLineEdit* temperature = box(grilles.row(pages::SharedRow::operativeTemperature));
+    QLineEdit* temperature = box(grilles.row(forms::SharedRow::operativeTemperature));
     auto* calculate = control<QPushButton>(grilles.calculateButton.name);
 
     temperature->setFocus(Qt::MouseFocusReason);
@@ -147,15 +149,15 @@ TEST_F(MainWindowTest, AButtonClickedAfterTypingRunsTheBoxsRuleFirst) {
 
 TEST_F(MainWindowTest, AnyEditOfASavedFieldMarksTheProject) {
     pages()->setCurrentIndex(3);
-    const pages::TerminalPage& diffusers = pages::terminalPage(pages::TerminalPageKind::diffusers);
-    typeAndLeave(diffusers.row(pages::SharedRow::permissibleVelocity), "0.20");
+    const forms::TerminalPage& diffusers = forms::terminalPage(forms::TerminalPageKind::diffusers);
+    typeAndLeave(diffusers.row(forms::SharedRow::permissibleVelocity), "0.20");
     EXPECT_EQ(state.modified, 0); // the same value as before
-    typeAndLeave(diffusers.row(pages::SharedRow::permissibleVelocity), "0.25");
+    typeAndLeave(diffusers.row(forms::SharedRow::permissibleVelocity), "0.25");
     EXPECT_EQ(state.modified, 1);
 }
 
 TEST_F(MainWindowTest, TheCubicMetreDialogFillsTheFlowInTheSpace) {
-    const pages::TerminalPage& nozzles = pages::terminalPage(pages::TerminalPageKind::nozzles);
+    const forms::TerminalPage& nozzles = forms::terminalPage(forms::TerminalPageKind::nozzles);
     pages()->setCurrentIndex(6);
     bool sawDialog = false;
     whenModalOpens([&sawDialog](QWidget* dialog) {
@@ -167,7 +169,7 @@ TEST_F(MainWindowTest, TheCubicMetreDialogFillsTheFlowInTheSpace) {
 
     EXPECT_TRUE(sawDialog);
     EXPECT_DOUBLE_EQ(state.qSpace, 300.0);
-    EXPECT_EQ(box(nozzles.row(pages::SharedRow::flowInSpace))->text(), "300.000");
+    EXPECT_EQ(box(nozzles.row(forms::SharedRow::flowInSpace))->text(), "300.000");
     EXPECT_TRUE(eventually([this] { return focused() == "Edit103"; })) << focused().toStdString();
 }
 
@@ -206,7 +208,7 @@ class DiscardingChanges : public MainWindowTest,
 
 TEST_P(DiscardingChanges, AsksFirstAndHonoursTheAnswer) {
     const DiscardCase& c = GetParam();
-    typeAndLeave(mw::kProjectBox, "Office");
+    typeAndLeave(pages::kProjectBox, "Office");
     ASSERT_EQ(state.modified, 1);
 
     QTemporaryDir folder;
@@ -222,10 +224,10 @@ TEST_P(DiscardingChanges, AsksFirstAndHonoursTheAnswer) {
 
     switch (c.path) {
     case Path::newProject:
-        QTest::mouseClick(control<QPushButton>(mw::kNewProjectButton.name), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(pages::kNewProjectButton.name), Qt::LeftButton);
         break;
     case Path::openProject:
-        QTest::mouseClick(control<QPushButton>(mw::kOpenProjectButton.name), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(pages::kOpenProjectButton.name), Qt::LeftButton);
         break;
     case Path::closeButton:
         pages()->setCurrentWidget(control<QPushButton>(c.closeButton)->parentWidget());
@@ -300,7 +302,7 @@ TEST_F(MainWindowWithMessageBoxes, AMessageBoxGivesTheFocusBackToTheBox) {
         shownText = messageBox->text();
         QTest::keyClick(messageBox, Qt::Key_Return);
     });
-    typeAndLeave(mw::kSpaceLengthBox, "1.5");
+    typeAndLeave(pages::kSpaceLengthBox, "1.5");
     QTest::qWait(200);
 
     EXPECT_EQ(boxesShown, 1);
@@ -310,4 +312,4 @@ TEST_F(MainWindowWithMessageBoxes, AMessageBoxGivesTheFocusBackToTheBox) {
 }
 
 } // namespace
-} // namespace orx::ui
+} // namespace orx::app::ui

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace orx::ui {
+namespace orx::app::ui {
 namespace {
 
 using namespace std::chrono_literals;
@@ -77,4 +77,4 @@ TEST(DesktopArguments, ANoSplashFlagAndOneProject) {
 }
 
 } // namespace
-} // namespace orx::ui
+} // namespace orx::app::ui

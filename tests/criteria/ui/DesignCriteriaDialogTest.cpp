@@ -4,7 +4,7 @@
 #include "criteria/DesignCriteriaRules.h"
 #include "criteria/ui/CriteriaPickingDialog.h"
 #include "engine/InMemoryProductData.h"
-#include "tests/app/support/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -19,7 +19,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-namespace orx::criteria {
+namespace orx::criteria::ui {
 namespace {
 
 engine::InMemoryProductData metabolicRates() {
@@ -155,8 +155,8 @@ TEST_F(CriteriaDialogs, ACalculationThatCannotRunStillLetsTheNextPageShow) {
 }
 
 TEST_F(CriteriaDialogs, AcousticEnvironmentOfATerminalPageShowsTheNewLevel) {
-    ui::MainWindow window(state, prompter, model::NumberFormat('.'));
-    QSignalSpy started(&window, &ui::MainWindow::startupFinished);
+    app::ui::MainWindow window(state, prompter, model::NumberFormat('.'));
+    QSignalSpy started(&window, &app::ui::MainWindow::startupFinished);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(!started.isEmpty() || started.wait(2000));
@@ -193,4 +193,4 @@ TEST_F(CriteriaDialogs, AcousticEnvironmentOfATerminalPageShowsTheNewLevel) {
 }
 
 } // namespace
-} // namespace orx::criteria
+} // namespace orx::criteria::ui

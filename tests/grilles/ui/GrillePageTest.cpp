@@ -1,7 +1,7 @@
 #include "app/ui/MainWindow.h"
 #include "grilles/GrilleControls.h"
 #include "model/ProjectFile.h"
-#include "tests/app/support/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,10 +18,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace orx::grilles {
+namespace orx::grilles::ui {
 namespace {
 
-namespace c = controls;
 using orx::testing::ScriptedPrompter;
 
 constexpr int kGrillesPage = 2;
@@ -46,7 +45,7 @@ protected:
         : window(state, prompter, model::NumberFormat('.')) {}
 
     void SetUp() override {
-        QSignalSpy started(&window, &ui::MainWindow::startupFinished);
+        QSignalSpy started(&window, &app::ui::MainWindow::startupFinished);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         ASSERT_TRUE(!started.isEmpty() || started.wait(2000));
@@ -83,69 +82,69 @@ protected:
 
     model::DesignState state;
     ScriptedPrompter prompter;
-    ui::MainWindow window;
+    app::ui::MainWindow window;
 };
 
 TEST_F(GrillePageTest, ShowsTheDesignOfTheProject) {
-    EXPECT_EQ(control<QComboBox>(c::kTypeList)->count(), 22);
-    EXPECT_EQ(control<QComboBox>(c::kSizeList)->count(), 35);
-    EXPECT_EQ(control<QComboBox>(c::kSizeList)->currentText(), "GA-10 825  x  125");
-    EXPECT_EQ(control<QLineEdit>(c::kNbBox)->text(), "2");
-    EXPECT_EQ(control<QLineEdit>(c::kVolBox)->text(), "126.0");
-    EXPECT_TRUE(control<QRadioButton>(c::kDamperF)->isChecked());
-    EXPECT_EQ(control<QLabel>(c::kRegulationText)->text(), "100 %");
-    EXPECT_TRUE(control<QSlider>(c::kRegulationSlider)->isEnabled());
+    EXPECT_EQ(control<QComboBox>(kTypeList)->count(), 22);
+    EXPECT_EQ(control<QComboBox>(kSizeList)->count(), 35);
+    EXPECT_EQ(control<QComboBox>(kSizeList)->currentText(), "GA-10 825  x  125");
+    EXPECT_EQ(control<QLineEdit>(kNbBox)->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(kVolBox)->text(), "126.0");
+    EXPECT_TRUE(control<QRadioButton>(kDamperFButton)->isChecked());
+    EXPECT_EQ(control<QLabel>(kRegulationText)->text(), "100 %");
+    EXPECT_TRUE(control<QSlider>(kRegulationSlider)->isEnabled());
 }
 
 TEST_F(GrillePageTest, LeavingAPlacementBoxRunsItsRule) {
-    typeAndLeave(c::kX3Box, "0.05");
+    typeAndLeave(kX3Box, "0.05");
     EXPECT_EQ(
         prompter.texts(),
         std::vector<std::string>{"Minimum distance from the lower wall to the grille is 0.1m !"});
     EXPECT_EQ(state.grille.X3, 0.05);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit190");
 
-    typeAndLeave(c::kNbBox, "3");
+    typeAndLeave(kNbBox, "3");
     EXPECT_DOUBLE_EQ(state.grille.Vol, 84.0);
-    EXPECT_EQ(control<QLineEdit>(c::kVolBox)->text(), "84.0");
+    EXPECT_EQ(control<QLineEdit>(kVolBox)->text(), "84.0");
 }
 
 TEST_F(GrillePageTest, ATrModelShowsItsComputedAngle) {
-    choose(c::kTypeList, 8);
+    choose(kTypeList, 8);
     EXPECT_EQ(state.grille.type, 8);
-    EXPECT_EQ(control<QComboBox>(c::kSizeList)->count(), 44);
-    EXPECT_EQ(control<QComboBox>(c::kSizeList)->currentIndex(), 0);
-    EXPECT_EQ(control<QLineEdit>(c::kJetAngleBox)->text(), "-10"); // 17 degC
-    EXPECT_TRUE(control<QLineEdit>(c::kJetAngleBox)->isReadOnly());
+    EXPECT_EQ(control<QComboBox>(kSizeList)->count(), 44);
+    EXPECT_EQ(control<QComboBox>(kSizeList)->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(kJetAngleBox)->text(), "-10"); // 17 degC
+    EXPECT_TRUE(control<QLineEdit>(kJetAngleBox)->isReadOnly());
 
-    control<QLineEdit>(c::kJetAngleBox)->setFocus(Qt::MouseFocusReason);
+    control<QLineEdit>(kJetAngleBox)->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    EXPECT_FALSE(control<QLabel>(c::kPicture)->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>(kPicture)->pixmap().isNull());
 
     typeAndLeave(model::FieldId{"Edit8"}, "23.09"); // supply air temperature
-    EXPECT_EQ(control<QLineEdit>(c::kJetAngleBox)->text(), "-30");
+    EXPECT_EQ(control<QLineEdit>(kJetAngleBox)->text(), "-30");
 }
 
 TEST_F(GrillePageTest, TheDamperSetsTheSlider) {
-    control<QRadioButton>(c::kDamperT)->click();
+    control<QRadioButton>(kDamperTButton)->click();
     QApplication::processEvents();
     EXPECT_EQ(state.grille.regulation, 50.0);
-    EXPECT_EQ(control<QSlider>(c::kRegulationSlider)->value(), 50);
-    EXPECT_FALSE(control<QSlider>(c::kRegulationSlider)->isEnabled());
-    EXPECT_FALSE(control(c::kDuctVelocityGroup)->isEnabled());
+    EXPECT_EQ(control<QSlider>(kRegulationSlider)->value(), 50);
+    EXPECT_FALSE(control<QSlider>(kRegulationSlider)->isEnabled());
+    EXPECT_FALSE(control(kDuctVelocityGroup)->isEnabled());
 
-    control<QRadioButton>(c::kDamperE)->click();
+    control<QRadioButton>(kDamperEButton)->click();
     QApplication::processEvents();
-    EXPECT_EQ(control<QSlider>(c::kRegulationSlider)->value(), 0);
-    EXPECT_TRUE(control(c::kDuctVelocityGroup)->isEnabled());
-    control<QSlider>(c::kRegulationSlider)->setValue(40);
+    EXPECT_EQ(control<QSlider>(kRegulationSlider)->value(), 0);
+    EXPECT_TRUE(control(kDuctVelocityGroup)->isEnabled());
+    control<QSlider>(kRegulationSlider)->setValue(40);
     EXPECT_EQ(state.grille.regulation, 60.0);
-    EXPECT_EQ(control<QLabel>(c::kRegulationText)->text(), "60 %");
+    EXPECT_EQ(control<QLabel>(kRegulationText)->text(), "60 %");
 }
 
 TEST_F(GrillePageTest, ShowPlacementRefusesAnInconsistentRow) {
     state.grille.db = 1.0;
-    control<QPushButton>(c::kShowPlacementButton)->click();
+    control<QPushButton>(kShowPlacementButton)->click();
     QApplication::processEvents();
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Inconsistency in placement !"});
 }
@@ -166,4 +165,4 @@ TEST_F(GrillePageTest, CalculateOpensTheGrilleWindow) {
 }
 
 } // namespace
-} // namespace orx::grilles
+} // namespace orx::grilles::ui

@@ -2,8 +2,8 @@
 
 #include "results/ElevationChart.h"
 #include "results/ui/ReportPainter.h"
-#include "tests/app/support/ScriptedPrompter.h"
-#include "tests/results/ui/TextRecordingDevice.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TextRecordingDevice.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,7 +17,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-namespace orx::ui {
+namespace orx::results::ui {
 namespace {
 
 model::DesignState classroom() {
@@ -33,7 +33,7 @@ model::DesignState classroom() {
 }
 
 // A family whose pages count how often they were computed.
-class CountingFamily : public results::ResultFamily {
+class CountingFamily : public results::ResultWindowContent {
 public:
     explicit CountingFamily(int& charts, int& texts)
         : charts_(charts)
@@ -198,4 +198,4 @@ TEST(ReportPainter, WritesEveryTextOfThePageAtItsPlace) {
 }
 
 } // namespace
-} // namespace orx::ui
+} // namespace orx::results::ui

@@ -1,0 +1,42 @@
+#include "app/ui/FamilyPages.h"
+
+#include "grilles/ui/GrillePage.h"
+
+#include <array>
+
+namespace orx::app::ui {
+
+namespace {
+
+using forms::TerminalPageKind;
+
+struct FamilyPage {
+    TerminalPageKind page;
+    forms::ui::TerminalFamilyPageFactory factory;
+};
+
+constexpr std::array<FamilyPage, forms::kTerminalPageCount> kFamilyPages{{
+    {TerminalPageKind::grilles, grilles::ui::createGrillePage},
+    {TerminalPageKind::diffusers, nullptr},
+    {TerminalPageKind::variableDiffusers, nullptr},
+    {TerminalPageKind::slotDiffusers, nullptr},
+    {TerminalPageKind::nozzles, nullptr},
+}};
+
+constexpr bool inTabOrder() {
+    for (std::size_t i = 0; i < kFamilyPages.size(); ++i) {
+        if (static_cast<std::size_t>(kFamilyPages[i].page) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inTabOrder(), "one row per terminal page, in the order of the tabs");
+
+} // namespace
+
+forms::ui::TerminalFamilyPageFactory familyPageFactory(TerminalPageKind page) {
+    return kFamilyPages[static_cast<std::size_t>(page)].factory;
+}
+
+} // namespace orx::app::ui

@@ -1,0 +1,47 @@
+#include "forms/BoxInput.h"
+
+namespace orx::forms {
+
+std::string conversionErrorText(std::string_view text) {
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid floating point value";
+    return message;
+}
+
+void refuseBox(PageContext& context, model::FieldId box, std::string_view message) {
+    context.prompter.information(context.format.localize(std::string(message)));
+    context.view.setFocus(box);
+}
+
+BoxReading readBox(PageContext& context, model::FieldId box) {
+    BoxReading reading;
+    reading.text = context.view.text(box);
+    if (reading.text.empty()) {
+        return reading;
+    }
+    if (const auto value = context.format.parse(reading.text)) {
+        reading.status = BoxReading::Status::number;
+        reading.value = *value;
+        return reading;
+    }
+    reading.status = BoxReading::Status::notANumber;
+    // The user stays in the box with the wrong text in front of him.
+    context.prompter.error(conversionErrorText(reading.text));
+    context.view.setFocus(box);
+    return reading;
+}
+
+std::optional<double> readRequiredNumber(PageContext& context, model::FieldId box,
+                                         std::string_view emptyMessage) {
+    const BoxReading reading = readBox(context, box);
+    if (reading.isEmpty()) {
+        refuseBox(context, box, emptyMessage);
+    }
+    if (!reading.isNumber()) {
+        return std::nullopt;
+    }
+    return reading.value;
+}
+
+} // namespace orx::forms

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "forms/PageContext.h"
+#include "forms/TerminalPages.h"
+#include "model/CatalogueIndex.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orx::forms {
+
+// What a terminal family adds to the rules its page shares with the other
+// four: the family reacts to the shared rows and owns its Calculate checks.
+// One instance per page; the family's widgets come with its GUI part.
+class TerminalFamily {
+public:
+    virtual ~TerminalFamily() = default;
+
+    virtual TerminalPageKind page() const = 0;
+
+    // One of the three flow rows was evaluated (qFloor, qSpace and n are
+    // consistent again): recompute the air flow per terminal and show it.
+    virtual void flowChanged(PageContext& context) const;
+
+    // The supply air temperature was stored.
+    virtual void supplyTemperatureChanged(PageContext& context) const;
+
+    // The page's Calculate checks in their order; the message of the first
+    // that fails, nothing when all pass. The family's list includes the
+    // checks of the shared rows it makes (see CommonChecks.h); the space
+    // dimensions are checked after it by the common course.
+    virtual std::optional<std::string> calculateChecks(const model::DesignState& state) const = 0;
+
+    // The family's saved list indices (model, size, supply mode, ...) with
+    // the sizes of their lists; Open Project says which lie outside.
+    virtual std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const;
+};
+
+} // namespace orx::forms

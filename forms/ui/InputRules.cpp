@@ -1,0 +1,128 @@
+#include "forms/ui/InputRules.h"
+
+#include "forms/ChangeTracking.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTimer>
+#include <exception>
+
+namespace orx::forms::ui {
+
+InputRules::InputRules(model::DesignState& state, model::Prompter& prompter, QObject* parent)
+    : QObject(parent)
+    , state_(state)
+    , prompter_(prompter) {}
+
+void InputRules::onLeave(QWidget* box, Rule rule) {
+    leaveRules_.insert(box, std::move(rule));
+    box->installEventFilter(this);
+    connect(box, &QObject::destroyed, this, [this, box] { leaveRules_.remove(box); });
+}
+
+void InputRules::onClick(QAbstractButton* button, Action action, Tracking tracking) {
+    connect(button, &QAbstractButton::clicked, this, [this, tracking, action = std::move(action)] {
+        if (stopped_ || !settle()) {
+            return;
+        }
+        const Rule asRule = [&action] {
+            action();
+            return true;
+        };
+        if (tracking == Tracking::edit) {
+            runTracked(asRule);
+        } else {
+            runGuarded(asRule);
+        }
+    });
+}
+
+bool InputRules::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && !stopped_ && depth_ == 0) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            leaveRules_.contains(watched)) {
+            if (leftBox_ && leftBox_ != watched) {
+                // Two boxes left before the queue ran: the earlier one first.
+                settle();
+            }
+            leftBox_ = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, &InputRules::runQueuedRule);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void InputRules::runQueuedRule() {
+    settle();
+}
+
+bool InputRules::settle() {
+    if (!leftBox_ || stopped_) {
+        leftBox_ = nullptr;
+        return true;
+    }
+    QWidget* box = leftBox_;
+    leftBox_ = nullptr;
+    const auto rule = leaveRules_.find(box);
+    if (rule == leaveRules_.end()) {
+        return true;
+    }
+    const Rule toRun = rule.value();
+    return runTracked(toRun);
+}
+
+bool InputRules::commitFocusedBox() {
+    if (!settle()) {
+        return false;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    const auto rule = leaveRules_.find(focused);
+    if (stopped_ || rule == leaveRules_.end()) {
+        return true;
+    }
+    const Rule toRun = rule.value();
+    return runTracked(toRun);
+}
+
+bool InputRules::run(const Rule& rule) {
+    if (stopped_ || !settle()) {
+        return false;
+    }
+    return runTracked(rule);
+}
+
+bool InputRules::showPage(const Action& show) {
+    if (stopped_ || !settle()) {
+        return false;
+    }
+    // Showing a page refills its boxes from the design state; it is not an
+    // edit of the user's and does not mark the project.
+    runGuarded([&show] {
+        show();
+        return true;
+    });
+    return true;
+}
+
+bool InputRules::runGuarded(const Rule& rule) {
+    bool accepted = false;
+    ++depth_;
+    try {
+        accepted = rule();
+    } catch (const std::exception& failure) {
+        prompter_.error(failure.what());
+    }
+    --depth_;
+    return accepted;
+}
+
+bool InputRules::runTracked(const Rule& rule) {
+    const forms::ProjectSnapshot before(state_);
+    const bool accepted = runGuarded(rule);
+    before.markModifiedIfChanged(state_);
+    return accepted;
+}
+
+} // namespace orx::forms::ui

@@ -1,0 +1,67 @@
+#include "grilles/GrilleWindowContent.h"
+
+#include "grilles/GrilleChart.h"
+#include "grilles/GrilleJetModel.h"
+#include "grilles/GrilleReport.h"
+#include "grilles/GrilleResultsText.h"
+
+namespace orx::grilles {
+
+using results::Drawing;
+using results::layoutReport;
+using results::PageText;
+using results::ReportPage;
+
+GrilleWindowContent::GrilleWindowContent(const model::DesignState& state,
+                                         const engine::ProductData& data,
+                                         model::NumberFormat format)
+    : state_(state)
+    , data_(data)
+    , format_(format) {}
+
+Drawing GrilleWindowContent::chart() {
+    GrilleChart chart = grilleChart(state_, format_);
+    runsAlongCeiling_ = chart.runsAlongCeiling;
+    return std::move(chart.drawing);
+}
+
+PageText GrilleWindowContent::results() {
+    return orx::grilles::grilleResultsText(state_, data_, format_);
+}
+
+std::string GrilleWindowContent::definitions() {
+    return orx::grilles::grilleDefinitionsText();
+}
+
+ReportPage GrilleWindowContent::report() {
+    return layoutReport(state_, format_,
+                        grilleReportContent(state_, format_, results().text, definitions()));
+}
+
+std::optional<std::string> GrilleWindowContent::separationPointMessage() const {
+    if (!runsAlongCeiling_ || !(model::supplyTemperatureDifference(state_) < 0.0)) {
+        return std::nullopt;
+    }
+    const auto Ld = orx::grilles::separationPoint(orx::grilles::jetInputs(state_));
+    if (!Ld) {
+        return std::nullopt;
+    }
+    // Only the distance is a number of the user's format: the second
+    // sentence keeps its full stops.
+    return format_.localize(model::formatTemplate(
+               "Estimated separation point of a cooled jet from a ceiling occurs at distance "
+               "%1.1f m !",
+               static_cast<double>(*Ld))) +
+           "\nThe point of separation of a cold jet is influenced by the room convection "
+           "currents and the actual heat balance in the room. Therefore the method of heating "
+           "the room can influence the distance from the supply device to the separation "
+           "point.";
+}
+
+std::unique_ptr<results::ResultWindowContent>
+grilleWindowContent(const model::DesignState& state, const engine::ProductData& data,
+                    const model::NumberFormat& format) {
+    return std::make_unique<GrilleWindowContent>(state, data, format);
+}
+
+} // namespace orx::grilles

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ProductData.h"
+#include "model/DesignState.h"
+#include "model/NumberFormat.h"
+#include "results/ResultWindowContent.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orx::grilles {
+
+// The computations of the grille window TForm9: the chart of the grille jet,
+// the Results and Definitions texts of the grille family, and the report.
+class GrilleWindowContent final : public results::ResultWindowContent {
+public:
+    GrilleWindowContent(const model::DesignState& state, const engine::ProductData& data,
+                        model::NumberFormat format);
+
+    // Computes the chart and sets (or clears) the ceiling mark.
+    results::Drawing chart() override;
+    results::PageText results() override;
+    std::string definitions() override;
+    results::ReportPage report() override;
+
+    // "Point of Separation for Cooling": the estimated separation point of
+    // the cooled jet, only while the last chart marked the jet as running
+    // along the ceiling and the supply is cooler than the room.
+    std::optional<std::string> separationPointMessage() const;
+
+private:
+    const model::DesignState& state_;
+    const engine::ProductData& data_;
+    model::NumberFormat format_;
+    bool runsAlongCeiling_ = false;
+};
+
+// The window the Grilles page's Calculate opens, for the family table.
+std::unique_ptr<results::ResultWindowContent>
+grilleWindowContent(const model::DesignState& state, const engine::ProductData& data,
+                    const model::NumberFormat& format);
+
+} // namespace orx::grilles

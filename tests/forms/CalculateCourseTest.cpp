@@ -1,0 +1,144 @@
+#include "forms/CalculateCourse.h"
+
+#include "tests/support/PageFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace orx::forms {
+namespace {
+
+using testing::PageFixture;
+
+// A state every shared check and the space dimensions accept.
+void makeCalculable(model::DesignState& state) {
+    state.to = 22.0;
+    state.tz = model::kelvinFromCelsius(16.0);
+    state.vH1 = 0.2;
+    state.LpA = 35.0;
+    state.spaceLength = 10.0;
+    state.spaceWidth = 6.0;
+    state.spaceHeight = 3.0;
+}
+
+struct CheckCase {
+    const char* name;
+    void (*spoil)(model::DesignState&);
+    const char* message;
+};
+
+class SharedChecks : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(SharedChecks, ReportOnlyTheFirstFailure) {
+    const CheckCase& c = GetParam();
+    model::DesignState state;
+    makeCalculable(state);
+    c.spoil(state);
+    auto failure = sharedRowChecks(state);
+    if (!failure) {
+        failure = spaceDimensionChecks(state);
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(*failure, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalculateCourse, SharedChecks,
+    ::testing::Values(
+        CheckCase{"operativeTemperature",
+                  [](model::DesignState& s) {
+                      s.to = 0;
+                      s.vH1 = 0; // a later failure is not reported
+                  },
+                  "Determine optimal operative temperature !"},
+        CheckCase{"supplyTemperature", [](model::DesignState& s) { s.tz = 0; },
+                  "Determine supply air temperature !"},
+        CheckCase{"coolingLimit",
+                  [](model::DesignState& s) { s.tz = model::kelvinFromCelsius(6.9); },
+                  "Maximum temperature difference for cooling is -15°C !"},
+        CheckCase{"heatingLimit",
+                  [](model::DesignState& s) { s.tz = model::kelvinFromCelsius(37.1); },
+                  "Maximum temperature difference for heating is +15°C !"},
+        CheckCase{"velocityMissing", [](model::DesignState& s) { s.vH1 = 0; },
+                  "Determine permissible mean air velocity in the occupied zone !"},
+        CheckCase{"velocityTooLow", [](model::DesignState& s) { s.vH1 = 0.09; },
+                  "Minimum value for permissible mean air velocity in the occupied zone is "
+                  "0.10m/s !"},
+        CheckCase{"soundLevel", [](model::DesignState& s) { s.LpA = 0; },
+                  "Determine permissible sound pressure level in the occupied zone !"},
+        CheckCase{"length", [](model::DesignState& s) { s.spaceLength = 0; },
+                  "Determine space length !"},
+        CheckCase{"width", [](model::DesignState& s) { s.spaceWidth = 0; },
+                  "Determine space width !"},
+        CheckCase{"height", [](model::DesignState& s) { s.spaceHeight = 0; },
+                  "Determine space height !"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SharedChecks, TheTemperatureLimitsAreInclusive) {
+    model::DesignState state;
+    makeCalculable(state);
+    state.tz = model::kelvinFromCelsius(7.0);
+    EXPECT_FALSE(sharedRowChecks(state));
+    state.tz = model::kelvinFromCelsius(37.0);
+    EXPECT_FALSE(sharedRowChecks(state));
+}
+
+class FamilyWithOneCheck : public TerminalFamily {
+public:
+    explicit FamilyWithOneCheck(std::optional<std::string> failure)
+        : failure_(std::move(failure)) {}
+    TerminalPageKind page() const override { return TerminalPageKind::diffusers; }
+    std::optional<std::string> calculateChecks(const model::DesignState&) const override {
+        ++calls;
+        return failure_;
+    }
+    mutable int calls = 0;
+
+private:
+    std::optional<std::string> failure_;
+};
+
+const TerminalPage& diffusers() {
+    return terminalPage(TerminalPageKind::diffusers);
+}
+
+TEST(CalculateCourse, TheFamilysChecksComeFirstThenTheRoom) {
+    PageFixture f;
+    makeCalculable(f.state);
+    FamilyWithOneCheck failing("Inconsistency in placement !");
+    f.state.spaceLength = 0;
+    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), &failing));
+    EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{"Inconsistency in placement !"});
+    EXPECT_EQ(f.prompter.messages[0].caption, "Information");
+
+    FamilyWithOneCheck passing(std::nullopt);
+    f.prompter.messages.clear();
+    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), &passing));
+    EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{"Determine space length !"});
+
+    f.prompter.messages.clear();
+    f.state.spaceLength = 10.0;
+    EXPECT_TRUE(runCalculateChecks(f.context, diffusers(), &passing));
+    EXPECT_TRUE(f.prompter.messages.empty());
+}
+
+TEST(CalculateCourse, AMessageIsShownAsWritten) {
+    PageFixture f(',');
+    makeCalculable(f.state);
+    f.state.vH1 = 0.05;
+    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), nullptr));
+    EXPECT_EQ(f.prompter.texts(),
+              std::vector<std::string>{"Minimum value for permissible mean air velocity in the "
+                                       "occupied zone is 0.10m/s !"});
+}
+
+TEST(CalculateCourse, APageWithoutItsFamilySaysSoAfterTheCommonChecks) {
+    PageFixture f;
+    makeCalculable(f.state);
+    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), nullptr));
+    EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{familyNotAvailableText(diffusers())});
+    EXPECT_EQ(familyNotAvailableText(diffusers()),
+              "The calculation of the Diffusers page is not available yet in this version.");
+}
+
+} // namespace
+} // namespace orx::forms
