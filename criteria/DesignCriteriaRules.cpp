@@ -14,7 +14,7 @@
 namespace orx::criteria {
 
 using forms::readBox;
-using forms::readRequiredNumber;
+using forms::storeRequired;
 
 namespace {
 
@@ -38,26 +38,6 @@ void clear(PageContext& context, model::FieldId box) {
 
 void tell(PageContext& context, std::string_view message) {
     context.prompter.information(context.format.localize(std::string(message)));
-}
-
-// A box a calculation cannot do without, and where its value is stored.
-struct RequiredBox {
-    model::FieldId box;
-    std::string_view determineMessage;
-    double& target;
-};
-
-// Reads and stores the boxes in turn; the first that is empty or unreadable
-// stops the calculation, with what was stored before it kept.
-bool storeRequired(PageContext& context, std::initializer_list<RequiredBox> boxes) {
-    for (const RequiredBox& required : boxes) {
-        const auto value = readRequiredNumber(context, required.box, required.determineMessage);
-        if (!value) {
-            return false;
-        }
-        required.target = *value;
-    }
-    return true;
 }
 
 // How far a calculation came: a box it needs was refused (the focus is back

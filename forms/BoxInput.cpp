@@ -44,4 +44,19 @@ std::optional<double> readRequiredNumber(PageContext& context, model::FieldId bo
     return reading.value;
 }
 
+bool storeRequired(PageContext& context, std::initializer_list<RequiredBox> boxes) {
+    for (const RequiredBox& required : boxes) {
+        const auto value = readRequiredNumber(context, required.box, required.emptyMessage);
+        if (!value) {
+            return false;
+        }
+        required.target = *value;
+        if (required.minimum && *value < *required.minimum) {
+            refuseBox(context, required.box, required.belowMinimumMessage);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace orx::forms

@@ -2,6 +2,7 @@
 
 #include "forms/PageContext.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,25 @@ BoxReading readBox(PageContext& context, model::FieldId box);
 // cases nothing is stored and nullopt is returned.
 std::optional<double> readRequiredNumber(PageContext& context, model::FieldId box,
                                          std::string_view emptyMessage);
+
+// A number box that a rule cannot do without, and where its value goes.
+// Every box rule of the program is declared this way: the box, the message
+// for an empty box, the field it stores, and where the field has a lower
+// limit that is checked on leaving, the limit and its message (the value is
+// stored as typed before it is refused). A rule that does more than store
+// and check its own box is a function of the family that starts from one.
+struct RequiredBox {
+    model::FieldId box;
+    std::string_view emptyMessage;
+    double& target;
+    std::optional<double> minimum = std::nullopt;
+    std::string_view belowMinimumMessage = {};
+};
+
+// Reads and stores the boxes in turn. The first that is empty, not a number
+// or below its minimum stops with its message and the focus back in it;
+// what was stored before it is kept. True when every box was stored.
+bool storeRequired(PageContext& context, std::initializer_list<RequiredBox> boxes);
 
 // A failed test: the message, with its full stops shown as the user's decimal
 // separator, in an "Information" box, and the focus back to box.

@@ -96,33 +96,17 @@ void updateAndShowGrilleFlow(PageContext& context) {
 }
 
 bool leaveX3(PageContext& context) {
-    const auto value =
-        forms::readRequiredNumber(context, kX3Box, "Determine distance from the lower wall !");
-    if (!value) {
-        return false;
-    }
-    context.state.grille.X3 = *value;
-    if (*value < kMinimumWallDistance) {
-        forms::refuseBox(context, kX3Box,
-                         "Minimum distance from the lower wall to the grille is 0.1m !");
-        return false;
-    }
-    return true;
+    return forms::storeRequired(context, {{kX3Box, "Determine distance from the lower wall !",
+                                           context.state.grille.X3, kMinimumWallDistance,
+                                           "Minimum distance from the lower wall to the grille "
+                                           "is 0.1m !"}});
 }
 
 bool leaveX4(PageContext& context) {
-    const auto value =
-        forms::readRequiredNumber(context, kX4Box, "Determine distance from the upper wall !");
-    if (!value) {
-        return false;
-    }
-    context.state.grille.X4 = *value;
-    if (*value < kMinimumWallDistance) {
-        forms::refuseBox(context, kX4Box,
-                         "Minimum distance from the upper wall to the grille is 0.1m !");
-        return false;
-    }
-    return true;
+    return forms::storeRequired(context, {{kX4Box, "Determine distance from the upper wall !",
+                                           context.state.grille.X4, kMinimumWallDistance,
+                                           "Minimum distance from the upper wall to the grille "
+                                           "is 0.1m !"}});
 }
 
 bool leaveInstallationHeight(PageContext& context) {
