@@ -49,7 +49,8 @@ public:
 
 namespace detail {
 // A field stored as text counts as a number only when the whole text is one
-// finite decimal number, as a Part expects of a numeric column.
+// finite decimal number: a numeric column never yields a value from a text that
+// only starts with one.
 std::optional<double> numberInText(std::string_view text);
 
 // Throws the look-up error for a row or a column outside the table.

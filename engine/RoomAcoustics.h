@@ -4,7 +4,6 @@
 #include "engine/OctaveBands.h"
 
 #include <span>
-#include <string_view>
 
 namespace orx::model {
 struct DesignState;
@@ -18,9 +17,6 @@ enum class AcousticsStatus {
     aboveRatingRange, // finite, but above the highest NR curve
     spaceNotSet,      // a space dimension is 0 (or not a positive number)
 };
-
-// A sentence for the user on a failed status, for the caller to show.
-std::string_view describe(AcousticsStatus status);
 
 struct SoundPower {
     AcousticsStatus status = AcousticsStatus::ok;

@@ -27,8 +27,6 @@ namespace colours = results::colours;
 using results::contourLines;
 using results::elevationChart;
 
-namespace jet = orx::grilles;
-
 namespace {
 
 // The grid the jet's velocity field is sampled on, in chart pixels.
@@ -47,14 +45,14 @@ enum class JetEnd { decayed, ceiling, floor, wall, middle };
 // The centre line of one jet as the kernel computes it, up to where it
 // decays, meets a surface or reaches the limit of its half of the space.
 struct Trace {
-    std::vector<jet::JetStep> steps;
+    std::vector<JetStep> steps;
     JetEnd end = JetEnd::decayed;
 };
 
-Trace traceJet(const jet::JetKernel& kernel, double xLimit, float lowestVelocity) {
-    const jet::JetInputs& in = kernel.inputs();
+Trace traceJet(const JetKernel& kernel, double xLimit, float lowestVelocity) {
+    const JetInputs& in = kernel.inputs();
     Trace trace;
-    kernel.scan(lowestVelocity, false, [&](const jet::JetStep& step) {
+    kernel.scan(lowestVelocity, false, [&](const JetStep& step) {
         trace.steps.push_back(step);
         const double z = in.H + step.y;
         if (z >= in.Hs) {
@@ -81,9 +79,9 @@ struct SurfaceRun {
 // up the wall from the floor. A jet meeting a wall turns down when cooled
 // and up when heated; the two jets meeting in the middle fall together to
 // the floor.
-std::vector<SurfaceRun> spreadingPath(const Trace& trace, const jet::JetInputs& in, double xLimit,
+std::vector<SurfaceRun> spreadingPath(const Trace& trace, const JetInputs& in, double xLimit,
                                       bool heating) {
-    const jet::JetStep& last = trace.steps.back();
+    const JetStep& last = trace.steps.back();
     const double x = std::min<double>(last.x, xLimit);
     const double z = std::clamp<double>(in.H + last.y, 0.0, in.Hs);
     const SurfaceRun downTheWall{{xLimit, in.Hs}, {xLimit, 0.0}};
@@ -118,11 +116,11 @@ std::vector<SurfaceRun> spreadingPath(const Trace& trace, const jet::JetInputs& 
 // on along the surfaces it spreads on, where its velocity keeps falling with
 // the path length as in the free jet until it is slower than `slowest` while
 // the layer thickens at the slower rate of a wall jet.
-std::vector<JetSection> jetSections(const jet::JetKernel& kernel, const Trace& trace, double xLimit,
+std::vector<JetSection> jetSections(const JetKernel& kernel, const Trace& trace, double xLimit,
                                     double spacing, double slowest) {
-    const jet::JetInputs& in = kernel.inputs();
+    const JetInputs& in = kernel.inputs();
     std::vector<JetSection> sections;
-    const jet::JetStep& first = trace.steps.front();
+    const JetStep& first = trace.steps.front();
     const Point start{0.0, in.H};
     const Point firstCentre{first.x, in.H + first.y};
     const int lead = std::max(1, static_cast<int>(std::ceil(first.x / spacing)));
@@ -137,7 +135,7 @@ std::vector<JetSection> jetSections(const jet::JetKernel& kernel, const Trace& t
         return std::max(spacing, kSectionShare * width);
     };
     Point previous = start;
-    for (const jet::JetStep& step : trace.steps) {
+    for (const JetStep& step : trace.steps) {
         const Point centre{step.x, in.H + step.y};
         if (std::hypot(centre.x - previous.x, centre.z - previous.z) >= apart(kSpread * step.s) ||
             &step == &trace.steps.back()) {
@@ -146,7 +144,7 @@ std::vector<JetSection> jetSections(const jet::JetKernel& kernel, const Trace& t
         }
     }
 
-    const jet::JetStep& last = trace.steps.back();
+    const JetStep& last = trace.steps.back();
     if (trace.end == JetEnd::decayed || !(last.v > slowest)) {
         return sections;
     }
@@ -209,9 +207,9 @@ std::vector<Point> mirrored(std::vector<Point> points, double length) {
 
 // The boundaries of the jet (and of its mirror image from the opposite wall)
 // as contours of their velocity field, and the centre lines.
-void drawJets(ElevationChart& chart, const jet::JetKernel& kernel, const Trace& trace,
+void drawJets(ElevationChart& chart, const JetKernel& kernel, const Trace& trace,
               const std::vector<Boundary>& drawn, double xLimit, bool opposite) {
-    const jet::JetInputs& in = kernel.inputs();
+    const JetInputs& in = kernel.inputs();
     const Viewport& viewport = chart.drawing.viewport;
     const int columns = static_cast<int>(std::ceil(viewport.width / kGridPixels)) + 1;
     const int rows = static_cast<int>(std::ceil(viewport.height / kGridPixels)) + 1;
@@ -235,7 +233,7 @@ void drawJets(ElevationChart& chart, const jet::JetKernel& kernel, const Trace& 
     }
 
     std::vector<Point> centre{{0.0, in.H}};
-    for (const jet::JetStep& step : trace.steps) {
+    for (const JetStep& step : trace.steps) {
         centre.push_back({step.x, in.H + step.y});
     }
     if (opposite) {
@@ -244,7 +242,7 @@ void drawJets(ElevationChart& chart, const jet::JetKernel& kernel, const Trace& 
     addRoomCurve(chart, centre, colours::maroon, 1.2, LineStyle::dashDot);
 }
 
-void drawGrille(ElevationChart& chart, const jet::JetInputs& in, bool onRightWall) {
+void drawGrille(ElevationChart& chart, const JetInputs& in, bool onRightWall) {
     const double face = 10.0 / chart.drawing.viewport.xScale();
     Rectangle grille;
     grille.corner = {onRightWall ? in.L : -face, in.H - 0.5 * in.Hg};
@@ -271,7 +269,7 @@ std::vector<double> boundaryVelocities(double permissibleVelocity) {
 GrilleChart grilleChart(const model::DesignState& state, const model::NumberFormat& format,
                         ChartCanvas canvas) {
     GrilleChart result;
-    const jet::JetInputs in = jet::jetInputs(state);
+    const JetInputs in = jetInputs(state);
     ElevationChart chart = elevationChart({in.L, in.Hs, in.hoz}, format, canvas);
     if (chart.drawing.items.empty()) {
         result.drawing = std::move(chart.drawing);
@@ -290,7 +288,7 @@ GrilleChart grilleChart(const model::DesignState& state, const model::NumberForm
     }
     addLegend(chart, legend);
 
-    const jet::JetKernel kernel(in);
+    const JetKernel kernel(in);
     if (kernel.isValid()) {
         const double xLimit = opposite ? 0.5 * in.L : in.L;
         const float lowest = static_cast<float>(std::min(0.1, in.vp > 0.0 ? in.vp : 0.1));
@@ -303,7 +301,7 @@ GrilleChart grilleChart(const model::DesignState& state, const model::NumberForm
     if (opposite) {
         drawGrille(chart, in, true);
     }
-    result.runsAlongCeiling = !opposite && jet::coolingJetRunsAlongCeiling(in);
+    result.runsAlongCeiling = !opposite && coolingJetRunsAlongCeiling(in);
     result.drawing = std::move(chart.drawing);
     return result;
 }

@@ -239,7 +239,6 @@ TEST(RoomSoundPressure, RefusesASpaceWithoutDimensionsOrWithFaultyInputs) {
             AcousticsStatus::nonFiniteLevel)
             << position;
     }
-    EXPECT_FALSE(describe(AcousticsStatus::spaceNotSet).empty());
 }
 
 // ---- Presentation ----------------------------------------------------------

@@ -25,8 +25,6 @@ using results::Rectangle;
 using results::Space;
 namespace {
 
-namespace jet = orx::grilles;
-
 // A 10 m office cooled from one wall: a GA-10 625 x 75 grille (Aeff =
 // 0.023 m2) 0.4 m below the ceiling, blowing 20 degrees upwards, so that the
 // jet meets the ceiling after about a metre and runs along it.
@@ -86,9 +84,9 @@ bool hasText(const Drawing& drawing, const std::string& text) {
 }
 
 // The kernel's step at abscissa x (within half a step).
-jet::JetStep stepAt(const jet::JetKernel& kernel, double x) {
-    jet::JetStep found;
-    kernel.scan(0.1f, false, [&](const jet::JetStep& step) {
+JetStep stepAt(const JetKernel& kernel, double x) {
+    JetStep found;
+    kernel.scan(0.1f, false, [&](const JetStep& step) {
         found = step;
         return std::abs(step.x - x) > 0.005;
     });
@@ -106,14 +104,14 @@ TEST(GrilleChart, CoolingJetAlongTheCeilingShowsItsBoundariesAndTheMark) {
 
     // Points of the kernel: the centre line at x = 0.6 m and the boundaries
     // below it, r(vb) = 0.29 s sqrt(0.5 ln(v / vb)) from the centre line.
-    const jet::JetInputs in = jet::jetInputs(state);
-    const jet::JetKernel kernel(in);
-    const jet::JetStep step = stepAt(kernel, 0.6);
+    const JetInputs in = jetInputs(state);
+    const JetKernel kernel(in);
+    const JetStep step = stepAt(kernel, 0.6);
     const Point centre{step.x, in.H + step.y};
     EXPECT_LT(distanceToCurves(curves(chart.drawing, colours::maroon, LineStyle::dashDot), centre),
               1e-6);
     const auto lowerPoint = [&](double vb) {
-        const double r = jet::JetKernel::radius(step, static_cast<float>(vb));
+        const double r = JetKernel::radius(step, static_cast<float>(vb));
         return Point{step.x + r * std::sin(step.theta), in.H + step.y - r * std::cos(step.theta)};
     };
     // The contours are traced on a grid of about 0.04 m.

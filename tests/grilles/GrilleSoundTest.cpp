@@ -14,10 +14,11 @@ namespace {
 
 using Cell = engine::InMemoryProductData::Cell;
 
-// Tables of the stated layout whose every field tells where it was read:
-// pressure drops 100 x (column + 1) + row, band levels 10 + 2 x row +
-// 0.1 x band for the open table, 20 dB more for 50 %, 40 for 25 % and 60 for
-// damper E. A wrong row, column or interpolation shows as a wrong number.
+// Tables laid out like the grille databases, whose every field tells where it
+// was read: pressure drops 100 x (column + 1) + row, band levels 10 + 2 x
+// row + 0.1 x band for the open table, 20 dB more for 50 %, 40 for 25 % and
+// 60 for damper E. A wrong row, column or interpolation shows as a wrong
+// number.
 class GrilleSoundData : public ::testing::Test {
 protected:
     void SetUp() override {
