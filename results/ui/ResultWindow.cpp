@@ -46,10 +46,10 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
 } // namespace
 
 ResultWindow::ResultWindow(const ResultWindowTraits& traits,
-                           std::unique_ptr<results::ResultWindowContent> family,
+                           std::unique_ptr<results::ResultWindowContent> content,
                            model::Prompter& prompter, QWidget* owner)
     : QDialog(owner)
-    , family_(std::move(family))
+    , content_(std::move(content))
     , prompter_(prompter)
     , hasChart_(traits.hasChart) {
     setObjectName(traits.objectName);
@@ -185,7 +185,7 @@ bool ResultWindow::computed(const std::function<void()>& computation) {
 void ResultWindow::showChart() {
     results::Drawing drawing;
     chart_->clear();
-    if (!computed([&] { drawing = family_->chart(); })) {
+    if (!computed([&] { drawing = content_->chart(); })) {
         return;
     }
     const qreal ratio = devicePixelRatioF();
@@ -198,7 +198,7 @@ void ResultWindow::showChart() {
 void ResultWindow::showResults() {
     results::PageText page;
     resultsText_->clear();
-    if (!computed([&] { page = family_->results(); })) {
+    if (!computed([&] { page = content_->results(); })) {
         return;
     }
     resultsText_->setText(QString::fromStdString(page.text));
@@ -214,7 +214,7 @@ void ResultWindow::showResults() {
 void ResultWindow::showDefinitions() {
     std::string text;
     definitionsText_->clear();
-    if (computed([&] { text = family_->definitions(); })) {
+    if (computed([&] { text = content_->definitions(); })) {
         definitionsText_->setText(QString::fromStdString(text));
     }
 }
@@ -225,7 +225,7 @@ void ResultWindow::print() {
         return;
     }
     results::ReportPage page;
-    if (!computed([&] { page = family_->report(); })) {
+    if (!computed([&] { page = content_->report(); })) {
         return;
     }
     if (const auto failure = printReport(printer, page)) {

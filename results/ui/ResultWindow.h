@@ -15,7 +15,7 @@ class QTabWidget;
 
 namespace orx::results::ui {
 
-// What sets one family's window apart from the others.
+// What sets one result window apart from the others.
 struct ResultWindowTraits {
     QString objectName; // "TForm9"
     QString title;      // "Grilles"
@@ -25,18 +25,18 @@ struct ResultWindowTraits {
 
 // The frame of every result window: the "Air diffusion" chart page with its
 // popup menu, the "Results" and "Definitions" pages, "Print" and "Close".
-// Whenever a page is shown its content is computed afresh by the family; a
+// Whenever a page is shown it is computed afresh from the design state; a
 // failure while computing (a database that cannot be read) is reported and
 // leaves that page empty. The window only reads the design state.
 class ResultWindow : public QDialog {
     Q_OBJECT
 public:
     ResultWindow(const ResultWindowTraits& traits,
-                 std::unique_ptr<results::ResultWindowContent> family, model::Prompter& prompter,
+                 std::unique_ptr<results::ResultWindowContent> content, model::Prompter& prompter,
                  QWidget* owner);
     ~ResultWindow() override;
 
-    results::ResultWindowContent& family() { return *family_; }
+    results::ResultWindowContent& content() { return *content_; }
     model::Prompter& prompter() { return prompter_; }
 
     // An item of the chart's popup menu.
@@ -64,7 +64,7 @@ private:
     // Runs one computation; reports a failure and returns false.
     bool computed(const std::function<void()>& computation);
 
-    std::unique_ptr<results::ResultWindowContent> family_;
+    std::unique_ptr<results::ResultWindowContent> content_;
     model::Prompter& prompter_;
     bool hasChart_;
     QTabWidget* pages_ = nullptr;
