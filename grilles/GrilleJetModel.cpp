@@ -10,6 +10,9 @@ namespace {
 constexpr double kPi = 3.141593;
 constexpr double kHalfPi = 3.141593 * 0.5;
 constexpr double kGravityConstant = 9.79321;
+// The spread coefficient of the jet: how fast the jet widens with its path
+// length, and with it how fast the centreline velocity decays.
+constexpr double kJetSpread = 0.29;
 constexpr float kScanLimit = 0.1f;
 constexpr float kBoundaryLimit = 0.2f;
 constexpr float kUnbounded = std::numeric_limits<float>::lowest();
@@ -218,15 +221,15 @@ JetInputs jetInputs(const model::DesignState& state) {
 JetKernel::JetKernel(const JetInputs& in)
     : in_(in) {
     u0_ = static_cast<float>(0.001 * in.Vol / in.Aeff);
-    To_ = static_cast<float>(in.to + 273);
+    To_ = static_cast<float>(in.to + model::kKelvinOffset);
     dT_ = static_cast<float>(in.tz - To_);
     sqrtAeff_ = std::sqrt(in.Aeff);
     Ar_ = static_cast<float>(sqrtAeff_ * kGravityConstant * dT_ / To_ / u0_ / u0_);
     a_ = static_cast<float>(in.alpha * 3.141593 * (1.0 / 180));
-    x0_ = static_cast<float>(0.05 * std::ceil((in.Hg / 0.29) * 6.6666667));
+    x0_ = static_cast<float>(0.05 * std::ceil((in.Hg / kJetSpread) * 6.6666667));
     tanA_ = std::tan(static_cast<double>(a_));
     cosA_ = std::cos(static_cast<double>(a_));
-    velocityFactor_ = (in.Hg / 0.29) * std::sqrt(in.B / in.Hg);
+    velocityFactor_ = (in.Hg / kJetSpread) * std::sqrt(in.B / in.Hg);
 }
 
 bool JetKernel::isValid() const {
@@ -243,247 +246,336 @@ float JetKernel::radius(const JetStep& step, float vb) {
     if (!(step.v > vb)) {
         return 0.0f;
     }
-    return static_cast<float>(0.29 * step.s *
+    return static_cast<float>(kJetSpread * step.s *
                               std::sqrt(0.5 * std::log(static_cast<double>(step.v) / vb)));
 }
 
 float JetKernel::edgeVelocity(double d, double s) const {
-    const double q = d / 0.29 / s;
+    const double q = d / kJetSpread / s;
     return static_cast<float>(std::exp(-2.0 * q * q) * u0_ * velocityFactor_ / s);
 }
+
+namespace {
+
+// Velocities at the occupied zone level (vH1) and at the floor (vH2).
+struct ZoneVelocities {
+    float vH1 = 0.0f;
+    float vH2 = 0.0f;
+};
+
+// The first surface the centreline of a cooled jet reaches: the ceiling or
+// the floor within the space, or the opposite wall between them.
+struct SurfaceReached {
+    bool ceiling = false;
+    bool floor = false;
+    bool wall = false;
+};
+
+SurfaceReached firstSurfaceReached(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    SurfaceReached reached;
+    k.scan(kScanLimit, kAtLeast, [&](const JetStep& st) {
+        const double z = in.H + st.y;
+        reached.ceiling = z > in.Hs && st.x < in.L;
+        reached.floor = z < 0.0 && st.x < in.L;
+        reached.wall = z > 0.0 && z < in.Hs && st.x > in.L;
+        return !(reached.ceiling || reached.floor || reached.wall);
+    });
+    return reached;
+}
+
+// Whether the boundary of the jet at 0.2 m/s rises above the ceiling
+// anywhere within the space.
+bool boundaryTouchesCeiling(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    bool contact = false;
+    k.scan(kScanLimit, kAtLeast, [&](const JetStep& st) {
+        if (st.v >= kBoundaryLimit) {
+            const double r = JetKernel::radius(st, kBoundaryLimit);
+            if (in.H + st.y + r * std::cos(st.theta) > in.Hs &&
+                st.x - r * std::sin(st.theta) < in.L) {
+                contact = true;
+            }
+        }
+        return true;
+    });
+    return contact;
+}
+
+// A jet at the ceiling is C1, or C4 where it approaches the ceiling
+// shallowly below 20 degrees; a jet at the opposite wall is C2 where its
+// boundary touches the ceiling on the way, C3 otherwise; a jet that falls
+// to the floor is C6. A grille mounted close to the ceiling gives C5, in a
+// space shorter than 3 m only the wall cases.
+JetCase coolingJetCase(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    const SurfaceReached reached = firstSurfaceReached(k);
+    const bool contact = boundaryTouchesCeiling(k);
+    const bool shallow = reached.ceiling && approachesCeilingShallowly(k);
+    const bool low = isLowMounting(in);
+
+    JetCase jetCase = JetCase::none;
+    if (!low) {
+        if (in.alpha < 20) {
+            if (reached.ceiling) {
+                jetCase = shallow ? JetCase::C4 : JetCase::C1;
+            }
+        } else if (reached.ceiling) {
+            jetCase = JetCase::C1;
+        }
+        if (reached.wall) {
+            jetCase = contact ? JetCase::C2 : JetCase::C3;
+        } else if (reached.floor) {
+            jetCase = JetCase::C6;
+        }
+    } else if (in.L < 3) {
+        if (reached.wall) {
+            jetCase = contact ? JetCase::C2 : JetCase::C3;
+        }
+    } else {
+        jetCase = JetCase::C5;
+    }
+    return jetCase;
+}
+
+// The reference step of a jet attached to the ceiling: the last step
+// before the centreline reaches the ceiling.
+struct CeilingReference {
+    float b = 0.0f;
+    float x = 0.0f;
+    float theta = 0.0f;
+    float v = 0.0f;
+};
+
+CeilingReference ceilingReference(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    CeilingReference ref;
+    k.scan(kScanLimit, kAtLeast, [&](const JetStep& st) {
+        if (in.H + st.y >= in.Hs) {
+            return false;
+        }
+        if (st.v >= kScanLimit) {
+            ref = {halfWidth(st), st.x, st.theta, st.v};
+        }
+        return true;
+    });
+    return ref;
+}
+
+// The last step before the opposite wall, where the jet turns down it.
+struct WallReference {
+    float b = 0.0f;
+    double z = 0.0;
+    float theta = 0.0f;
+    float v = 0.0f;
+};
+
+WallReference wallReference(const JetKernel& k, bool strict, float K, float Ar) {
+    const JetInputs& in = k.inputs();
+    WallReference ref;
+    k.scan(kScanLimit, strict, K, Ar, [&](const JetStep& st) {
+        if (st.v >= kScanLimit && st.x < in.L) {
+            ref = {halfWidth(st), in.H + st.y, st.theta, st.v};
+        }
+        return true;
+    });
+    return ref;
+}
+
+// The velocity of the last step at or above a height.
+float lastVelocityAtOrAbove(const JetKernel& k, double height, bool strict, float K, float Ar) {
+    const double H = k.inputs().H;
+    float v = 0.0f;
+    k.scan(kScanLimit, strict, K, Ar, [&](const JetStep& st) {
+        if (H + st.y >= height) {
+            v = st.v;
+        }
+        return true;
+    });
+    return v;
+}
+
+// Boundary scan: is the lower boundary of the last step at 0.2 m/s above
+// the ceiling?
+bool lowerBoundaryAboveCeiling(const JetKernel& k, float K, float Ar) {
+    float yl = 0.0f;
+    if (const auto last = lastStepAtBoundaryVelocity(k, K, Ar)) {
+        yl = static_cast<float>(last->y -
+                                std::cos(last->theta) * JetKernel::radius(*last, kBoundaryLimit));
+    }
+    return k.inputs().H + yl > k.inputs().Hs;
+}
+
+// C1: the jet runs along the ceiling and turns down the opposite wall.
+ZoneVelocities coolingJetC1AlongCeiling(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    const CeilingReference ref = ceilingReference(k);
+    const WallJet wj(ref.b, ref.theta, ref.v, std::cos(ref.theta));
+    const double D = in.L + 0.76 * 0.8 * ref.b * std::cos(ref.theta) - ref.x;
+    const double H1 = in.Hs - in.hoz;
+    return {static_cast<float>(1.5 * wj.at(H1 + D)), static_cast<float>(1.5 * wj.at(in.Hs + D))};
+}
+
+// C2: the jet reaches the opposite wall with its boundary touching the
+// ceiling on the way, is drawn to the ceiling (the Coanda effect) and turns
+// down the wall.
+ZoneVelocities coolingJetC2DownWallAfterCeiling(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    bool apex = false;
+    float ra = 0.0f;
+    float ya = 0.0f;
+    k.scan(kBoundaryLimit, kAtLeast, [&](const JetStep& st) {
+        if (st.v >= kBoundaryLimit && in.alpha > 0 && st.theta <= 0) {
+            ra = JetKernel::radius(st, kBoundaryLimit);
+            ya = st.y;
+            apex = true;
+            return false;
+        }
+        return true;
+    });
+    CoandaFactor factor;
+    if (const double clearance = in.Hs - in.H - ya;
+        in.alpha > 0 && apex && clearance > 0 && ra > 0) {
+        factor.ratio = clearance / ra;
+    }
+    const auto beyond = [&k](float K, float Ar) {
+        return lowerBoundaryAboveCeiling(k, K, Ar);
+    };
+    const float Ar = k.Ar();
+    const float K = lowerCoandaExponent(beyond, factor, Ar, Ar);
+    const WallReference ref = wallReference(k, kStrict, K, Ar);
+    const WallJet wj(ref.b, ref.theta, ref.v, std::cos(kHalfPi - std::fabs(ref.theta)));
+    ZoneVelocities out;
+    out.vH1 = ref.z <= in.hoz ? lastVelocityAtOrAbove(k, in.hoz, kStrict, K, Ar)
+                              : cappedBy(ref.v, wj.at(ref.z - in.hoz));
+    out.vH2 = ref.z <= 0.0 ? lastVelocityAtOrAbove(k, 0.0, kStrict, K, Ar)
+                           : cappedBy(ref.v, wj.at(ref.z));
+    return out;
+}
+
+// C3: the jet reaches the opposite wall free of the ceiling and turns down
+// the wall.
+ZoneVelocities coolingJetC3DownWall(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    const WallReference ref = wallReference(k, kAtLeast, 1.0f, k.Ar());
+    const WallJet wj(ref.b, ref.theta, ref.v, std::cos(kHalfPi - std::fabs(ref.theta)));
+    ZoneVelocities out;
+    out.vH1 = ref.z <= in.hoz ? lastVelocityAtOrAbove(k, in.hoz, kAtLeast, 1.0f, k.Ar())
+                              : cappedBy(ref.v, wj.at(ref.z - in.hoz));
+    if (ref.z > 0.0) {
+        out.vH2 = cappedBy(ref.v, wj.at(ref.z));
+    }
+    return out;
+}
+
+// C4: the jet approaches the ceiling shallowly and is drawn to it (the
+// Coanda effect), then turns down the opposite wall.
+ZoneVelocities coolingJetC4ShallowAlongCeiling(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    const CeilingReference ref = ceilingReference(k);
+    CoandaFactor factor;
+    if (in.alpha > 0) {
+        factor.ratio = 0.01;
+    }
+    // An isothermal jet would not bend at all; after the first boundary
+    // scan it is bent as a slightly cooled one, in the repeated boundary
+    // scans and in the final scan alike.
+    const float laterAr = k.dT() == 0.0f
+                              ? static_cast<float>(-kGravityConstant * 0.5 * std::sqrt(in.Aeff) /
+                                                   k.To() / k.u0() / k.u0())
+                              : k.Ar();
+    const auto beyond = [&k](float K, float Ar) {
+        return lowerBoundaryAboveCeiling(k, K, Ar);
+    };
+    const float K = lowerCoandaExponent(beyond, factor, k.Ar(), laterAr);
+    float xd = 0.0f;
+    k.scan(kScanLimit, kStrict, K, laterAr, [&](const JetStep& st) {
+        if (st.v >= in.vp) {
+            const double rp = JetKernel::radius(st, static_cast<float>(in.vp));
+            if (st.x + rp * std::sin(st.theta) < in.L && st.theta >= 0) {
+                xd = st.x;
+            }
+        }
+        return true;
+    });
+    const WallJet wj(ref.b, ref.theta, ref.v, std::cos(ref.theta));
+    const double D = (in.L - xd) + 0.76 * 0.8 * ref.b * std::cos(ref.theta);
+    const double H1 = in.Hs - in.hoz;
+    return {cappedBy(ref.v, wj.at(H1 + D)), cappedBy(ref.v, wj.at(in.Hs + D))};
+}
+
+// C5: a grille mounted close to the ceiling in a space of 3 m or more; the
+// jet runs along the ceiling from the grille on and turns down the opposite
+// wall.
+ZoneVelocities coolingJetC5LowMounting(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    const double L = in.L;
+    const double shape = std::sqrt(in.B / in.Hg);
+    const double vl = 1.35 * k.u0() * (in.Hg / kJetSpread) / L * shape;
+    const double wl = 3.0 * in.Hg * 0.25 / kJetSpread / L * shape;
+    ZoneVelocities out;
+    if (vl > 0.1) {
+        const float b =
+            static_cast<float>(0.5 * kJetSpread * L * std::sqrt(0.5 * std::log(10 * vl)));
+        const WallJet wj(b, 0.0f, static_cast<float>(vl), std::cos(kHalfPi));
+        const auto velocity = [&](double d) {
+            return static_cast<float>(
+                wj.at(d) +
+                0.25 * vl *
+                    std::sqrt((std::fabs(k.Ar() * wl) / kJetSpread) *
+                              (2.83 * std::sqrt(d * kJetSpread / std::sqrt(in.Aeff)) - 1)));
+        };
+        out.vH1 = velocity(in.Hs - in.hoz);
+        out.vH2 = velocity(in.Hs);
+    }
+    return out;
+}
+
+// C6: the jet falls to the floor before it reaches a wall.
+ZoneVelocities coolingJetC6ToFloor(const JetKernel& k) {
+    const JetInputs& in = k.inputs();
+    ZoneVelocities out;
+    k.scan(kScanLimit, kStrict, [&](const JetStep& st) {
+        if (in.H + st.y > in.hoz) {
+            out.vH1 = st.v;
+        }
+        if (in.H + st.y > 0.0) {
+            out.vH2 = st.v;
+        }
+        return true;
+    });
+    return out;
+}
+
+ZoneVelocities coolingJetVelocities(const JetKernel& k, JetCase jetCase) {
+    switch (jetCase) {
+    case JetCase::C1:
+        return coolingJetC1AlongCeiling(k);
+    case JetCase::C2:
+        return coolingJetC2DownWallAfterCeiling(k);
+    case JetCase::C3:
+        return coolingJetC3DownWall(k);
+    case JetCase::C4:
+        return coolingJetC4ShallowAlongCeiling(k);
+    case JetCase::C5:
+        return coolingJetC5LowMounting(k);
+    case JetCase::C6:
+        return coolingJetC6ToFloor(k);
+    default:
+        return {};
+    }
+}
+
+} // namespace
 
 JetVelocities Calculate_Cooling_vel(const JetInputs& in) {
     const JetKernel k(in);
     if (!k.isValid()) {
         return notComputable();
     }
-    const double L = in.L;
-    const double Hs = in.Hs;
-    const double H = in.H;
-    const double hoz = in.hoz;
-    const double H1 = Hs - hoz;
-
-    bool ceiling = false;
-    bool floor = false;
-    bool wall = false;
-    k.scan(kScanLimit, kAtLeast, [&](const JetStep& st) {
-        const double z = H + st.y;
-        ceiling = z > Hs && st.x < L;
-        floor = z < 0.0 && st.x < L;
-        wall = z > 0.0 && z < Hs && st.x > L;
-        return !(ceiling || floor || wall);
-    });
-
-    bool contact = false;
-    k.scan(kScanLimit, kAtLeast, [&](const JetStep& st) {
-        if (st.v >= kBoundaryLimit) {
-            const double r = JetKernel::radius(st, kBoundaryLimit);
-            if (H + st.y + r * std::cos(st.theta) > Hs && st.x - r * std::sin(st.theta) < L) {
-                contact = true;
-            }
-        }
-        return true;
-    });
-
-    const bool shallow = ceiling && approachesCeilingShallowly(k);
-    const bool low = isLowMounting(in);
-
-    JetCase jetCase = JetCase::none;
-    if (!low) {
-        if (in.alpha < 20) {
-            if (ceiling) {
-                jetCase = shallow ? JetCase::C4 : JetCase::C1;
-            }
-        } else if (ceiling) {
-            jetCase = JetCase::C1;
-        }
-        if (wall) {
-            jetCase = contact ? JetCase::C2 : JetCase::C3;
-        } else if (floor) {
-            jetCase = JetCase::C6;
-        }
-    } else if (L < 3) {
-        if (wall) {
-            jetCase = contact ? JetCase::C2 : JetCase::C3;
-        }
-    } else {
-        jetCase = JetCase::C5;
-    }
-
-    JetVelocities out;
-    out.jetCase = jetCase;
-
-    // The reference step of a jet attached to the ceiling: the last step
-    // before the centreline reaches the ceiling.
-    struct CeilingReference {
-        float b = 0.0f;
-        float x = 0.0f;
-        float theta = 0.0f;
-        float v = 0.0f;
-    };
-    const auto ceilingReference = [&]() {
-        CeilingReference ref;
-        k.scan(kScanLimit, kAtLeast, [&](const JetStep& st) {
-            if (H + st.y >= Hs) {
-                return false;
-            }
-            if (st.v >= kScanLimit) {
-                ref = {halfWidth(st), st.x, st.theta, st.v};
-            }
-            return true;
-        });
-        return ref;
-    };
-
-    // The last step before the opposite wall, where the jet turns down it.
-    struct WallReference {
-        float b = 0.0f;
-        double z = 0.0;
-        float theta = 0.0f;
-        float v = 0.0f;
-    };
-    const auto wallReference = [&](bool strict, float K, float Ar) {
-        WallReference ref;
-        k.scan(kScanLimit, strict, K, Ar, [&](const JetStep& st) {
-            if (st.v >= kScanLimit && st.x < L) {
-                ref = {halfWidth(st), H + st.y, st.theta, st.v};
-            }
-            return true;
-        });
-        return ref;
-    };
-    // The velocity of the last step at or above a height.
-    const auto lastVelocityAtOrAbove = [&](double height, bool strict, float K, float Ar) {
-        float v = 0.0f;
-        k.scan(kScanLimit, strict, K, Ar, [&](const JetStep& st) {
-            if (H + st.y >= height) {
-                v = st.v;
-            }
-            return true;
-        });
-        return v;
-    };
-    // Boundary scan: is the lower boundary of the last step at 0.2 m/s above
-    // the ceiling?
-    const auto lowerBoundaryAboveCeiling = [&](float K, float Ar) {
-        float yl = 0.0f;
-        if (const auto last = lastStepAtBoundaryVelocity(k, K, Ar)) {
-            yl = static_cast<float>(last->y - std::cos(last->theta) *
-                                                  JetKernel::radius(*last, kBoundaryLimit));
-        }
-        return H + yl > Hs;
-    };
-
-    switch (jetCase) {
-    case JetCase::C1: {
-        const CeilingReference ref = ceilingReference();
-        const WallJet wj(ref.b, ref.theta, ref.v, std::cos(ref.theta));
-        const double D = L + 0.76 * 0.8 * ref.b * std::cos(ref.theta) - ref.x;
-        out.vH1 = static_cast<float>(1.5 * wj.at(H1 + D));
-        out.vH2 = static_cast<float>(1.5 * wj.at(Hs + D));
-        break;
-    }
-    case JetCase::C2: {
-        bool apex = false;
-        float ra = 0.0f;
-        float ya = 0.0f;
-        k.scan(kBoundaryLimit, kAtLeast, [&](const JetStep& st) {
-            if (st.v >= kBoundaryLimit && in.alpha > 0 && st.theta <= 0) {
-                ra = JetKernel::radius(st, kBoundaryLimit);
-                ya = st.y;
-                apex = true;
-                return false;
-            }
-            return true;
-        });
-        CoandaFactor factor;
-        if (const double clearance = Hs - H - ya; in.alpha > 0 && apex && clearance > 0 && ra > 0) {
-            factor.ratio = clearance / ra;
-        }
-        const float Ar = k.Ar();
-        const float K = lowerCoandaExponent(lowerBoundaryAboveCeiling, factor, Ar, Ar);
-        const WallReference ref = wallReference(kStrict, K, Ar);
-        const WallJet wj(ref.b, ref.theta, ref.v, std::cos(kHalfPi - std::fabs(ref.theta)));
-        out.vH1 = ref.z <= hoz ? lastVelocityAtOrAbove(hoz, kStrict, K, Ar)
-                               : cappedBy(ref.v, wj.at(ref.z - hoz));
-        out.vH2 = ref.z <= 0.0 ? lastVelocityAtOrAbove(0.0, kStrict, K, Ar)
-                               : cappedBy(ref.v, wj.at(ref.z));
-        break;
-    }
-    case JetCase::C3: {
-        const WallReference ref = wallReference(kAtLeast, 1.0f, k.Ar());
-        const WallJet wj(ref.b, ref.theta, ref.v, std::cos(kHalfPi - std::fabs(ref.theta)));
-        out.vH1 = ref.z <= hoz ? lastVelocityAtOrAbove(hoz, kAtLeast, 1.0f, k.Ar())
-                               : cappedBy(ref.v, wj.at(ref.z - hoz));
-        if (ref.z > 0.0) {
-            out.vH2 = cappedBy(ref.v, wj.at(ref.z));
-        }
-        break;
-    }
-    case JetCase::C4: {
-        const CeilingReference ref = ceilingReference();
-        CoandaFactor factor;
-        if (in.alpha > 0) {
-            factor.ratio = 0.01;
-        }
-        // An isothermal jet would not bend at all; after the first boundary
-        // scan it is bent as a slightly cooled one, in the repeated boundary
-        // scans and in the final scan alike.
-        const float laterAr =
-            k.dT() == 0.0f ? static_cast<float>(-kGravityConstant * 0.5 * std::sqrt(in.Aeff) /
-                                                k.To() / k.u0() / k.u0())
-                           : k.Ar();
-        const float K = lowerCoandaExponent(lowerBoundaryAboveCeiling, factor, k.Ar(), laterAr);
-        float xd = 0.0f;
-        k.scan(kScanLimit, kStrict, K, laterAr, [&](const JetStep& st) {
-            if (st.v >= in.vp) {
-                const double rp = JetKernel::radius(st, static_cast<float>(in.vp));
-                if (st.x + rp * std::sin(st.theta) < L && st.theta >= 0) {
-                    xd = st.x;
-                }
-            }
-            return true;
-        });
-        const WallJet wj(ref.b, ref.theta, ref.v, std::cos(ref.theta));
-        const double D = (L - xd) + 0.76 * 0.8 * ref.b * std::cos(ref.theta);
-        out.vH1 = cappedBy(ref.v, wj.at(H1 + D));
-        out.vH2 = cappedBy(ref.v, wj.at(Hs + D));
-        break;
-    }
-    case JetCase::C5: {
-        const double shape = std::sqrt(in.B / in.Hg);
-        const double vl = 1.35 * k.u0() * (in.Hg / 0.29) / L * shape;
-        const double wl = 3.0 * in.Hg * 0.25 / 0.29 / L * shape;
-        if (vl > 0.1) {
-            const float b = static_cast<float>(0.5 * 0.29 * L * std::sqrt(0.5 * std::log(10 * vl)));
-            const WallJet wj(b, 0.0f, static_cast<float>(vl), std::cos(kHalfPi));
-            const auto velocity = [&](double d) {
-                return static_cast<float>(
-                    wj.at(d) +
-                    0.25 * vl *
-                        std::sqrt((std::fabs(k.Ar() * wl) / 0.29) *
-                                  (2.83 * std::sqrt(d * 0.29 / std::sqrt(in.Aeff)) - 1)));
-            };
-            out.vH1 = velocity(Hs - hoz);
-            out.vH2 = velocity(Hs);
-        }
-        break;
-    }
-    case JetCase::C6:
-        k.scan(kScanLimit, kStrict, [&](const JetStep& st) {
-            if (H + st.y > hoz) {
-                out.vH1 = st.v;
-            }
-            if (H + st.y > 0.0) {
-                out.vH2 = st.v;
-            }
-            return true;
-        });
-        break;
-    default:
-        break;
-    }
-    return finished(out);
+    const JetCase jetCase = coolingJetCase(k);
+    const ZoneVelocities v = coolingJetVelocities(k, jetCase);
+    return finished({0, v.vH1, v.vH2, jetCase});
 }
 
 JetVelocities Calculate_Cooling_OppJets_vel(const JetInputs& in) {

@@ -3,27 +3,40 @@
 #include "grilles/GrilleCatalogue.h"
 #include "model/DesignState.h"
 
+#include <charconv>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace orx::grilles {
 namespace {
 
-// One scenario per case of the model. The expected velocities come from
-// tests/grilles/jet_reference.py, a second implementation of the model
-// written from its description in Python (run it to print them); both use
-// to = 22 degC, vp = 0.2 m/s and an occupied zone of 1.8 m.
+// One scenario per case of the model, read from jet_scenarios.csv. The
+// expected numbers there come from tests/grilles/jet_reference.py, a second
+// implementation of the model in Python, written independently of the C++
+// code from the jet model's equations; it checks itself against the same
+// file. Every scenario uses to = 22 degC, vp = 0.2 m/s and an occupied zone
+// of 1.8 m.
 struct Scenario {
-    const char* name;
-    int supply;
-    double L, Hs, H, B, Hg, Aeff, Vol, alpha, dt;
-    JetCase expectedCase;
-    int expectedCode;
-    double vH1, vH2;
+    std::string name;
+    int supply = 0;
+    double L = 0.0, Hs = 0.0, H = 0.0, B = 0.0, Hg = 0.0, Aeff = 0.0, Vol = 0.0, alpha = 0.0,
+           dt = 0.0;
+    JetCase expectedCase = JetCase::none;
+    int expectedCode = 0;
+    double vH1 = 0.0, vH2 = 0.0;
 };
+
+// Test names and failure messages show a scenario by its name.
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
 
 JetInputs inputsOf(const Scenario& s) {
     JetInputs in;
@@ -42,52 +55,128 @@ JetInputs inputsOf(const Scenario& s) {
     return in;
 }
 
-const Scenario kScenarios[] = {
-    {"C1", 0, 4, 2.7, 2.3, 0.425, 0.125, 0.03, 120, 15, -8, JetCase::C1, 0, 0.64970, 0.45191},
-    {"C2", 0, 4, 2.7, 2.0, 0.425, 0.125, 0.03, 45, 20, -4, JetCase::C2, 0, 0.23619, 0.09745},
-    // No Coanda factor bends an isothermal jet, so its boundary stays above
-    // the ceiling and the search ends without scanning the same jet again.
-    {"C2_isothermal", 0, 4, 3, 2.0, 0.425, 0.125, 0.03, 75, 10, 0, JetCase::C2, 0, 0.46077,
-     0.19343},
-    {"C3", 0, 2.8, 2.7, 2.0, 0.425, 0.125, 0.03, 45, -10, -8, JetCase::C3, 0, 1.20403, 0.27285},
-    {"C3_low_mounting_short_space", 0, 2.8, 2.7, 2.45, 0.425, 0.125, 0.03, 45, -20, -8, JetCase::C3,
-     0, 0.73706, 0.29073},
-    // Isothermal: after the first boundary scan the jet is bent as if 0.5 K
-    // cooler, and the Coanda exponent goes below 0 before the jet's boundary
-    // leaves the ceiling (23 lowerings).
-    {"C4_isothermal", 0, 6, 3, 2.3, 0.825, 0.125, 0.06, 150, 10, 0, JetCase::C4, 0, 0.46447,
-     0.27197},
-    // Isothermal, with the boundary below the ceiling at the first boundary
-    // scan: the final scan still bends the jet as if 0.5 K cooler.
-    {"C4_isothermal_no_lowering", 0, 8, 2.7, 2.2, 0.425, 0.125, 0.03, 75, 10, 0, JetCase::C4, 0,
-     0.27858, 0.17788},
-    {"C5", 0, 4, 2.7, 2.45, 0.425, 0.125, 0.03, 45, -30, -8, JetCase::C5, 0, 0.37465, 0.16555},
-    {"C6", 0, 8, 3, 2.6, 0.425, 0.125, 0.03, 75, -10, -8, JetCase::C6, 0, 0.64431, 0.32431},
-    {"low_mounting_short_space_to_ceiling", 0, 2.8, 2.7, 2.45, 0.425, 0.125, 0.03, 45, 15, -8,
-     JetCase::none, 0, 0, 0},
-    {"decays_before_any_surface", 0, 12, 5, 3.5, 0.425, 0.125, 0.03, 30, 0, 0, JetCase::none, 0, 0,
-     0},
-    {"H1", 0, 16, 4, 3.8, 0.225, 0.075, 0.008, 100, -30, 4, JetCase::H1, 0, 1.38981, 0.70916},
-    {"H2", 0, 12, 5, 4.3, 0.625, 0.225, 0.09, 360, -30, 3, JetCase::H2, 0, 0.99783, 0.57989},
-    {"H3", 0, 12, 5, 4.6, 0.825, 0.125, 0.06, 240, -30, 3, JetCase::H3, 0, 0.75656, 0.32564},
-    {"H4", 0, 4, 3, 2.6, 0.425, 0.125, 0.03, 75, -10, 3, JetCase::H4, 0, 0.49280, 0.22787},
-    {"H5", 0, 12, 3, 2.75, 0.825, 0.125, 0.06, 150, -20, 3, JetCase::H5, 0, 0.93616, 0.17415},
-    {"opposite_cooling_meet_in_the_middle", 1, 2.8, 2.7, 2.45, 0.425, 0.125, 0.03, 45, -30, -8,
-     JetCase::oppositeJetsMeetAboveFloor, 0, 0.97237, 0.21046},
-    {"opposite_cooling_reach_ceiling", 1, 2.8, 2.7, 2.45, 0.425, 0.125, 0.03, 45, 15, -8,
-     JetCase::oppositeJetsReachCeiling, 1, 0, 0},
-    {"opposite_cooling_fall", 1, 12, 3, 2.6, 0.825, 0.125, 0.06, 90, 10, -8,
-     JetCase::oppositeJetsFall, 0, 0.36978, 0.24575},
-    {"opposite_heating_floor", 1, 16, 3, 2.8, 0.225, 0.075, 0.008, 50, -30, 4,
-     JetCase::oppositeHeatingFloor, 0, 1.38981, 0.44980},
-    {"opposite_heating_reach_ceiling", 1, 2.8, 2.7, 2.45, 0.425, 0.125, 0.03, 45, 10, 3,
-     JetCase::oppositeHeatingCeiling, 1, 0, 0},
-    {"opposite_heating_free", 1, 2.8, 2.7, 2.45, 0.425, 0.125, 0.03, 45, -30, 3,
-     JetCase::oppositeHeatingFree, 0, 0.89065, 0.20082},
+constexpr std::string_view kScenarioColumns =
+    "name,supply,L,Hs,H,B,Hg,Aeff,Vol,alpha,dt,case,code,vH1,vH2";
+
+JetCase jetCaseNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, JetCase> kNames[] = {
+        {"none", JetCase::none},
+        {"C1", JetCase::C1},
+        {"C2", JetCase::C2},
+        {"C3", JetCase::C3},
+        {"C4", JetCase::C4},
+        {"C5", JetCase::C5},
+        {"C6", JetCase::C6},
+        {"H1", JetCase::H1},
+        {"H2", JetCase::H2},
+        {"H3", JetCase::H3},
+        {"H4", JetCase::H4},
+        {"H5", JetCase::H5},
+        {"oppositeJetsMeetAboveFloor", JetCase::oppositeJetsMeetAboveFloor},
+        {"oppositeJetsReachCeiling", JetCase::oppositeJetsReachCeiling},
+        {"oppositeJetsFall", JetCase::oppositeJetsFall},
+        {"oppositeHeatingFloor", JetCase::oppositeHeatingFloor},
+        {"oppositeHeatingCeiling", JetCase::oppositeHeatingCeiling},
+        {"oppositeHeatingFree", JetCase::oppositeHeatingFree},
+    };
+    for (const auto& [caseName, jetCase] : kNames) {
+        if (caseName == name) {
+            return jetCase;
+        }
+    }
+    throw std::invalid_argument("no jet case " + std::string(name));
+}
+
+// The comma-separated fields of one row of the scenarios, taken in order.
+class Fields {
+public:
+    explicit Fields(std::string_view line)
+        : rest_(line) {}
+
+    std::string_view next() {
+        if (done_) {
+            throw std::invalid_argument("too few fields");
+        }
+        const std::size_t comma = rest_.find(',');
+        const std::string_view field = rest_.substr(0, comma);
+        done_ = comma == std::string_view::npos;
+        rest_.remove_prefix(done_ ? rest_.size() : comma + 1);
+        return field;
+    }
+
+    template <typename Number> Number number() {
+        const std::string_view field = next();
+        Number value{};
+        const char* end = field.data() + field.size();
+        if (const auto [last, error] = std::from_chars(field.data(), end, value);
+            error != std::errc() || last != end) {
+            throw std::invalid_argument("not a number: '" + std::string(field) + "'");
+        }
+        return value;
+    }
+
+    bool done() const { return done_; }
+
+private:
+    std::string_view rest_;
+    bool done_ = false;
 };
 
+Scenario scenarioOf(std::string_view line) {
+    Fields fields(line);
+    Scenario s;
+    s.name = fields.next();
+    s.supply = fields.number<int>();
+    for (double* input : {&s.L, &s.Hs, &s.H, &s.B, &s.Hg, &s.Aeff, &s.Vol, &s.alpha, &s.dt}) {
+        *input = fields.number<double>();
+    }
+    s.expectedCase = jetCaseNamed(fields.next());
+    s.expectedCode = fields.number<int>();
+    s.vH1 = fields.number<double>();
+    s.vH2 = fields.number<double>();
+    if (!fields.done()) {
+        throw std::invalid_argument("too many fields");
+    }
+    return s;
+}
+
+std::vector<Scenario> readScenarios() {
+    const std::string path = ORX_JET_SCENARIOS_FILE;
+    std::ifstream file(path);
+    if (!file) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    std::vector<Scenario> read;
+    bool columnsSeen = false;
+    int lineNumber = 0;
+    for (std::string line; std::getline(file, line);) {
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        try {
+            if (columnsSeen) {
+                read.push_back(scenarioOf(line));
+            } else if (line == kScenarioColumns) {
+                columnsSeen = true;
+            } else {
+                throw std::invalid_argument("expected the columns " +
+                                            std::string(kScenarioColumns));
+            }
+        } catch (const std::invalid_argument& error) {
+            throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": " + error.what());
+        }
+    }
+    return read;
+}
+
+const std::vector<Scenario>& scenarios() {
+    static const std::vector<Scenario> all = readScenarios();
+    return all;
+}
+
 const Scenario& scenario(std::string_view name) {
-    for (const Scenario& s : kScenarios) {
+    for (const Scenario& s : scenarios()) {
         if (s.name == name) {
             return s;
         }
@@ -106,9 +195,9 @@ TEST_P(JetModelCase, LandsInItsCaseWithTheReferenceVelocities) {
     EXPECT_NEAR(result.vH2, s.vH2, 5e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JetModelCase, ::testing::ValuesIn(kScenarios),
+INSTANTIATE_TEST_SUITE_P(Cases, JetModelCase, ::testing::ValuesIn(scenarios()),
                          [](const ::testing::TestParamInfo<Scenario>& info) {
-                             return std::string(info.param.name);
+                             return info.param.name;
                          });
 
 TEST(JetModel, ZeroTemperatureDifferenceIsComputedAsCooling) {

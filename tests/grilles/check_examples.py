@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Independent check of the key numbers of the grille example projects.
 
-The golden files examples/grilles-*.grilles.txt were frozen only after the
-numbers this script prints agreed with them: the jet velocities from the
-second implementation in jet_reference.py, and the pressure drop, sound power
-and room sound pressure worked out here from the table sources in data/ and
-the room acoustics formulas, without the program's code.
+The numbers are worked out without the program's code: the jet velocities
+from the second implementation in jet_reference.py, the pressure drop, sound
+power and room sound pressure from the table sources in data/ and the room
+acoustics formulas. Each one is compared with its line in the golden text
+examples/NAME.grilles.txt; a mismatch names the example and the value and
+makes the script exit with status 1.
 
     python3 tests/grilles/check_examples.py
 """
@@ -13,6 +14,8 @@ the room acoustics formulas, without the program's code.
 import csv
 import math
 import os
+import re
+import sys
 
 import jet_reference
 
@@ -65,7 +68,8 @@ def noise_rating(levels):
     return n
 
 
-def check(name, e):
+def compute(e):
+    """The key numbers of one example, named as in its golden text."""
     veff = 0.001 * e["Vol"] / e["Aeff"]
     jet = jet_reference.Jet(L=e["L"], Hs=e["Hs"], hoz=e["hoz"], H=e["H"], B=e["B"], Hg=e["Hg"],
                             Aeff=e["Aeff"], Vol=e["Vol"], alpha=e["alpha"], to=e["to"],
@@ -117,11 +121,84 @@ def check(name, e):
     weighted = [10 ** (0.1 * (p + a)) for p, a in zip(Lp, A_WEIGHTING) if p + a > 0]
     LpA = 10 * math.log10(sum(weighted)) if sum(weighted) > 1 else 0.0
 
-    print(f"{name}: {case}, veff = {veff:.2f} m/s, vH1 = {vH1:.2f} m/s, vH2 = {vH2:.3f} m/s")
-    print(f"    dpt = {dpt:.1f} Pa, LWA = {LWA:.1f} dB(A), NR = {noise_rating(Lw)}, "
-          f"LpA = {LpA:.1f} dB(A), NR = {noise_rating(Lp)}")
+    numbers = {"case": case, "veff": veff, "vH1": vH1, "vH2": vH2, "dpt": dpt,
+               "LWA": LWA, "LW NR": noise_rating(Lw), "LpA": LpA, "Lp NR": noise_rating(Lp)}
+    for k, f in enumerate([63, 125, 250, 500, 1000, 2000, 4000, 8000]):
+        numbers[f"LW{f}"] = Lw[k]
+        numbers[f"Lp{f}"] = Lp[k]
+    return numbers
+
+
+# The lines of a golden text that hold one checked number, by their label.
+GOLDEN_LINES = {
+    "Effective supply velocity": "veff",
+    "Mean air velocity at the occupied zone level": "vH1",
+    "Mean air velocity at the floor level": "vH2",
+    "Pressure drop": "dpt",
+}
+VALUE = re.compile(r"(\w+) ([=<]) (-?\d+(?:\.\d+)?)")
+
+
+def golden(name):
+    """The checked numbers of a golden text: name -> (relation, printed value)."""
+    path = os.path.join(ROOT, "examples", name + ".grilles.txt")
+    found = {}
+    with open(path, encoding="utf-8") as text:
+        for line in text:
+            label, _, rest = line.partition(" : ")
+            if label in GOLDEN_LINES and (shown := VALUE.search(rest)):
+                found[GOLDEN_LINES[label]] = shown.group(2, 3)
+            elif line.startswith(("LW", "Lp")):
+                for key, relation, value in VALUE.findall(line):
+                    found[line[:2] + " NR" if key == "NR" else key] = (relation, value)
+    return path, found
+
+
+def mismatches(name, numbers):
+    """The numbers of an example that its golden text does not show."""
+    path, printed = golden(name)
+    found = []
+    for key, value in numbers.items():
+        if key == "case":
+            continue
+        if key not in printed:
+            found.append(f"{path}: {name}: no line shows {key}")
+            continue
+        relation, text = printed[key]
+        if isinstance(value, int):
+            agrees = relation == "=" and value == int(text)
+        elif relation == "<":
+            agrees = value < float(text)
+        else:
+            # The program rounds to the printed decimals; the margin over
+            # half a unit of the last one allows for the two implementations
+            # rounding a number next to the middle differently.
+            decimals = len(text.partition(".")[2])
+            agrees = abs(value - float(text)) <= 0.55 * 10 ** -decimals
+        if not agrees:
+            shown = value if isinstance(value, int) else f"{value:.4f}"
+            found.append(f"{path}: {name}: {key} is {shown} here, the golden text shows "
+                         f"{key} {relation} {text}")
+    return found
+
+
+def main():
+    failures = []
+    for name, example in EXAMPLES.items():
+        n = compute(example)
+        print(f"{name}: {n['case']}, veff = {n['veff']:.2f} m/s, vH1 = {n['vH1']:.2f} m/s, "
+              f"vH2 = {n['vH2']:.3f} m/s")
+        print(f"    dpt = {n['dpt']:.1f} Pa, LWA = {n['LWA']:.1f} dB(A), NR = {n['LW NR']}, "
+              f"LpA = {n['LpA']:.1f} dB(A), NR = {n['Lp NR']}")
+        failures += mismatches(name, n)
+    for message in failures:
+        print(message, file=sys.stderr)
+    if failures:
+        print("check_examples: the examples disagree with their golden texts", file=sys.stderr)
+        return 1
+    print("check_examples: every checked number agrees with the golden texts")
+    return 0
 
 
 if __name__ == "__main__":
-    for example_name, example in EXAMPLES.items():
-        check(example_name, example)
+    sys.exit(main())

@@ -1,17 +1,27 @@
 #!/usr/bin/env python3
 """Second, independent implementation of the grille jet model.
 
-GrilleJetModelTest.cpp checks the C++ operations against the numbers this
-script prints. It was written from the model's description, not from the C++
-code, in plain double precision with the single-precision rounding of the
-stored jet values (x, y, s, v, theta, u0, Ar, ...) done by f32(); the two
-agree to well within the tolerance of the test.
+It was written independently of the C++ code, from the jet model's
+equations, in plain double precision with the single-precision rounding of
+the stored jet values (x, y, s, v, theta, u0, Ar, ...) done by f32().
 
-    python3 tests/grilles/jet_reference.py          # every scenario of the test
+The scenarios in jet_scenarios.csv hold the case (named as the C++ JetCase),
+code and velocities this implementation computes; GrilleJetModelTest.cpp
+checks the C++ operations against the same numbers, so the two
+implementations cannot drift apart without one of the checks failing.
+
+    python3 tests/grilles/jet_reference.py           # check every scenario
+    python3 tests/grilles/jet_reference.py --print   # print the computed rows
+
+A check exits with status 1 and names the scenario and the value on a
+mismatch.
 """
 
+import csv
 import math
+import os
 import struct
+import sys
 
 
 def f32(value):
@@ -131,7 +141,7 @@ def cooling_one_wall(j):
             if v >= j.vp and th * 180 / PI < 10:
                 shallow = True
     low = (Hs - H) - j.Hg * 0.5 < math.sqrt(j.B * j.Hg)
-    case = None
+    case = "none"
     if not low:
         if ceiling and (j.alpha >= 20 or not shallow):
             case = "C1"
@@ -251,7 +261,7 @@ def cooling_opposite(j):
         middle = middle or (x > half and H + y >= 0)
         ceiling = ceiling or (x < half and H + y >= j.Hs)
     if middle and ceiling:
-        return "ceiling (code 1)", None, None
+        return "oppositeJetsReachCeiling", None, None
     vH1 = vH2 = 0.0
     if middle:
         zm = vm = 0.0
@@ -266,13 +276,13 @@ def cooling_opposite(j):
             vH1 = fall(vm, zm - hoz)
         if zm > 0:
             vH2 = fall(vm, zm)
-        return "middle", vH1, vH2
+        return "oppositeJetsMeetAboveFloor", vH1, vH2
     for x, y, xp, yp, s, v, th in j.steps(strict=True):
         if H + y > hoz:
             vH1 = v
         if H + y > 0:
             vH2 = v
-    return "falling", vH1, vH2
+    return "oppositeJetsFall", vH1, vH2
 
 
 def dip(j, K=1.0, x_limit=math.inf):
@@ -303,7 +313,7 @@ def heating_one_wall(j):
         if v >= 0.1:
             cc |= H + y > Hs and x < L
             low |= H + y < 0.35
-    case, vH1, vH2 = None, 0.0, 0.0
+    case, vH1, vH2 = "none", 0.0, 0.0
 
     def to_floor(end):
         a = b = 0.0
@@ -375,7 +385,7 @@ def heating_opposite(j):
         floor |= x < half and H + y < 0
         ceiling |= x < half and H + y >= j.Hs
     if ceiling:
-        return "ceiling (code 1)", None, None
+        return "oppositeHeatingCeiling", None, None
     vH1 = vH2 = 0.0
     if floor:
         for x, y, xp, yp, s, v, th in j.steps(strict=True):
@@ -384,7 +394,7 @@ def heating_opposite(j):
             if H + y > hoz:
                 vH1 = v
             vH2 = v
-        return "floor", vH1, vH2
+        return "oppositeHeatingFloor", vH1, vH2
     _, (xm, ym, sm) = dip(j)
     if xm < half and H + ym > hoz:
         vH1 = j.G(abs(H + ym - hoz), sm)
@@ -406,50 +416,95 @@ def heating_opposite(j):
         vH2 = j.G(abs(H + ym), sm)
     if zm > 0:
         vH2 = max(vH2, fall(vm, zm))
-    return "free", vH1, vH2
+    return "oppositeHeatingFree", vH1, vH2
 
 
-# The scenarios of GrilleJetModelTest.cpp.
-SCENARIOS = [
-    # name, opposite walls, inputs (to = 22 degC, vp = 0.2 m/s, hoz = 1.8 m)
-    ("C1 ceiling", False, dict(L=4, Hs=2.7, H=2.3, B=0.425, Hg=0.125, Aeff=0.03, Vol=120, alpha=15, dt=-8)),
-    ("C2 wall with ceiling contact", False, dict(L=4, Hs=2.7, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=20, dt=-4)),
-    ("C2 isothermal", False, dict(L=4, Hs=3, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=75, alpha=10, dt=0)),
-    ("C3 wall", False, dict(L=2.8, Hs=2.7, H=2.0, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-10, dt=-8)),
-    ("C3 low mounting, short space", False, dict(L=2.8, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-20, dt=-8)),
-    ("C4 shallow, isothermal", False, dict(L=6, Hs=3, H=2.3, B=0.825, Hg=0.125, Aeff=0.06, Vol=150, alpha=10, dt=0)),
-    ("C4 shallow, isothermal, no lowering", False, dict(L=8, Hs=2.7, H=2.2, B=0.425, Hg=0.125, Aeff=0.03, Vol=75, alpha=10, dt=0)),
-    ("C5 low mounting", False, dict(L=4, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-30, dt=-8)),
-    ("C6 floor", False, dict(L=8, Hs=3, H=2.6, B=0.425, Hg=0.125, Aeff=0.03, Vol=75, alpha=-10, dt=-8)),
-    ("no case, low mounting, short space", False, dict(L=2.8, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=15, dt=-8)),
-    ("no case, decayed", False, dict(L=12, Hs=5, H=3.5, B=0.425, Hg=0.125, Aeff=0.03, Vol=30, alpha=0, dt=0)),
-    ("H1 floor", False, dict(L=16, Hs=4, H=3.8, B=0.225, Hg=0.075, Aeff=0.008, Vol=100, alpha=-30, dt=4)),
-    ("H2 near floor", False, dict(L=12, Hs=5, H=4.3, B=0.625, Hg=0.225, Aeff=0.09, Vol=360, alpha=-30, dt=3)),
-    ("H3 floor attached", False, dict(L=12, Hs=5, H=4.6, B=0.825, Hg=0.125, Aeff=0.06, Vol=240, alpha=-30, dt=3)),
-    ("H4 wall", False, dict(L=4, Hs=3, H=2.6, B=0.425, Hg=0.125, Aeff=0.03, Vol=75, alpha=-10, dt=3)),
-    ("H5 ceiling", False, dict(L=12, Hs=3, H=2.75, B=0.825, Hg=0.125, Aeff=0.06, Vol=150, alpha=-20, dt=3)),
-    ("opposite cooling, meet in the middle", True, dict(L=2.8, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-30, dt=-8)),
-    ("opposite cooling, ceiling", True, dict(L=2.8, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=15, dt=-8)),
-    ("opposite cooling, falling", True, dict(L=12, Hs=3, H=2.6, B=0.825, Hg=0.125, Aeff=0.06, Vol=90, alpha=10, dt=-8)),
-    ("opposite heating, floor", True, dict(L=16, Hs=3, H=2.8, B=0.225, Hg=0.075, Aeff=0.008, Vol=50, alpha=-30, dt=4)),
-    ("opposite heating, ceiling", True, dict(L=2.8, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=10, dt=3)),
-    ("opposite heating, free", True, dict(L=2.8, Hs=2.7, H=2.45, B=0.425, Hg=0.125, Aeff=0.03, Vol=45, alpha=-30, dt=3)),
-]
+SCENARIOS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "jet_scenarios.csv")
+COLUMNS = ["name", "supply", "L", "Hs", "H", "B", "Hg", "Aeff", "Vol", "alpha", "dt",
+           "case", "code", "vH1", "vH2"]
+INPUTS = COLUMNS[2:11]
+
+# The scenarios hold the velocities to five decimals.
+TOLERANCE = 1e-5
 
 
-def run(scenario, opposite):
-    inputs = dict(scenario)
+def read_scenarios(path=SCENARIOS_FILE):
+    """The rows of the scenarios file, each a dict with its line number."""
+    with open(path, encoding="utf-8", newline="") as source:
+        lines = [(number, line) for number, line in enumerate(source, 1)
+                 if line.strip() and not line.startswith("#")]
+    rows = list(csv.reader(line for _, line in lines))
+    if not rows or rows[0] != COLUMNS:
+        raise ValueError(f"{path}: expected the columns {','.join(COLUMNS)}")
+    scenarios = []
+    for (number, _), row in zip(lines[1:], rows[1:]):
+        if len(row) != len(COLUMNS):
+            raise ValueError(f"{path}:{number}: expected {len(COLUMNS)} fields, not {len(row)}")
+        scenarios.append(dict(zip(COLUMNS, row), line=number))
+    if not scenarios:
+        raise ValueError(f"{path}: no scenarios")
+    return scenarios
+
+
+def run(scenario):
+    """(case, code, vH1, vH2) of one scenario; the velocities are 0 for code 1."""
+    inputs = {name: float(scenario[name]) for name in INPUTS}
     dt = inputs.pop("dt")
     j = Jet(hoz=1.8, to=22, tz=22 + 273 + dt, vp=0.2, **inputs)
+    opposite = int(scenario["supply"]) == 1
     if j.dT <= 0:
-        return (cooling_opposite if opposite else cooling_one_wall)(j)
-    return (heating_opposite if opposite else heating_one_wall)(j)
+        case, vH1, vH2 = (cooling_opposite if opposite else cooling_one_wall)(j)
+    else:
+        case, vH1, vH2 = (heating_opposite if opposite else heating_one_wall)(j)
+    if vH1 is None:
+        return case, 1, 0.0, 0.0
+    return case, 0, vH1, vH2
+
+
+def mismatches(scenario):
+    """What this implementation computes differently from the scenario's row."""
+    case, code, vH1, vH2 = run(scenario)
+    where = f"{SCENARIOS_FILE}:{scenario['line']}: scenario {scenario['name']}"
+    found = []
+    if case != scenario["case"]:
+        found.append(f"{where}: case {case}, the scenario has {scenario['case']}")
+    if code != int(scenario["code"]):
+        found.append(f"{where}: code {code}, the scenario has {scenario['code']}")
+    for name, value in (("vH1", vH1), ("vH2", vH2)):
+        if not abs(value - float(scenario[name])) <= TOLERANCE:
+            found.append(f"{where}: {name} = {value:.5f} m/s, the scenario has {scenario[name]}")
+    return found
+
+
+def velocity_field(value):
+    return f"{value:.5f}" if value else "0"
+
+
+def main(arguments):
+    if arguments not in ([], ["--print"]):
+        print("usage: jet_reference.py [--print]", file=sys.stderr)
+        return 2
+    try:
+        scenarios = read_scenarios()
+    except (OSError, ValueError) as error:
+        print(f"jet_reference: {error}", file=sys.stderr)
+        return 1
+    if arguments == ["--print"]:
+        for scenario in scenarios:
+            case, code, vH1, vH2 = run(scenario)
+            print(",".join([scenario[name] for name in COLUMNS[:11]] +
+                           [case, str(code), velocity_field(vH1), velocity_field(vH2)]))
+        return 0
+    failures = [message for scenario in scenarios for message in mismatches(scenario)]
+    for message in failures:
+        print(message, file=sys.stderr)
+    if failures:
+        print("jet_reference: the Python jet model disagrees with the scenarios",
+              file=sys.stderr)
+        return 1
+    print(f"jet_reference: every scenario of {os.path.basename(SCENARIOS_FILE)} agrees")
+    return 0
 
 
 if __name__ == "__main__":
-    for name, opposite, inputs in SCENARIOS:
-        case, vH1, vH2 = run(inputs, opposite)
-        if vH1 is None:
-            print(f"{name}: {case}")
-        else:
-            print(f"{name}: {case} vH1 = {vH1:.5f} vH2 = {vH2:.5f}")
+    sys.exit(main(sys.argv[1:]))
