@@ -33,20 +33,31 @@ std::string usageLine(const std::string& call, std::string_view summary) {
     return line + std::string(summary) + "\n";
 }
 
+std::string usageLine(const Command& command) {
+    return usageLine("orx " + std::string(command.name()) + " " + command.arguments(),
+                     command.summary());
+}
+
+bool asksForHelp(const std::string& argument) {
+    return argument == "--help" || argument == "-h";
+}
+
 } // namespace
 
 std::string usage(const CommandRegistry& registry) {
     std::string text =
         "Usage:\n" + usageLine("orx [--no-splash] [FILE.orx]", "start the desktop program");
     for (const auto& command : registry.commands()) {
-        text += usageLine("orx " + std::string(command->name()) + " " +
-                              std::string(command->arguments()),
-                          command->summary());
+        text += usageLine(*command);
     }
     text += usageLine("orx --help", "this text");
     text += usageLine("orx --version", "the program's version");
     text += "\nExit codes: 0 success, 1 file or data error, 2 usage error, 3 a check failed.\n";
     return text;
+}
+
+std::string usage(const Command& command) {
+    return "Usage:\n" + usageLine(command);
 }
 
 std::string versionLine() {
@@ -60,7 +71,7 @@ int dispatch(const CommandRegistry& registry, std::span<const std::string> argum
         return kExitUsage;
     }
     const std::string& first = arguments.front();
-    if (first == "--help" || first == "-h") {
+    if (asksForHelp(first)) {
         out << usage(registry);
         return kExitOk;
     }
@@ -72,6 +83,12 @@ int dispatch(const CommandRegistry& registry, std::span<const std::string> argum
     if (!command) {
         err << "orx: unknown command \"" << first << "\"\n" << usage(registry);
         return kExitUsage;
+    }
+    // Answered here for every command alike, from the line the usage text
+    // shows, so no command's help can drift from it.
+    if (arguments.size() > 1 && asksForHelp(arguments[1])) {
+        out << usage(*command);
+        return kExitOk;
     }
     return command->run(arguments.subspan(1), out, err);
 }

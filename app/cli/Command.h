@@ -48,11 +48,15 @@ void registerCoreCommands(CommandRegistry& registry);
 // The usage text of `orx --help`.
 std::string usage(const CommandRegistry& registry);
 
+// The usage text of `orx NAME --help`: the command's own line of the usage
+// text of `orx --help`.
+std::string usage(const Command& command);
+
 // The version line of `orx --version`.
 std::string versionLine();
 
-// Runs `orx SUBCOMMAND ...` or `--help` / `--version`; arguments exclude the
-// program name. Returns the exit code.
+// Runs `orx SUBCOMMAND ...`, `orx SUBCOMMAND --help` or `--help` /
+// `--version`; arguments exclude the program name. Returns the exit code.
 int dispatch(const CommandRegistry& registry, std::span<const std::string> arguments,
              std::ostream& out, std::ostream& err);
 

@@ -3,11 +3,7 @@
 #include "tests/support/CommandRun.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <sstream>
-#include <unistd.h>
 
 namespace orx::grilles {
 
@@ -20,6 +16,7 @@ namespace {
 using orx::testing::CommandRun;
 using orx::testing::fileContents;
 using orx::testing::runCommand;
+using orx::testing::TempFolder;
 
 namespace fs = std::filesystem;
 
@@ -43,19 +40,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, GrilleExample,
 class GrilleCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("orx-grilles-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
         ASSERT_FALSE(model::openProject(kExamples / "grilles-classroom.orx", classroom_));
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     std::string saved(model::DesignState state) {
-        const fs::path path = folder_ / "project.orx";
+        const fs::path path = folder_.path() / "project.orx";
         EXPECT_FALSE(model::saveProject(path, state));
         return path.string();
     }
 
-    fs::path folder_;
+    TempFolder folder_;
     model::DesignState classroom_;
 };
 
@@ -107,7 +101,7 @@ TEST_F(GrilleCommands, UsageAndFileErrorsHaveTheirExitCodes) {
     EXPECT_EQ(runCommand({"results", project, "--page", "ceilings"}).exitCode, kExitUsage);
     EXPECT_EQ(runCommand({"results", "--page", "grilles", project}).exitCode, kExitOk);
     const CommandRun missing =
-        runCommand({"results", (folder_ / "missing.orx").string(), "--page", "grilles"});
+        runCommand({"results", (folder_.path() / "missing.orx").string(), "--page", "grilles"});
     EXPECT_EQ(missing.exitCode, kExitFileOrDataError);
     EXPECT_NE(missing.err.find("missing.orx"), std::string::npos);
 }

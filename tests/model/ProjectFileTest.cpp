@@ -1,11 +1,11 @@
 #include "model/ProjectFile.h"
 
 #include "model/ProductIdentity.h"
+#include "tests/support/TempFolder.h"
 
 #include <clocale>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
@@ -14,6 +14,7 @@ namespace orx::model {
 namespace {
 
 namespace fs = std::filesystem;
+using orx::testing::fileContents;
 
 DesignState newProject() {
     DesignState s;
@@ -31,26 +32,10 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-class TemporaryFolder : public ::testing::Test {
+// Reading and writing project files in a folder of the test's own.
+class ProjectFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("orx-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    testing::TempFolder folder_;
 };
 
 TEST(ProjectFileWriting, NewProjectLines) {
@@ -245,9 +230,8 @@ TEST(ProjectFileReading, RefusesFilesThatAreNotCompleteProjects) {
     }
 }
 
-TEST_F(TemporaryFolder, RefusedFileLeavesTheStateAsItWas) {
-    const fs::path path = folder_ / "short.orx";
-    writeFile(path, withLine(13, "1 2 3"));
+TEST_F(ProjectFileOnDisk, RefusedFileLeavesTheStateAsItWas) {
+    const fs::path path = folder_.write("short.orx", withLine(13, "1 2 3"));
     DesignState state = newProject();
     state.project = "unsaved work";
     state.spaceLength = 7;
@@ -259,31 +243,30 @@ TEST_F(TemporaryFolder, RefusedFileLeavesTheStateAsItWas) {
     EXPECT_EQ(serializeProject(state), serializeProject(before));
     EXPECT_EQ(state.modified, 1);
 
-    EXPECT_TRUE(openProject(folder_ / "missing.orx", state));
+    EXPECT_TRUE(openProject(folder_.path() / "missing.orx", state));
 }
 
-TEST_F(TemporaryFolder, SaveOpenSaveIsByteIdentical) {
+TEST_F(ProjectFileOnDisk, SaveOpenSaveIsByteIdentical) {
     DesignState s = newProject();
     s.project = "Lecture hall";
     s.spaceLength = 18.3;
     s.tz = 291.5;
     s.modified = 1;
-    const fs::path path = folder_ / "hall.orx";
+    const fs::path path = folder_.path() / "hall.orx";
     ASSERT_FALSE(saveProject(path, s));
     EXPECT_EQ(s.modified, 0);
 
     DesignState reopened = newProject();
     ASSERT_FALSE(openProject(path, reopened));
-    const fs::path again = folder_ / "again.orx";
+    const fs::path again = folder_.path() / "again.orx";
     ASSERT_FALSE(saveProject(again, reopened));
-    EXPECT_EQ(readFile(again), readFile(path));
-    EXPECT_EQ(readFile(path), serializeProject(s));
+    EXPECT_EQ(fileContents(again), fileContents(path));
+    EXPECT_EQ(fileContents(path), serializeProject(s));
 }
 
-TEST_F(TemporaryFolder, FailedSaveKeepsThePreviousFileAndModified) {
-    const fs::path path = folder_ / "project.orx";
+TEST_F(ProjectFileOnDisk, FailedSaveKeepsThePreviousFileAndModified) {
     const std::string previous = "previous contents\n";
-    writeFile(path, previous);
+    const fs::path path = folder_.write("project.orx", previous);
 
     DesignState s = newProject();
     s.information = std::string(1023, 'x');
@@ -302,26 +285,26 @@ TEST_F(TemporaryFolder, FailedSaveKeepsThePreviousFileAndModified) {
 
     ASSERT_TRUE(error);
     EXPECT_NE(error->message.find("Cannot save project file"), std::string::npos);
-    EXPECT_EQ(readFile(path), previous);
+    EXPECT_EQ(fileContents(path), previous);
     EXPECT_EQ(s.modified, 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1)
         << "the temporary file is removed";
 }
 
-TEST_F(TemporaryFolder, SaveIntoAMissingFolderIsReported) {
+TEST_F(ProjectFileOnDisk, SaveIntoAMissingFolderIsReported) {
     DesignState s = newProject();
     s.modified = 1;
-    EXPECT_TRUE(saveProject(folder_ / "no such folder" / "p.orx", s));
+    EXPECT_TRUE(saveProject(folder_.path() / "no such folder" / "p.orx", s));
     EXPECT_EQ(s.modified, 1);
 }
 
-TEST_F(TemporaryFolder, NonFiniteValuesAreNeverWritten) {
+TEST_F(ProjectFileOnDisk, NonFiniteValuesAreNeverWritten) {
     DesignState s = newProject();
     s.nozzle.Vol = std::numeric_limits<double>::infinity();
-    const auto error = saveProject(folder_ / "p.orx", s);
+    const auto error = saveProject(folder_.path() / "p.orx", s);
     ASSERT_TRUE(error);
     EXPECT_NE(error->message.find("line 17, value 19"), std::string::npos) << error->message;
-    EXPECT_FALSE(fs::exists(folder_ / "p.orx"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "p.orx"));
 }
 
 } // namespace

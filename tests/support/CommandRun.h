@@ -4,10 +4,8 @@
 // keeps what it printed.
 
 #include "app/cli/Command.h"
+#include "tests/support/TempFolder.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,19 +18,20 @@ struct CommandRun {
     std::string err;
 };
 
-// The subcommands of the core; arguments exclude the program name.
-inline CommandRun runCommand(const std::vector<std::string>& arguments) {
-    app::cli::CommandRegistry registry;
-    app::cli::registerCoreCommands(registry);
+// The subcommands of registry; arguments exclude the program name.
+inline CommandRun runCommand(const app::cli::CommandRegistry& registry,
+                             const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
     const int code = app::cli::dispatch(registry, arguments, out, err);
     return {code, out.str(), err.str()};
 }
 
-inline std::string fileContents(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+// The subcommands of the core.
+inline CommandRun runCommand(const std::vector<std::string>& arguments) {
+    app::cli::CommandRegistry registry;
+    app::cli::registerCoreCommands(registry);
+    return runCommand(registry, arguments);
 }
 
 } // namespace orx::testing

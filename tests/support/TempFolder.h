@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -54,5 +55,11 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole of a file, byte for byte; empty if it cannot be read.
+inline std::string fileContents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 } // namespace orx::testing

@@ -3,11 +3,7 @@
 #include "tests/support/CommandRun.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <sstream>
-#include <unistd.h>
 
 namespace orx::app::cli {
 namespace {
@@ -15,24 +11,19 @@ namespace {
 using orx::testing::CommandRun;
 using orx::testing::fileContents;
 using orx::testing::runCommand;
+using orx::testing::TempFolder;
 
 namespace fs = std::filesystem;
 
 class CriteriaCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("orx-criteria-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fs::path saved(model::DesignState state) {
-        const fs::path path = folder_ / "project.orx";
+        const fs::path path = folder_.path() / "project.orx";
         EXPECT_FALSE(model::saveProject(path, state));
         return path;
     }
 
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(CriteriaCommand, PrintsTheCriteriaOfASavedProject) {
@@ -55,9 +46,7 @@ TEST_F(CriteriaCommand, PrintsTheCriteriaOfASavedProject) {
 // examples of each formula.
 TEST_F(CriteriaCommand, ExampleProjectGivesItsGoldenCriteria) {
     const fs::path examples = ORX_EXAMPLES_DIR;
-    std::ifstream golden(examples / "criteria-office.criteria.txt", std::ios::binary);
-    const std::string expected{std::istreambuf_iterator<char>(golden),
-                               std::istreambuf_iterator<char>()};
+    const std::string expected = fileContents(examples / "criteria-office.criteria.txt");
     ASSERT_FALSE(expected.empty());
     const CommandRun result = runCommand({"criteria", (examples / "criteria-office.orx").string()});
     EXPECT_EQ(result.exitCode, kExitOk) << result.err;
@@ -67,7 +56,7 @@ TEST_F(CriteriaCommand, ExampleProjectGivesItsGoldenCriteria) {
 TEST_F(CriteriaCommand, UsageAndFileErrors) {
     EXPECT_EQ(runCommand({"criteria"}).exitCode, kExitUsage);
     EXPECT_EQ(runCommand({"criteria", "a.orx", "b.orx"}).exitCode, kExitUsage);
-    const CommandRun missing = runCommand({"criteria", (folder_ / "missing.orx").string()});
+    const CommandRun missing = runCommand({"criteria", (folder_.path() / "missing.orx").string()});
     EXPECT_EQ(missing.exitCode, kExitFileOrDataError);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("missing.orx"), std::string::npos);

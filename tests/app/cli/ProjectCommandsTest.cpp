@@ -3,9 +3,7 @@
 #include "tests/support/CommandRun.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace orx::app::cli {
 namespace {
@@ -13,24 +11,17 @@ namespace {
 using orx::testing::CommandRun;
 using orx::testing::fileContents;
 using orx::testing::runCommand;
+using orx::testing::TempFolder;
 
 namespace fs = std::filesystem;
 
 class ProjectCommands : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("orx-cli-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(ProjectCommands, NewThenResaveIsByteIdentical) {
-    const fs::path created = folder_ / "x.orx";
+    const fs::path created = folder_.path() / "x.orx";
     const CommandRun made = runCommand({"new", created.string()});
     ASSERT_EQ(made.exitCode, kExitOk) << made.err;
     EXPECT_EQ(made.out, "");
@@ -41,22 +32,21 @@ TEST_F(ProjectCommands, NewThenResaveIsByteIdentical) {
     EXPECT_EQ(toStdout.exitCode, kExitOk) << toStdout.err;
     EXPECT_EQ(toStdout.out, text);
 
-    const fs::path resaved = folder_ / "y.orx";
+    const fs::path resaved = folder_.path() / "y.orx";
     EXPECT_EQ(runCommand({"resave", created.string(), resaved.string()}).exitCode, kExitOk);
     EXPECT_EQ(fileContents(resaved), text);
 }
 
 TEST_F(ProjectCommands, RefusedFileExitsOneAndWritesNothing) {
-    const fs::path bad = folder_ / "bad.orx";
-    std::ofstream(bad) << "only\nthree\nlines\n";
-    const fs::path target = folder_ / "out.orx";
+    const fs::path bad = folder_.write("bad.orx", "only\nthree\nlines\n");
+    const fs::path target = folder_.path() / "out.orx";
     const CommandRun result = runCommand({"resave", bad.string(), target.string()});
     EXPECT_EQ(result.exitCode, kExitFileOrDataError);
     EXPECT_NE(result.err.find(bad.string()), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("ends before line 17"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(target));
 
-    const CommandRun missing = runCommand({"resave", (folder_ / "none.orx").string(), "-"});
+    const CommandRun missing = runCommand({"resave", (folder_.path() / "none.orx").string(), "-"});
     EXPECT_EQ(missing.exitCode, kExitFileOrDataError);
     EXPECT_EQ(missing.out, "");
 }

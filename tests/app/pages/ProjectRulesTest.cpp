@@ -6,12 +6,10 @@
 #include "model/ProjectFile.h"
 #include "tests/support/RecordingFormView.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TempFolder.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace orx::app::pages {
 
@@ -29,14 +27,9 @@ protected:
     ProjectRules() {
         state.productIdLine = "id";
         model::resetToDefaults(state);
-        folder = std::filesystem::temp_directory_path() /
-                 ("orx-project-rules-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
     }
-    ~ProjectRules() override { std::filesystem::remove_all(folder); }
 
-    std::string file(const char* name) const { return (folder / name).string(); }
+    std::string file(const char* name) const { return (folder.path() / name).string(); }
 
     // A project with unsaved edits in several places.
     void edit() {
@@ -51,7 +44,7 @@ protected:
     testing::RecordingFormView view;
     testing::ScriptedPrompter prompter;
     ProjectContext context{state, view, prompter};
-    std::filesystem::path folder;
+    testing::TempFolder folder;
 };
 
 TEST_F(ProjectRules, LeavingAProjectBoxStoresItsWholeText) {
@@ -188,9 +181,7 @@ TEST_P(DiscardingAModifiedProject, YesSavesFirst) {
     prompter.filesToSave.push_back(file("saved"));
     scriptOpenDialog();
     EXPECT_TRUE(GetParam().command(context));
-    std::ifstream saved(file("saved.orx"), std::ios::binary);
-    const std::string written{std::istreambuf_iterator<char>(saved), {}};
-    EXPECT_EQ(written, before);
+    EXPECT_EQ(testing::fileContents(file("saved.orx")), before);
     EXPECT_TRUE(discarded());
 }
 
@@ -255,7 +246,7 @@ TEST_F(ProjectRules, SaveThenOpenGivesBackEveryField) {
 TEST_F(ProjectRules, ARefusedFileIsReportedAndTheStateStaysAsItWas) {
     edit();
     state.modified = 0;
-    std::ofstream(file("short.orx")) << "one\ntwo\n";
+    folder.write("short.orx", "one\ntwo\n");
     const std::string before = model::serializeProject(state);
     prompter.filesToOpen.push_back(file("short.orx"));
     EXPECT_FALSE(openProject(context));

@@ -5,6 +5,8 @@
 #include "forms/ui/QtPrompter.h"
 #include "model/ProjectFile.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ui/ModalDialogs.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,9 +16,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -26,21 +27,9 @@ using forms::ui::QtPrompter;
 namespace {
 
 using testing::ScriptedPrompter;
+using testing::TempFolder;
+using testing::ui::whenModalOpens;
 using Kind = ScriptedPrompter::Kind;
-
-// Runs action on the modal window once one is open; the test goes on when
-// the modal loop returns.
-void whenModalOpens(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-        }
-    });
-    poll->start(10);
-}
 
 // Lets the event loop run until condition holds, for up to two seconds.
 bool eventually(const std::function<bool()>& condition) {
@@ -174,17 +163,17 @@ TEST_F(MainWindowTest, TheCubicMetreDialogFillsTheFlowInTheSpace) {
 }
 
 TEST_F(MainWindowTest, OpeningAFileAtStartShowsItsTexts) {
-    QTemporaryDir folder;
+    const TempFolder folder;
     model::DesignState saved;
     saved.project = "Lecture hall";
     saved.spaceLength = 24.0;
-    const QString path = folder.filePath("hall.orx");
-    ASSERT_FALSE(model::saveProject(path.toStdString(), saved));
+    const std::filesystem::path path = folder.path() / "hall.orx";
+    ASSERT_FALSE(model::saveProject(path, saved));
 
     model::DesignState other;
     ScriptedPrompter prompter;
     MainWindow second(other, prompter, model::NumberFormat('.'));
-    second.openProjectAtStart(path);
+    second.openProjectAtStart(QString::fromStdString(path.string()));
     QSignalSpy started(&second, &MainWindow::startupFinished);
     second.show();
     ASSERT_TRUE(!started.isEmpty() || started.wait(2000));
@@ -211,11 +200,11 @@ TEST_P(DiscardingChanges, AsksFirstAndHonoursTheAnswer) {
     typeAndLeave(pages::kProjectBox, "Office");
     ASSERT_EQ(state.modified, 1);
 
-    QTemporaryDir folder;
-    const QString saved = folder.filePath("saved");
+    const TempFolder folder;
+    const std::string saved = (folder.path() / "saved").string();
     scripted.saveChangesAnswers = {c.answer};
     if (c.answer == model::SaveChangesAnswer::yes) {
-        scripted.filesToSave.push_back(saved.toStdString());
+        scripted.filesToSave.push_back(saved);
     }
     const bool proceeds = c.answer != model::SaveChangesAnswer::cancel;
     if (c.path == Path::openProject && proceeds) {
@@ -240,7 +229,7 @@ TEST_P(DiscardingChanges, AsksFirstAndHonoursTheAnswer) {
     QApplication::processEvents();
 
     EXPECT_EQ(scripted.count(Kind::saveChanges), 1);
-    EXPECT_EQ(QFile::exists(saved + ".orx"), c.answer == model::SaveChangesAnswer::yes);
+    EXPECT_EQ(std::filesystem::exists(saved + ".orx"), c.answer == model::SaveChangesAnswer::yes);
     const bool closes = c.path == Path::closeButton || c.path == Path::closeBox;
     EXPECT_EQ(window.isVisible(), !(closes && proceeds));
     EXPECT_EQ(state.project.str() == "Office", !(c.path == Path::newProject && proceeds));

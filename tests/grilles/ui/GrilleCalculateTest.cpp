@@ -2,13 +2,12 @@
 #include "app/ui/MainWindow.h"
 #include "forms/TerminalPages.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/ui/ModalDialogs.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -39,20 +38,13 @@ TEST(GrilleCalculateOpens, TheGrilleWindowOnItsChart) {
     QWidget* owner = nullptr;
     int shownPage = -1;
     bool chartDrawn = false;
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            return;
-        }
-        poll->stop();
+    testing::ui::whenModalOpens([&](QWidget* modal) {
         opened = modal->objectName();
         owner = modal->parentWidget();
         shownPage = modal->findChild<QTabWidget*>()->currentIndex();
         chartDrawn = !modal->findChild<QLabel*>("Image1")->pixmap().isNull();
         modal->close();
     });
-    poll->start(10);
     auto* calculate = window.findChild<QPushButton*>(QString::fromUtf8(
         grilles.calculateButton.name.data(), grilles.calculateButton.name.size()));
     ASSERT_TRUE(calculate);

@@ -2,6 +2,7 @@
 #include "grilles/GrilleControls.h"
 #include "model/ProjectFile.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/ui/ModalDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,29 +15,15 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace orx::grilles::ui {
 namespace {
 
 using orx::testing::ScriptedPrompter;
+using orx::testing::ui::whenModalOpens;
 
 constexpr int kGrillesPage = 2;
-
-// Runs action on the modal window once one is open.
-void whenModalOpens(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-        }
-    });
-    poll->start(10);
-}
 
 // The main window on the Grilles page with the classroom example loaded.
 class GrillePageTest : public ::testing::Test {

@@ -8,7 +8,8 @@
 #include "results/ui/ResultWindow.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/ScriptedPrompter.h"
-#include "tests/support/TextRecordingDevice.h"
+#include "tests/support/ui/ModalDialogs.h"
+#include "tests/support/ui/TextRecordingDevice.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,8 +19,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -125,11 +124,9 @@ TEST_F(GrilleWindow, SeparationPointOnlyForAJetAlongTheCeiling) {
 TEST_F(GrilleWindow, ShowPlacementOpensTheWallView) {
     open("grilles-classroom.orx");
     QString opened;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* view = QApplication::activeModalWidget()) {
-            opened = view->objectName();
-            view->close();
-        }
+    testing::ui::whenModalOpens([&opened](QWidget* view) {
+        opened = view->objectName();
+        view->close();
     });
     menuItem(QStringLiteral("Show Placement"))->trigger();
     EXPECT_EQ(opened, "TForm10");
@@ -137,8 +134,8 @@ TEST_F(GrilleWindow, ShowPlacementOpensTheWallView) {
 
 TEST_F(GrilleWindow, PrintProducesOnePage) {
     open("grilles-hall.orx");
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("hall.pdf"));
+    const testing::TempFolder folder;
+    const QString pdf = QString::fromStdString((folder.path() / "hall.pdf").string());
     window_->setPrinterChooser([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -159,7 +156,7 @@ TEST_F(GrilleWindow, ReportTextsKeepClearOfEachOther) {
          {example("grilles-classroom.orx"), example("grilles-hall.orx"), ceilingJet()}) {
         grilles::GrilleWindowContent family(state, data_, model::NumberFormat('.'));
         const results::ReportPage page = family.report();
-        testing::TextRecordingDevice device;
+        testing::ui::TextRecordingDevice device;
         QPainter painter(&device);
         const QRectF sheet(0, 0, device.width(), device.height());
         paintReport(painter, sheet, page, loadReportLogo());

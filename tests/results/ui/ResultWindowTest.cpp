@@ -3,7 +3,8 @@
 #include "results/ElevationChart.h"
 #include "results/ui/ReportPainter.h"
 #include "tests/support/ScriptedPrompter.h"
-#include "tests/support/TextRecordingDevice.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ui/TextRecordingDevice.h"
 
 #include <QFile>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -133,8 +133,8 @@ TEST(ResultWindow, CloseButtonsCloseTheWindow) {
 }
 
 TEST(ResultWindow, PrintWritesOnePage) {
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const testing::TempFolder folder;
+    const QString pdf = QString::fromStdString((folder.path() / "report.pdf").string());
     Window w;
     w.window->setPrinterChooser([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -171,7 +171,7 @@ TEST(ReportPainter, WritesEveryTextOfThePageAtItsPlace) {
     int texts = 0;
     CountingFamily family(charts, texts);
     const results::ReportPage page = family.report();
-    testing::TextRecordingDevice device;
+    testing::ui::TextRecordingDevice device;
     QPainter painter(&device);
     paintReport(painter, QRectF(0, 0, device.width(), device.height()), page, loadReportLogo());
     painter.end();

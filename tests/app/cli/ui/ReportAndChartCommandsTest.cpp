@@ -1,31 +1,19 @@
 #include "app/cli/ui/ReportAndChartCommands.h"
 
 #include "model/ProjectFile.h"
+#include "tests/support/ui/GuiCommandRun.h"
 
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace orx::app::cli::ui {
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CommandRun run(std::vector<std::string> arguments) {
-    cli::CommandRegistry registry;
-    registerGuiCommands(registry);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::dispatch(registry, arguments, out, err);
-    return {code, out.str(), err.str()};
-}
+using orx::testing::CommandRun;
+using orx::testing::TempFolder;
+using orx::testing::ui::runCommandWithGui;
 
 std::string example(const char* name) {
     return std::string(qgetenv("ORX_SOURCE_DIR").constData()) + "/examples/" + name;
@@ -44,14 +32,15 @@ int pdfPages(const QString& path) {
 
 class DrawingCommands : public ::testing::Test {
 protected:
-    std::string output(const char* name) const { return folder_.filePath(name).toStdString(); }
-    QTemporaryDir folder_;
+    std::string output(const char* name) const { return (folder_.path() / name).string(); }
+    TempFolder folder_;
 };
 
 TEST_F(DrawingCommands, ChartIsTheImageOfTheChartPage) {
     for (const char* project : {"grilles-classroom.orx", "grilles-hall.orx"}) {
         const std::string png = output("chart.png");
-        const CommandRun result = run({"chart", example(project), "--page", "grilles", "-o", png});
+        const CommandRun result =
+            runCommandWithGui({"chart", example(project), "--page", "grilles", "-o", png});
         EXPECT_EQ(result.exitCode, 0) << project << ": " << result.err;
         const QImage image(QString::fromStdString(png));
         EXPECT_EQ(image.size(), QSize(1005, 650)) << project;
@@ -61,7 +50,8 @@ TEST_F(DrawingCommands, ChartIsTheImageOfTheChartPage) {
 TEST_F(DrawingCommands, ReportIsOnePage) {
     for (const char* project : {"grilles-classroom.orx", "grilles-hall.orx"}) {
         const std::string pdf = output("report.pdf");
-        const CommandRun result = run({"report", "-o", pdf, "--page", "grilles", example(project)});
+        const CommandRun result =
+            runCommandWithGui({"report", "-o", pdf, "--page", "grilles", example(project)});
         EXPECT_EQ(result.exitCode, 0) << project << ": " << result.err;
         EXPECT_EQ(pdfPages(QString::fromStdString(pdf)), 1) << project;
     }
@@ -96,7 +86,7 @@ TEST_F(DrawingCommands, FailuresGiveTheirExitCodes) {
          ""},
     };
     for (const Case& c : cases) {
-        const CommandRun result = run(c.arguments);
+        const CommandRun result = runCommandWithGui(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments[1] << " " << result.err;
         if (!c.err.empty()) {
             EXPECT_EQ(result.err, c.err);

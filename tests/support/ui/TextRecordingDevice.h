@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-namespace orx::testing {
+namespace orx::testing::ui {
 
 // A page that keeps what is written on it: the texts with their fonts and
 // baseline positions, and the number of pictures; everything else is
@@ -85,4 +85,4 @@ protected:
     }
 };
 
-} // namespace orx::testing
+} // namespace orx::testing::ui
