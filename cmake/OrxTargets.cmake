@@ -17,6 +17,14 @@ function(orx_add_core_library name)
   target_link_libraries(orx_core INTERFACE ${name})
 endfunction()
 
+# orx_add_family_library(NAME SOURCES ... [DEPENDS ...])
+# The core part of a terminal family: a core library that the family table
+# in app/ links without being told.
+function(orx_add_family_library name)
+  orx_add_core_library(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ORX_FAMILY_LIBRARIES ${name})
+endfunction()
+
 # orx_add_test(NAME SOURCES ... LIBS ... [GUI])
 # One GoogleTest program on the shared test support, discovered by CTest. GUI
 # tests run offscreen with the GUI test main; every test runs under a fixed
