@@ -34,6 +34,20 @@ AcousticsStatus rate(const Spectrum& levels, int& rating) {
 
 } // namespace
 
+std::string_view describe(AcousticsStatus status) {
+    switch (status) {
+    case AcousticsStatus::ok:
+        return {};
+    case AcousticsStatus::nonFiniteLevel:
+        return "The sound level cannot be computed from these data !";
+    case AcousticsStatus::aboveRatingRange:
+        return "The sound level lies above the NR 150 curve !";
+    case AcousticsStatus::spaceNotSet:
+        return "The sound pressure level needs the length, width and height of the space !";
+    }
+    return {};
+}
+
 Room Room::of(const model::DesignState& state) {
     return Room{state.spaceLength, state.spaceWidth, state.spaceHeight, state.reverberationTime};
 }

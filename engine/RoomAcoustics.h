@@ -4,6 +4,7 @@
 #include "engine/OctaveBands.h"
 
 #include <span>
+#include <string_view>
 
 namespace orx::model {
 struct DesignState;
@@ -17,6 +18,10 @@ enum class AcousticsStatus {
     aboveRatingRange, // finite, but above the highest NR curve
     spaceNotSet,      // a space dimension is 0 (or not a positive number)
 };
+
+// The line that stands for a sound level that cannot be computed (a failed
+// status), in place of the levels; empty for ok.
+std::string_view describe(AcousticsStatus status);
 
 struct SoundPower {
     AcousticsStatus status = AcousticsStatus::ok;

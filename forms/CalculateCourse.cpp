@@ -4,6 +4,12 @@ namespace orx::forms {
 
 std::optional<std::string> calculateChecks(const model::DesignState& state,
                                            const TerminalFamily& family) {
+    if (auto failure = spaceLimitChecks(state)) {
+        return failure;
+    }
+    if (auto failure = family.storedValueChecks(state)) {
+        return failure;
+    }
     if (auto failure = family.calculateChecks(state)) {
         return failure;
     }
@@ -23,7 +29,10 @@ bool runCalculateChecks(PageContext& context, const TerminalPage& page,
     if (family) {
         failure = calculateChecks(context.state, *family);
     } else {
-        failure = sharedRowChecks(context.state);
+        failure = spaceLimitChecks(context.state);
+        if (!failure) {
+            failure = sharedRowChecks(context.state);
+        }
         if (!failure) {
             failure = spaceDimensionChecks(context.state);
         }

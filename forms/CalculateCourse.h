@@ -5,8 +5,10 @@
 
 namespace orx::forms {
 
-// Step C's checks on the design state alone: the family's own ordered list,
-// then the space dimensions. The command line runs exactly these.
+// Step C's checks on the design state alone: the stored values against the
+// limits of their boxes (the room's, then the family's), the family's own
+// ordered list, then the space dimensions. The command line runs exactly
+// these.
 std::optional<std::string> calculateChecks(const model::DesignState& state,
                                            const TerminalFamily& family);
 

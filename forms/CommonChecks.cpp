@@ -1,5 +1,7 @@
 #include "forms/CommonChecks.h"
 
+#include "model/NumberFormat.h"
+
 #include <array>
 
 namespace orx::forms {
@@ -8,12 +10,64 @@ namespace {
 
 constexpr double kLargestSupplyTemperatureDifference = 15.0;
 constexpr double kMinimumPermissibleVelocity = 0.1;
+constexpr double kOccupiedZoneClearance = 0.2;
 
 } // namespace
 
 std::optional<std::string> failsWhen(bool failed, std::string_view message) {
     if (failed) {
         return std::string(message);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> firstExceededLimit(const model::DesignState& state,
+                                              std::span<const BoxLimit> limits) {
+    for (const BoxLimit& limit : limits) {
+        const double value = limit.value(state);
+        if (limit.zeroIsNotGiven && value == 0.0) {
+            continue;
+        }
+        if (!(value >= limit.lowest && value <= limit.highest)) {
+            return std::string(limit.message);
+        }
+    }
+    return std::nullopt;
+}
+
+bool occupiedZoneTooHigh(double occupiedZoneHeight, double spaceHeight) {
+    // A hair less than the clearance, so that exactly height - 0.2 passes.
+    constexpr double kClearanceTest = 0.1999999;
+    return spaceHeight - kClearanceTest < occupiedZoneHeight;
+}
+
+std::string occupiedZoneMaximumMessage(double spaceHeight) {
+    return model::formatTemplate("Maximum value for occupied zone above floor level is %1.1fm !",
+                                 spaceHeight - kOccupiedZoneClearance);
+}
+
+std::optional<std::string> spaceLimitChecks(const model::DesignState& state) {
+    using model::DesignState;
+    static constexpr std::array<BoxLimit, 6> kLimits{{
+        {[](const DesignState& s) { return s.spaceLength; }, kMinimumSpaceDimension, kUnlimited,
+         kMinimumSpaceLengthMessage, true},
+        {[](const DesignState& s) { return s.spaceLength; }, -kUnlimited,
+         kMaximumSpaceLengthOrWidth, kMaximumSpaceLengthMessage, true},
+        {[](const DesignState& s) { return s.spaceWidth; }, kMinimumSpaceDimension, kUnlimited,
+         kMinimumSpaceWidthMessage, true},
+        {[](const DesignState& s) { return s.spaceWidth; }, -kUnlimited, kMaximumSpaceLengthOrWidth,
+         kMaximumSpaceWidthMessage, true},
+        {[](const DesignState& s) { return s.spaceHeight; }, kMinimumSpaceDimension, kUnlimited,
+         kMinimumSpaceHeightMessage, true},
+        {[](const DesignState& s) { return s.spaceHeight; }, -kUnlimited, kMaximumSpaceHeight,
+         kMaximumSpaceHeightMessage, true},
+    }};
+    if (auto failure = firstExceededLimit(state, kLimits)) {
+        return failure;
+    }
+    if (state.spaceHeight != 0.0 &&
+        occupiedZoneTooHigh(state.occupiedZoneHeight, state.spaceHeight)) {
+        return occupiedZoneMaximumMessage(state.spaceHeight);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "model/DesignState.h"
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,50 @@ std::optional<std::string> failsWhen(bool failed, std::string_view message);
 // Runs the checks in order and gives the message of the first that fails.
 std::optional<std::string> firstFailure(const model::DesignState& state,
                                         std::span<const StateCheck> checks);
+
+// A limit that a box rule puts on the value it stores. A project file can
+// hold any value, so Calculate refuses, with the box's own message, what
+// leaving the box would have refused, before any other check or model works
+// with it. Where the box's 0 means "not given", a 0 is left to the
+// "Determine ..." checks.
+struct BoxLimit {
+    double (*value)(const model::DesignState& state);
+    double lowest; // the smallest value the box accepts
+    double highest;
+    std::string_view message;
+    bool zeroIsNotGiven = false;
+};
+inline constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+
+// The message of the first limit the stored values exceed.
+std::optional<std::string> firstExceededLimit(const model::DesignState& state,
+                                              std::span<const BoxLimit> limits);
+
+// The limits of the Space Definition boxes. A room larger than 1000 m has no
+// air distribution by terminals; the limit also keeps every count of
+// terminals along a wall small.
+inline constexpr double kMinimumSpaceDimension = 2.0;
+inline constexpr double kMaximumSpaceLengthOrWidth = 1000.0;
+inline constexpr double kMaximumSpaceHeight = 35.0;
+inline constexpr std::string_view kMinimumSpaceLengthMessage =
+    "Minimum value for space length is 2.0m !";
+inline constexpr std::string_view kMaximumSpaceLengthMessage =
+    "Maximum value for space length is 1000.0m !";
+inline constexpr std::string_view kMinimumSpaceWidthMessage =
+    "Minimum value for space width is 2.0m !";
+inline constexpr std::string_view kMaximumSpaceWidthMessage =
+    "Maximum value for space width is 1000.0m !";
+inline constexpr std::string_view kMinimumSpaceHeightMessage =
+    "Minimum value for space height is 2.0m !";
+inline constexpr std::string_view kMaximumSpaceHeightMessage =
+    "Maximum value for space height is 35.0m !";
+// The occupied zone ends at least 0.2 m below the ceiling.
+bool occupiedZoneTooHigh(double occupiedZoneHeight, double spaceHeight);
+std::string occupiedZoneMaximumMessage(double spaceHeight);
+
+// The stored space dimensions and occupied zone against the limits of their
+// boxes.
+std::optional<std::string> spaceLimitChecks(const model::DesignState& state);
 
 // The checks of the shared rows, one by one, for families whose lists pick
 // and order them their own way.

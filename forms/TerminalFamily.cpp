@@ -6,6 +6,10 @@ void TerminalFamily::flowChanged(PageContext&) const {}
 
 void TerminalFamily::supplyTemperatureChanged(PageContext&) const {}
 
+std::optional<std::string> TerminalFamily::storedValueChecks(const model::DesignState&) const {
+    return std::nullopt;
+}
+
 std::vector<model::StoredIndex> TerminalFamily::storedIndices(const model::DesignState&) const {
     return {};
 }

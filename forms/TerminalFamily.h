@@ -26,6 +26,11 @@ public:
     // The supply air temperature was stored.
     virtual void supplyTemperatureChanged(PageContext& context) const;
 
+    // The stored values of the family's boxes against the limits of their
+    // rules (see BoxLimit): the message of the first outside, nothing when
+    // all lie within. Calculate runs them before the page's checks.
+    virtual std::optional<std::string> storedValueChecks(const model::DesignState& state) const;
+
     // The page's Calculate checks in their order; the message of the first
     // that fails, nothing when all pass. The family's list includes the
     // checks of the shared rows it makes (see CommonChecks.h); the space

@@ -193,12 +193,8 @@ bool leaveJetAngle(PageContext& context) {
     }
     model::GrilleBlock& g = context.state.grille;
     g.jetAngle = *value;
-    if (g.type == kGa30 && g.jetAngle != 0.0) {
-        forms::refuseBox(context, kJetAngleBox, "Allowed angle of the jet is 0° !");
-        return false;
-    }
-    if (g.type == kGa40 && g.jetAngle != 15.0 && g.jetAngle != -15.0) {
-        forms::refuseBox(context, kJetAngleBox, "Allowed angle of the jet is +15° or -15° !");
+    if (const auto failure = modelAngleFailure(g.type, g.jetAngle)) {
+        forms::refuseBox(context, kJetAngleBox, *failure);
         return false;
     }
     return true;
@@ -269,6 +265,33 @@ void showGrillePage(PageContext& context) {
     showPlacement(context);
 }
 
+std::optional<std::string> modelAngleFailure(int type, double jetAngle) {
+    if (type == kGa30 && jetAngle != 0.0) {
+        return "Allowed angle of the jet is 0° !";
+    }
+    if (type == kGa40 && jetAngle != 15.0 && jetAngle != -15.0) {
+        return "Allowed angle of the jet is +15° or -15° !";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> grilleStoredValueChecks(const model::DesignState& state) {
+    if (auto failure = placementValueChecks(state)) {
+        return failure;
+    }
+    const model::GrilleBlock& g = state.grille;
+    const double reg = effectiveRegulation(g.damper, g.regulation);
+    if (auto failure = failsWhen(!(reg >= kLeastRegulation && reg <= kFullRegulation),
+                                 kRegulationRangeMessage)) {
+        return failure;
+    }
+    if (auto failure =
+            failsWhen(g.nb > 0 && !(g.Vol > 0.0 && g.Vol <= state.qSpace), kGrilleFlowMessage)) {
+        return failure;
+    }
+    return isTrModel(g.type) ? std::nullopt : modelAngleFailure(g.type, g.jetAngle);
+}
+
 std::optional<std::string> grilleCalculateChecks(const model::DesignState& state) {
     if (auto failure = forms::sharedRowChecks(state)) {
         return failure;
@@ -306,6 +329,10 @@ void GrilleFamily::flowChanged(PageContext& context) const {
 
 void GrilleFamily::supplyTemperatureChanged(PageContext& context) const {
     refreshTrAngle(context);
+}
+
+std::optional<std::string> GrilleFamily::storedValueChecks(const model::DesignState& state) const {
+    return grilleStoredValueChecks(state);
 }
 
 std::optional<std::string> GrilleFamily::calculateChecks(const model::DesignState& state) const {

@@ -55,6 +55,25 @@ RegulationSlider regulationSliderOf(const model::DesignState& state);
 // slider) from the design state when the page is shown.
 void showGrillePage(forms::PageContext& context);
 
+// The jet-angle rule of the model: GA-30 blows at 0° only, GA-40 at +15° or
+// -15°; the message when the angle breaks it.
+std::optional<std::string> modelAngleFailure(int type, double jetAngle);
+
+// The regulation the damper works at lies between 25 and 100 %, and one
+// grille carries more than nothing and at most the flow of the space.
+inline constexpr double kLeastRegulation = 25.0;
+inline constexpr double kFullRegulation = 100.0;
+inline constexpr const char* kRegulationRangeMessage =
+    "Air flow regulation should be within range [ from 25 % to 100 % ] !";
+inline constexpr const char* kGrilleFlowMessage =
+    "Air flow rate of one grille must be above 0 and not above the required supply air flow "
+    "rate in space !";
+
+// The stored values of the page against the limits of their boxes and
+// controls: the placement, the regulation, the air flow of one grille and
+// the model's jet-angle rule (a TR model computes its angle).
+std::optional<std::string> grilleStoredValueChecks(const model::DesignState& state);
+
 // The Calculate checks of the Grilles page in their order: the shared rows,
 // the jet angle, the placement and the distance to the ceiling. The message
 // of the first that fails.
@@ -66,6 +85,7 @@ public:
     forms::TerminalPageKind page() const override { return forms::TerminalPageKind::grilles; }
     void flowChanged(forms::PageContext& context) const override;
     void supplyTemperatureChanged(forms::PageContext& context) const override;
+    std::optional<std::string> storedValueChecks(const model::DesignState& state) const override;
     std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
     std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
 };

@@ -1,11 +1,13 @@
 #include "grilles/GrillePlacementRules.h"
 
 #include "forms/BoxInput.h"
+#include "forms/CommonChecks.h"
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleControls.h"
 #include "model/NumberFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +19,16 @@ using forms::PageContext;
 
 // Placement values written back into the boxes.
 constexpr int kDistanceDecimals = 2;
+
+constexpr std::string_view kX3MinimumMessage =
+    "Minimum distance from the lower wall to the grille is 0.1m !";
+constexpr std::string_view kX4MinimumMessage =
+    "Minimum distance from the upper wall to the grille is 0.1m !";
+constexpr std::string_view kHeightMinimumMessage =
+    "Minimum value for installation height is 0.0m !";
+constexpr std::string_view kCountMinimumMessage =
+    "Minimum number of grilles on broad side of the space is 0 !";
+constexpr std::string_view kGapMinimumMessage = "Minimum distance between the grilles is 0.0m !";
 
 // No wall holds more grilles than this; it keeps counts derived from
 // absurd dimensions within an int.
@@ -64,15 +76,33 @@ bool refuseNegative(PageContext& context, model::FieldId box, double value,
 // The gap between nb grilles that fills the wall between X3 and X4.
 double fittingGap(const model::DesignState& state, int nb) {
     const model::GrilleBlock& g = state.grille;
-    return (state.spaceWidth - g.X3 - g.X4 - nb * grilleLength(state)) / (nb - 1);
+    return (state.spaceWidth - g.X3 - g.X4 - nb * grilleLength(state)) / (nb - 1.0);
 }
 
 } // namespace
 
+std::optional<std::string> placementValueChecks(const model::DesignState& state) {
+    using forms::kUnlimited;
+    using model::DesignState;
+    static constexpr std::array<forms::BoxLimit, 5> kLimits{{
+        {[](const DesignState& s) { return s.grille.X3; }, kMinimumWallDistance, kUnlimited,
+         kX3MinimumMessage, true},
+        {[](const DesignState& s) { return s.grille.X4; }, kMinimumWallDistance, kUnlimited,
+         kX4MinimumMessage, true},
+        {[](const DesignState& s) { return s.grille.H; }, 0.0, kUnlimited, kHeightMinimumMessage},
+        {[](const DesignState& s) { return static_cast<double>(s.grille.nb); }, 0.0, kUnlimited,
+         kCountMinimumMessage},
+        {[](const DesignState& s) { return s.grille.db; }, 0.0, kUnlimited, kGapMinimumMessage},
+    }};
+    return forms::firstExceededLimit(state, kLimits);
+}
+
 bool Grille_PlacementCheck(const model::DesignState& state) {
     const model::GrilleBlock& g = state.grille;
     const double W = state.spaceWidth;
-    const double T = g.nb * grilleLength(state) + g.X3 + (g.nb - 1) * g.db + g.X4;
+    // In double, so that no count a file may hold overflows.
+    const double nb = g.nb;
+    const double T = nb * grilleLength(state) + g.X3 + (nb - 1) * g.db + g.X4;
     return W - kPlacementTolerance < T && T < W + kPlacementTolerance;
 }
 
@@ -96,23 +126,20 @@ void updateAndShowGrilleFlow(PageContext& context) {
 }
 
 bool leaveX3(PageContext& context) {
-    return forms::storeRequired(context, {{kX3Box, "Determine distance from the lower wall !",
-                                           context.state.grille.X3, kMinimumWallDistance,
-                                           "Minimum distance from the lower wall to the grille "
-                                           "is 0.1m !"}});
+    return forms::storeRequired(
+        context, {{kX3Box, "Determine distance from the lower wall !", context.state.grille.X3,
+                   kMinimumWallDistance, kX3MinimumMessage}});
 }
 
 bool leaveX4(PageContext& context) {
-    return forms::storeRequired(context, {{kX4Box, "Determine distance from the upper wall !",
-                                           context.state.grille.X4, kMinimumWallDistance,
-                                           "Minimum distance from the upper wall to the grille "
-                                           "is 0.1m !"}});
+    return forms::storeRequired(
+        context, {{kX4Box, "Determine distance from the upper wall !", context.state.grille.X4,
+                   kMinimumWallDistance, kX4MinimumMessage}});
 }
 
 bool leaveInstallationHeight(PageContext& context) {
     const auto value = forms::readRequiredNumber(context, kHBox, "Determine installation height !");
-    if (!value ||
-        refuseNegative(context, kHBox, *value, "Minimum value for installation height is 0.0m !")) {
+    if (!value || refuseNegative(context, kHBox, *value, kHeightMinimumMessage)) {
         return false;
     }
     model::DesignState& state = context.state;
@@ -129,8 +156,7 @@ bool leaveInstallationHeight(PageContext& context) {
 bool leaveGrilleCount(PageContext& context) {
     const auto count = readWholeNumber(context, kNbBox,
                                        "Determine number of grilles on broad side of the space !");
-    if (!count || refuseNegative(context, kNbBox, *count,
-                                 "Minimum number of grilles on broad side of the space is 0 !")) {
+    if (!count || refuseNegative(context, kNbBox, *count, kCountMinimumMessage)) {
         return false;
     }
     model::DesignState& state = context.state;
@@ -179,8 +205,7 @@ bool leaveGrilleCount(PageContext& context) {
 bool leaveGrilleGap(PageContext& context) {
     const auto entered = forms::readRequiredNumber(
         context, kDbBox, "Determine distance along broad side of the space !");
-    if (!entered || refuseNegative(context, kDbBox, *entered,
-                                   "Minimum distance between the grilles is 0.0m !")) {
+    if (!entered || refuseNegative(context, kDbBox, *entered, kGapMinimumMessage)) {
         return false;
     }
     const double d = *entered;

@@ -3,11 +3,19 @@
 #include "forms/PageContext.h"
 #include "model/DesignState.h"
 
+#include <optional>
+#include <string>
+
 namespace orx::grilles {
 
 // True when the row of grilles fills the wall (the space width) within
 // 0.1 m: W - 0.1 < X3 + nb B + (nb - 1) db + X4 < W + 0.1.
 bool Grille_PlacementCheck(const model::DesignState& state);
+
+// The stored placement values against the limits of their boxes: X3 and X4
+// at least 0.1 m, H, nb and db not negative; a 0 of X3 or X4 is left to
+// "Determine placement !".
+std::optional<std::string> placementValueChecks(const model::DesignState& state);
 
 // The air flow of one grille from the required flow of the space, nb
 // counting the grilles on one wall; nothing changes while nb is 0.

@@ -92,6 +92,8 @@ results::PageText grilleResultsText(const model::DesignState& state,
 
     text += engine::soundIncrementLine(state.soundIncrement, format);
     text += engine::reverberationTimeLine(state.reverberationTime, format);
+    // An operating point outside the sound tables leaves the sound lines out;
+    // tables that give no finite level say so in their place.
     const GrilleSoundPower power = grilleSoundPower(data, point);
     if (power.code == 0) {
         append("\nSound power level of the supply grille :");
@@ -101,7 +103,13 @@ results::PageText grilleResultsText(const model::DesignState& state,
         if (pressure.code == 0) {
             text += engine::soundPressureHeading(state.occupiedZoneHeight, format);
             text += engine::soundPressureLines(pressure.pressure, format);
+        } else if (pressure.pressure.status != engine::AcousticsStatus::ok) {
+            text += engine::soundPressureHeading(state.occupiedZoneHeight, format);
+            append("\n" + std::string(engine::describe(pressure.pressure.status)));
         }
+    } else if (power.power.status != engine::AcousticsStatus::ok) {
+        append("\nSound power level of the supply grille :");
+        append("\n" + std::string(engine::describe(power.power.status)));
     }
 
     results::PageText page;

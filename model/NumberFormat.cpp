@@ -12,10 +12,14 @@ namespace orx::model {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimBlanks(std::string_view text) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto isBlank = [](char c) {
+        return c == ' ' || c == '\t';
+    };
     while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
     }
@@ -51,9 +55,10 @@ private:
 
 NumberFormat NumberFormat::fromEnvironment() {
     const std::lconv* conventions = std::localeconv();
-    const char separator = conventions && conventions->decimal_point && conventions->decimal_point[0]
-                               ? conventions->decimal_point[0]
-                               : '.';
+    const char separator =
+        conventions && conventions->decimal_point && conventions->decimal_point[0]
+            ? conventions->decimal_point[0]
+            : '.';
     return NumberFormat(separator);
 }
 
@@ -132,9 +137,7 @@ std::string NumberFormat::localize(std::string text) const {
     return text;
 }
 
-namespace detail {
-
-std::string formatInCLocale(const char* format, ...) {
+std::string formatTemplate(const char* format, ...) {
     CLocaleScope cLocale;
     std::va_list arguments;
     va_start(arguments, format);
@@ -150,7 +153,5 @@ std::string formatInCLocale(const char* format, ...) {
     va_end(arguments);
     return text;
 }
-
-} // namespace detail
 
 } // namespace orx::model

@@ -13,7 +13,8 @@ namespace orx::model {
 // numbers agree.
 class NumberFormat {
 public:
-    explicit NumberFormat(char decimalSeparator = '.') : separator_(decimalSeparator) {}
+    explicit NumberFormat(char decimalSeparator = '.')
+        : separator_(decimalSeparator) {}
 
     // The separator of the C library's current LC_NUMERIC locale (taken from
     // LC_ALL / LC_NUMERIC / LANG once setlocale(LC_ALL, "") has run).
@@ -36,15 +37,10 @@ private:
     char separator_;
 };
 
-namespace detail {
-std::string formatInCLocale(const char* format, ...);
-}
-
 // Formats one of the program's own printf templates ("%1.1f m/s") with a
 // full stop as decimal point whatever the process locale is. The template is
 // always a literal of the program; a user's text is only ever an argument.
-template <typename... Args> std::string formatTemplate(const char* format, Args... args) {
-    return detail::formatInCLocale(format, args...);
-}
+// The compiler checks every template against its arguments.
+[[gnu::format(printf, 1, 2)]] std::string formatTemplate(const char* format, ...);
 
 } // namespace orx::model

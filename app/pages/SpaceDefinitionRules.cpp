@@ -2,6 +2,7 @@
 
 #include "app/pages/MainWindowControls.h"
 #include "forms/BoxInput.h"
+#include "forms/CommonChecks.h"
 #include "forms/TerminalPages.h"
 
 namespace orx::app::pages {
@@ -11,13 +12,6 @@ using forms::readRequiredNumber;
 using forms::refuseBox;
 
 namespace {
-
-constexpr double kMinimumDimension = 2.0;
-constexpr double kMaximumHeight = 35.0;
-// The occupied zone ends at least 0.2 m below the ceiling; the comparison
-// uses a hair less so that exactly height - 0.2 is accepted.
-constexpr double kOccupiedZoneClearance = 0.2;
-constexpr double kOccupiedZoneClearanceTest = 0.1999999;
 
 void showIfPositive(PageContext& context, model::FieldId box, double value) {
     if (value > 0.0) {
@@ -31,14 +25,19 @@ void showAreaAndVolume(PageContext& context) {
 }
 
 bool leaveDimension(PageContext& context, model::FieldId box, double& field,
-                    const char* emptyMessage, const char* minimumMessage) {
+                    std::string_view emptyMessage, std::string_view minimumMessage,
+                    std::string_view maximumMessage) {
     const auto value = readRequiredNumber(context, box, emptyMessage);
     if (!value) {
         return false;
     }
     field = *value;
-    if (field < kMinimumDimension) {
+    if (field < forms::kMinimumSpaceDimension) {
         refuseBox(context, box, minimumMessage);
+        return false;
+    }
+    if (field > forms::kMaximumSpaceLengthOrWidth) {
+        refuseBox(context, box, maximumMessage);
         return false;
     }
     return true;
@@ -61,12 +60,14 @@ void showSpaceDefinition(PageContext& context) {
 
 bool leaveSpaceLength(PageContext& context) {
     return leaveDimension(context, kSpaceLengthBox, context.state.spaceLength,
-                          "Determine space length !", "Minimum value for space length is 2.0m !");
+                          "Determine space length !", forms::kMinimumSpaceLengthMessage,
+                          forms::kMaximumSpaceLengthMessage);
 }
 
 bool leaveSpaceWidth(PageContext& context) {
     return leaveDimension(context, kSpaceWidthBox, context.state.spaceWidth,
-                          "Determine space width !", "Minimum value for space width is 2.0m !");
+                          "Determine space width !", forms::kMinimumSpaceWidthMessage,
+                          forms::kMaximumSpaceWidthMessage);
 }
 
 bool leaveSpaceHeight(PageContext& context) {
@@ -88,12 +89,12 @@ bool leaveSpaceHeight(PageContext& context) {
     }
     context.state.spaceHeight = *height;
     bool accepted = true;
-    if (context.state.spaceHeight < kMinimumDimension) {
-        refuseBox(context, kSpaceHeightBox, "Minimum value for space height is 2.0m !");
+    if (context.state.spaceHeight < forms::kMinimumSpaceDimension) {
+        refuseBox(context, kSpaceHeightBox, forms::kMinimumSpaceHeightMessage);
         accepted = false;
     }
-    if (context.state.spaceHeight > kMaximumHeight) {
-        refuseBox(context, kSpaceHeightBox, "Maximum value for space height is 35.0m !");
+    if (context.state.spaceHeight > forms::kMaximumSpaceHeight) {
+        refuseBox(context, kSpaceHeightBox, forms::kMaximumSpaceHeightMessage);
         return false;
     }
     model::updateSpaceDerivedValues(context.state);
@@ -109,15 +110,12 @@ bool leaveOccupiedZoneHeight(PageContext& context) {
     }
     model::DesignState& state = context.state;
     state.occupiedZoneHeight = *value;
-    if (state.spaceHeight < kMinimumDimension) {
-        refuseBox(context, kSpaceHeightBox, "Minimum value for space height is 2.0m !");
+    if (state.spaceHeight < forms::kMinimumSpaceDimension) {
+        refuseBox(context, kSpaceHeightBox, forms::kMinimumSpaceHeightMessage);
         return false;
     }
-    if (state.spaceHeight - kOccupiedZoneClearanceTest < state.occupiedZoneHeight) {
-        refuseBox(context, kOccupiedZoneBox,
-                  model::formatTemplate("Maximum value for occupied zone above floor level is "
-                                        "%1.1fm !",
-                                        state.spaceHeight - kOccupiedZoneClearance));
+    if (forms::occupiedZoneTooHigh(state.occupiedZoneHeight, state.spaceHeight)) {
+        refuseBox(context, kOccupiedZoneBox, forms::occupiedZoneMaximumMessage(state.spaceHeight));
         return false;
     }
     return true;

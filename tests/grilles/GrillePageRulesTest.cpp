@@ -3,11 +3,13 @@
 #include "forms/CalculateCourse.h"
 #include "forms/TerminalPages.h"
 #include "grilles/GrilleControls.h"
+#include "grilles/GrilleSound.h"
 #include "tests/support/PageFixture.h"
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace orx::grilles {
 namespace {
@@ -142,6 +144,7 @@ struct CalculateFixture : PageFixture {
         state.grille.X4 = 0.6875;
         state.grille.db = 1.375;
         state.grille.H = 2.7;
+        state.qSpace = 300;
         state.grille.Vol = 100;
     }
 };
@@ -233,6 +236,112 @@ TEST(GrilleCalculate, ChecksRunInOrderAndTheFirstFailureIsReported) {
     f.state.grille.jetAngle = 5;
     f.state.grille.H = 2.9;
     EXPECT_EQ(grilleCalculateChecks(f.state), "Determine placement !");
+}
+
+// What a project file can hold but no box accepts fails Calculate with the
+// box's own message, before a check or a model works with it: a negative
+// spacing of minus the grille length would pass the placement check for any
+// count, and a count of INT_MIN would overflow it.
+TEST(GrilleCalculate, StoredValuesOutsideTheirBoxesFailWithTheBoxMessage) {
+    using Edit = std::function<void(model::DesignState&)>;
+    struct Case {
+        const char* message;
+        Edit edit;
+    };
+    const Case cases[] = {
+        {"Minimum distance between the grilles is 0.0m !",
+         [](auto& s) {
+             s.grille.nb = 10000000;
+             s.grille.db = -0.625;
+         }},
+        {"Minimum number of grilles on broad side of the space is 0 !",
+         [](auto& s) {
+             s.grille.nb = -3;
+         }},
+        {"Minimum number of grilles on broad side of the space is 0 !",
+         [](auto& s) {
+             s.grille.nb = std::numeric_limits<int>::min();
+         }},
+        {"Minimum distance from the lower wall to the grille is 0.1m !",
+         [](auto& s) {
+             s.grille.X3 = 0.05;
+         }},
+        {"Minimum distance from the upper wall to the grille is 0.1m !",
+         [](auto& s) {
+             s.grille.X4 = -1;
+         }},
+        {"Minimum value for installation height is 0.0m !",
+         [](auto& s) {
+             s.grille.H = -2.7;
+         }},
+        {"Air flow rate of one grille must be above 0 and not above the required supply air flow "
+         "rate in space !",
+         [](auto& s) {
+             s.grille.Vol = -1;
+         }},
+        {"Air flow rate of one grille must be above 0 and not above the required supply air flow "
+         "rate in space !",
+         [](auto& s) {
+             s.grille.Vol = 1e308;
+         }},
+        {"Air flow regulation should be within range [ from 25 % to 100 % ] !",
+         [](auto& s) {
+             s.grille.damper = kDamperF;
+             s.grille.regulation = -1e9;
+         }},
+        {"Air flow regulation should be within range [ from 25 % to 100 % ] !",
+         [](auto& s) {
+             s.grille.damper = kDamperE;
+             s.grille.regulation = 101;
+         }},
+        {"Allowed angle of the jet is 0° !",
+         [](auto& s) {
+             s.grille.type = 2; // GA-30
+         }},
+        {"Allowed angle of the jet is +15° or -15° !",
+         [](auto& s) {
+             s.grille.type = 3; // GA-40
+         }},
+        {"Maximum value for space length is 1000.0m !",
+         [](auto& s) {
+             s.spaceLength = 1e11;
+         }},
+        {"Minimum value for space width is 2.0m !",
+         [](auto& s) {
+             s.spaceWidth = 1.5;
+         }},
+        {"Maximum value for space width is 1000.0m !",
+         [](auto& s) {
+             s.spaceWidth = 2147483647.0;
+         }},
+        {"Maximum value for space height is 35.0m !",
+         [](auto& s) {
+             s.spaceHeight = 40;
+         }},
+        {"Maximum value for occupied zone above floor level is 2.8m !",
+         [](auto& s) {
+             s.occupiedZoneHeight = 2.9;
+         }},
+    };
+    const GrilleFamily family;
+    for (const Case& k : cases) {
+        CalculateFixture f;
+        f.state.occupiedZoneHeight = 1.8;
+        k.edit(f.state);
+        EXPECT_EQ(forms::calculateChecks(f.state, family), k.message) << k.message;
+    }
+    // A file cannot bring in what typing cannot, but what it can type stays
+    // as it was: damper T works at 50 % whatever regulation is stored, a TR
+    // model at the angle it computes, and a 0 is still "not given".
+    CalculateFixture f;
+    f.state.occupiedZoneHeight = 1.8;
+    f.state.grille.regulation = -1e9;
+    EXPECT_EQ(forms::calculateChecks(f.state, family), std::nullopt);
+    f.state.grille.X3 = 0;
+    EXPECT_EQ(forms::calculateChecks(f.state, family), "Determine placement !");
+    f.state.grille.X3 = 0.6875;
+    f.state.spaceLength = 0;
+    EXPECT_EQ(forms::calculateChecks(f.state, family), "Determine space length !");
 }
 
 TEST(GrilleCalculate, TrModelsAndIsothermalSupplyHaveNoAngleRange) {

@@ -14,8 +14,8 @@ namespace {
 using Cell = engine::InMemoryProductData::Cell;
 
 // Product tables whose every field holds one value: the pressure drop the
-// test wants to see, and sound levels of 30 dB.
-engine::InMemoryProductData tablesWith(double dpt) {
+// test wants to see, and sound levels of 30 dB unless told otherwise.
+engine::InMemoryProductData tablesWith(double dpt, double level = 30) {
     engine::InMemoryProductData data;
     const auto table = [&data](const char* database, const char* name, int rows, int columns,
                                double value) {
@@ -24,10 +24,10 @@ engine::InMemoryProductData tablesWith(double dpt) {
     };
     table(kPressureDropDatabase, "dpt_supply_F", 11, 3, dpt);
     table(kPressureDropDatabase, "dpt_supply_E", 11, 9, dpt);
-    table(kSoundPowerDatabase, "ga_100%_supply", 7, 8, 30);
-    table(kSoundPowerDatabase, "ga_50%_supply", 5, 8, 30);
-    table(kSoundPowerDatabase, "ga_25%_supply", 4, 8, 30);
-    table(kSoundPowerDatabase, "ga_E_supply", 5, 8, 30);
+    table(kSoundPowerDatabase, "ga_100%_supply", 7, 8, level);
+    table(kSoundPowerDatabase, "ga_50%_supply", 5, 8, level);
+    table(kSoundPowerDatabase, "ga_25%_supply", 4, 8, level);
+    table(kSoundPowerDatabase, "ga_E_supply", 5, 8, level);
     return data;
 }
 
@@ -55,6 +55,25 @@ model::DesignState classroom() {
 
 bool contains(const std::string& text, const std::string& line) {
     return text.find(line) != std::string::npos;
+}
+
+// Tables whose levels give no finite spectrum, or one above every NR curve,
+// do not silently drop the sound section: its line says why.
+TEST(GrilleResults, SoundThatCannotBeComputedSaysSo) {
+    const model::NumberFormat format('.');
+    const std::string infinite = grilleResultsText(classroom(), tablesWith(10, 1e300), format).text;
+    EXPECT_TRUE(contains(infinite, "\nSound power level of the supply grille :\nThe sound level "
+                                   "cannot be computed from these data !"))
+        << infinite;
+    EXPECT_FALSE(contains(infinite, "LWA"));
+    const std::string loud = grilleResultsText(classroom(), tablesWith(10, 400), format).text;
+    EXPECT_TRUE(contains(loud, "The sound level lies above the NR 150 curve !")) << loud;
+    // An operating point outside the tables still leaves the lines out.
+    model::DesignState slow = classroom();
+    slow.grille.Vol = 30;
+    const std::string outside = grilleResultsText(slow, tablesWith(10), format).text;
+    EXPECT_FALSE(contains(outside, "Sound power level"));
+    EXPECT_FALSE(contains(outside, "The sound level"));
 }
 
 TEST(GrilleResults, PressureDropShowsADecimalBelowTwentyFivePascals) {
