@@ -5,6 +5,7 @@
 #include "model/CatalogueIndex.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,9 @@ public:
     // the sizes of their lists; Open Project says which lie outside.
     virtual std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const;
 };
+
+// The rules of every family that has a page, which all follow the rows the
+// terminal pages share.
+using TerminalFamilies = std::span<const TerminalFamily* const>;
 
 } // namespace orx::forms

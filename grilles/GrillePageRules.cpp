@@ -165,10 +165,17 @@ void refreshTrAngle(PageContext& context) {
 }
 
 void chooseGrilleType(PageContext& context, int type) {
-    context.state.grille.type = type;
-    context.state.grille.size = 0;
+    model::GrilleBlock& g = context.state.grille;
+    g.type = type;
+    g.size = 0;
     context.view.setCurrentIndex(kSizeList, 0);
     refreshTrAngle(context);
+    // A model that blows at fixed angles takes the one its rule allows, so an
+    // angle typed for another model cannot reach its results.
+    if (modelAngleFailure(g.type, g.jetAngle)) {
+        g.jetAngle = allowedModelAngle(g.type, model::supplyTemperatureDifference(context.state));
+        context.view.setText(kJetAngleBox, context.format.fixed(g.jetAngle, 1));
+    }
 }
 
 void chooseGrilleSize(PageContext& context, int size) {
@@ -273,6 +280,13 @@ std::optional<std::string> modelAngleFailure(int type, double jetAngle) {
         return "Allowed angle of the jet is +15° or -15° !";
     }
     return std::nullopt;
+}
+
+double allowedModelAngle(int type, double dtz) {
+    if (type == kGa40) {
+        return dtz > 0 ? -15.0 : 15.0;
+    }
+    return 0.0;
 }
 
 std::optional<std::string> grilleStoredValueChecks(const model::DesignState& state) {

@@ -59,6 +59,10 @@ void showGrillePage(forms::PageContext& context);
 // -15°; the message when the angle breaks it.
 std::optional<std::string> modelAngleFailure(int type, double jetAngle);
 
+// The angle a model with fixed angles takes when it is chosen: 0° for GA-30;
+// for GA-40 -15° in heating (dtz > 0), +15° otherwise.
+double allowedModelAngle(int type, double dtz);
+
 // The regulation the damper works at lies between 25 and 100 %, and one
 // grille carries more than nothing and at most the flow of the space.
 inline constexpr double kLeastRegulation = 25.0;

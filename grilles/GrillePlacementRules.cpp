@@ -26,8 +26,10 @@ constexpr std::string_view kX4MinimumMessage =
     "Minimum distance from the upper wall to the grille is 0.1m !";
 constexpr std::string_view kHeightMinimumMessage =
     "Minimum value for installation height is 0.0m !";
+// A row of no grilles supplies nothing: the count starts at one.
+constexpr int kFewestGrilles = 1;
 constexpr std::string_view kCountMinimumMessage =
-    "Minimum number of grilles on broad side of the space is 0 !";
+    "Minimum number of grilles on broad side of the space is 1 !";
 constexpr std::string_view kGapMinimumMessage = "Minimum distance between the grilles is 0.0m !";
 
 // No wall holds more grilles than this; it keeps counts derived from
@@ -62,8 +64,8 @@ std::optional<int> readWholeNumber(PageContext& context, model::FieldId box,
     return static_cast<int>(*value);
 }
 
-// A count or a distance that is negative describes no row of grilles; it is
-// refused before it reaches the design state.
+// A distance that is negative describes no row of grilles; it is refused
+// before it reaches the design state.
 bool refuseNegative(PageContext& context, model::FieldId box, double value,
                     std::string_view message) {
     if (value < 0.0) {
@@ -90,8 +92,8 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
         {[](const DesignState& s) { return s.grille.X4; }, kMinimumWallDistance, kUnlimited,
          kX4MinimumMessage, true},
         {[](const DesignState& s) { return s.grille.H; }, 0.0, kUnlimited, kHeightMinimumMessage},
-        {[](const DesignState& s) { return static_cast<double>(s.grille.nb); }, 0.0, kUnlimited,
-         kCountMinimumMessage},
+        {[](const DesignState& s) { return static_cast<double>(s.grille.nb); }, kFewestGrilles,
+         kUnlimited, kCountMinimumMessage, true},
         {[](const DesignState& s) { return s.grille.db; }, 0.0, kUnlimited, kGapMinimumMessage},
     }};
     return forms::firstExceededLimit(state, kLimits);
@@ -156,7 +158,11 @@ bool leaveInstallationHeight(PageContext& context) {
 bool leaveGrilleCount(PageContext& context) {
     const auto count = readWholeNumber(context, kNbBox,
                                        "Determine number of grilles on broad side of the space !");
-    if (!count || refuseNegative(context, kNbBox, *count, kCountMinimumMessage)) {
+    if (!count) {
+        return false;
+    }
+    if (*count < kFewestGrilles) {
+        forms::refuseBox(context, kNbBox, kCountMinimumMessage);
         return false;
     }
     model::DesignState& state = context.state;

@@ -13,8 +13,8 @@ namespace orx::grilles {
 bool Grille_PlacementCheck(const model::DesignState& state);
 
 // The stored placement values against the limits of their boxes: X3 and X4
-// at least 0.1 m, H, nb and db not negative; a 0 of X3 or X4 is left to
-// "Determine placement !".
+// at least 0.1 m, nb at least 1, H and db not negative; a 0 of X3, X4 or nb
+// is left to "Determine placement !".
 std::optional<std::string> placementValueChecks(const model::DesignState& state);
 
 // The air flow of one grille from the required flow of the space, nb

@@ -68,9 +68,16 @@ std::optional<double> largestCriteriaFlow(const model::DesignState& state) {
     return largest;
 }
 
+void followFlowTriple(PageContext& context, forms::TerminalFamilies families) {
+    for (const TerminalFamily* family : families) {
+        family->flowChanged(context);
+    }
+}
+
 } // namespace
 
-void showTerminalPage(PageContext& context, const TerminalPage& page) {
+void showTerminalPage(PageContext& context, const TerminalPage& page,
+                      forms::TerminalFamilies families) {
     model::DesignState& state = context.state;
     model::FormView& view = context.view;
     if (state.to > 0.0) {
@@ -84,11 +91,15 @@ void showTerminalPage(PageContext& context, const TerminalPage& page) {
         view.setText(page.row(SharedRow::permissibleVelocity), context.format.fixed(state.vH1, 2));
     }
     if (const auto criteriaFlow = largestCriteriaFlow(state)) {
+        const std::array<double, 3> before{state.qFloor, state.qSpace, state.n};
         state.qFloor = *criteriaFlow;
         const bool computed = model::updateFlowTriple(state, FlowField::perFloorArea);
         view.setText(page.row(SharedRow::flowPerFloorArea), context.format.fixed(state.qFloor, 2));
         showFlow(context, page.row(SharedRow::flowInSpace), state.qSpace, 1, computed);
         showFlow(context, page.row(SharedRow::airChange), state.n, 1, computed);
+        if (before != std::array<double, 3>{state.qFloor, state.qSpace, state.n}) {
+            followFlowTriple(context, families);
+        }
     } else {
         for (const FlowField field : kFlowFields) {
             const double value = flowValue(state, field);
@@ -142,7 +153,7 @@ bool leavePermissibleVelocity(PageContext& context, const TerminalPage& page) {
 }
 
 bool leaveFlowRow(PageContext& context, const TerminalPage& page, FlowField row,
-                  const TerminalFamily* family) {
+                  forms::TerminalFamilies families) {
     model::DesignState& state = context.state;
     if (row != FlowField::perFloorArea && state.flowLatch == 1) {
         return true;
@@ -167,9 +178,7 @@ bool leaveFlowRow(PageContext& context, const TerminalPage& page, FlowField row,
             showFlow(context, page.row(flowRow(derived)), flowValue(state, derived), 1, computed);
         }
     }
-    if (family) {
-        family->flowChanged(context);
-    }
+    followFlowTriple(context, families);
     model::recordFlowDigits(state, row, reading.text);
     emphasiseTypedFlow(context, row);
     state.flowLatch = 1;

@@ -8,12 +8,19 @@ namespace orx::app::pages {
 
 // The rules of the seven rows every terminal page shares, and of its "Air
 // flow rate in m3/h" and "Acoustic Environment" buttons. family is the
-// page's family, null while it has not landed. A rule that leaves a box
-// returns false when it stopped with a message.
+// page's family, null while it has not landed; families are all that have
+// landed. A rule that leaves a box returns false when it stopped with a
+// message.
+//
+// The three flow rows are shared by every page, so whenever they change,
+// by a box or by the criteria flow reaching them, every family's air flow
+// per terminal follows at once: what the pages show, what Calculate uses and
+// what Save writes agree.
 
 // The page is shown: the rows are filled from the design state (the largest
 // criteria flow wins over a typed one) and the flow latch is opened again.
-void showTerminalPage(forms::PageContext& context, const forms::TerminalPage& page);
+void showTerminalPage(forms::PageContext& context, const forms::TerminalPage& page,
+                      forms::TerminalFamilies families);
 
 bool leaveOperativeTemperature(forms::PageContext& context, const forms::TerminalPage& page);
 bool leaveSupplyTemperature(forms::PageContext& context, const forms::TerminalPage& page,
@@ -22,7 +29,7 @@ bool leavePermissibleVelocity(forms::PageContext& context, const forms::Terminal
 // One of the three flow rows: the other two follow from it, once per visit
 // of the page (the per-floor-area row is evaluated every time).
 bool leaveFlowRow(forms::PageContext& context, const forms::TerminalPage& page,
-                  model::FlowField row, const forms::TerminalFamily* family);
+                  model::FlowField row, forms::TerminalFamilies families);
 bool leavePermissibleSoundLevel(forms::PageContext& context, const forms::TerminalPage& page);
 
 // Leaving "Acoustic Environment" while the sound-level row is empty.

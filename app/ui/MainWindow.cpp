@@ -357,8 +357,8 @@ void MainWindow::wireTerminalPage(const TerminalPage& page) {
             [&page](forms::PageContext& c) { return pages::leavePermissibleVelocity(c, page); });
     for (const model::FlowField flow :
          {model::FlowField::perFloorArea, model::FlowField::inSpace, model::FlowField::airChange}) {
-        onLeave(forms::flowRow(flow), [&page, family, flow](forms::PageContext& c) {
-            return pages::leaveFlowRow(c, page, flow, family);
+        onLeave(forms::flowRow(flow), [&page, flow](forms::PageContext& c) {
+            return pages::leaveFlowRow(c, page, flow, landedFamilyRules());
         });
     }
     onLeave(SharedRow::permissibleSoundLevel,
@@ -397,7 +397,7 @@ void MainWindow::pageChanged(int index) {
         } else if (index >= kFirstTerminalIndex) {
             const TerminalPage& page =
                 forms::terminalPages()[static_cast<std::size_t>(index - kFirstTerminalIndex)];
-            pages::showTerminalPage(context, page);
+            pages::showTerminalPage(context, page, landedFamilyRules());
             if (const auto& family = families_[static_cast<std::size_t>(page.kind)]) {
                 family->pageShown(context);
             }

@@ -50,6 +50,35 @@ TEST(TrBladeAngle, IsComputedForTrModelsAndShownWhole) {
     EXPECT_EQ(f.state.grille.jetAngle, -53.0);
 }
 
+// An angle typed for one model does not carry over to a model whose rule
+// forbids it; an allowed one is kept.
+TEST(ChoosingAGrilleType, AModelWithFixedAnglesTakesTheAngleItAllows) {
+    struct Case {
+        int type;
+        double tzCelsius;
+        double typed;
+        double expected;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2, 17.0, 10.0, 0.0, "0.0"},      // GA-30
+        {3, 17.0, 10.0, 15.0, "15.0"},    // GA-40 cooling
+        {3, 30.0, -20.0, -15.0, "-15.0"}, // GA-40 heating
+        {3, 17.0, -15.0, -15.0, ""},      // already allowed: kept, not shown again
+        {1, 17.0, 25.0, 25.0, ""},        // GA-20 has no fixed angle
+    };
+    for (const Case& k : cases) {
+        PageFixture f;
+        f.state.to = 24.0;
+        f.state.tz = k.tzCelsius + 273.0;
+        f.state.grille.jetAngle = k.typed;
+        chooseGrilleType(f.context, k.type);
+        EXPECT_EQ(f.state.grille.jetAngle, k.expected) << k.type << " " << k.typed;
+        EXPECT_EQ(f.view.text(kJetAngleBox), k.shown) << k.type << " " << k.typed;
+        EXPECT_EQ(modelAngleFailure(f.state.grille.type, f.state.grille.jetAngle), std::nullopt);
+    }
+}
+
 TEST(TrBladeAngle, TheCharacteristicMarksTheCurrentSupplyTemperature) {
     const auto texts = bladeAngleCharacteristic(22.0, model::NumberFormat(',')).texts();
     EXPECT_EQ(texts.back(), "-20");
@@ -254,11 +283,11 @@ TEST(GrilleCalculate, StoredValuesOutsideTheirBoxesFailWithTheBoxMessage) {
              s.grille.nb = 10000000;
              s.grille.db = -0.625;
          }},
-        {"Minimum number of grilles on broad side of the space is 0 !",
+        {"Minimum number of grilles on broad side of the space is 1 !",
          [](auto& s) {
              s.grille.nb = -3;
          }},
-        {"Minimum number of grilles on broad side of the space is 0 !",
+        {"Minimum number of grilles on broad side of the space is 1 !",
          [](auto& s) {
              s.grille.nb = std::numeric_limits<int>::min();
          }},

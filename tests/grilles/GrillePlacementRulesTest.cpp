@@ -129,7 +129,9 @@ TEST(GrillePlacement, EmptyNegativeAndOutOfRangeEntriesAreRefused) {
              Case{kNbBox, "", leaveGrilleCount,
                   "Determine number of grilles on broad side of the space !"},
              Case{kNbBox, "-2", leaveGrilleCount,
-                  "Minimum number of grilles on broad side of the space is 0 !"},
+                  "Minimum number of grilles on broad side of the space is 1 !"},
+             Case{kNbBox, "0", leaveGrilleCount,
+                  "Minimum number of grilles on broad side of the space is 1 !"},
              Case{kNbBox, "2.5", leaveGrilleCount, "'2.5' is not a valid integer value"},
              Case{kDbBox, "", leaveGrilleGap, "Determine distance along broad side of the space !"},
              Case{kDbBox, "-0.7", leaveGrilleGap, "Minimum distance between the grilles is 0.0m !"},
@@ -140,8 +142,8 @@ TEST(GrillePlacement, EmptyNegativeAndOutOfRangeEntriesAreRefused) {
         ASSERT_EQ(f.prompter.texts().size(), 1u) << k.text;
         EXPECT_EQ(f.prompter.texts()[0], k.message);
         EXPECT_EQ(f.view.focus, std::string(k.box.name));
-        if (std::string(k.text) == "-2" || std::string(k.text) == "-0.7" ||
-            std::string(k.text) == "2.5") {
+        if (std::string(k.text) == "-2" || std::string(k.text) == "0" ||
+            std::string(k.text) == "-0.7" || std::string(k.text) == "2.5") {
             EXPECT_EQ(f.state.grille.nb, before.nb);
             EXPECT_EQ(f.state.grille.db, before.db);
             EXPECT_EQ(f.state.grille.H, before.H);

@@ -2,6 +2,8 @@
 
 #include "app/pages/MainWindowControls.h"
 #include "forms/TerminalPages.h"
+#include "grilles/GrilleControls.h"
+#include "grilles/GrillePageRules.h"
 #include "tests/support/PageFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +46,15 @@ public:
         return {};
     }
 
+    // The family as the one family that has landed.
+    forms::TerminalFamilies asList() const { return {&self_, 1}; }
+
     mutable int flowCalls = 0;
     mutable int temperatureCalls = 0;
     mutable double seenQSpace = 0.0;
+
+private:
+    const TerminalFamily* self_ = this;
 };
 
 struct RoomFixture : PageFixture {
@@ -65,7 +73,7 @@ TEST(ShowingATerminalPage, FillsTheRowsWithTheirDecimals) {
     f.state.flowDigits = {2, 1, 1};
     f.state.flowLatch = 1;
 
-    showTerminalPage(f.context, grilles());
+    showTerminalPage(f.context, grilles(), {});
 
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::operativeTemperature)), "22,0");
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::supplyTemperature)), "16,0");
@@ -84,7 +92,7 @@ TEST(ShowingATerminalPage, TheLargestCriteriaFlowReplacesATypedOne) {
     f.state.qFloor = 5.0;
     f.view.type(row(nozzles(), SharedRow::flowPerFloorArea), "5");
 
-    showTerminalPage(f.context, nozzles());
+    showTerminalPage(f.context, nozzles(), {});
 
     EXPECT_EQ(f.state.qFloor, 2.5);
     EXPECT_EQ(f.view.text(row(nozzles(), SharedRow::flowPerFloorArea)), "2.50");
@@ -95,11 +103,38 @@ TEST(ShowingATerminalPage, TheLargestCriteriaFlowReplacesATypedOne) {
 TEST(ShowingATerminalPage, ACriteriaFlowInARoomNotGivenLeavesTheDerivedRowsEmpty) {
     PageFixture f;
     f.state.qHealth = 2.5;
-    showTerminalPage(f.context, grilles());
+    showTerminalPage(f.context, grilles(), {});
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::flowPerFloorArea)), "2.50");
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::flowInSpace)), "");
     EXPECT_EQ(f.state.qSpace, 0.0);
     EXPECT_EQ(f.state.n, 0.0);
+}
+
+// The criteria dialog raised the required flow: the rows show it on the
+// next terminal page, and every family's flow per terminal follows at once,
+// whichever page is shown, so Calculate and Save use what the rows show.
+TEST(ShowingATerminalPage, ACriteriaFlowThatChangesTheRowsCarriesTheFlowPerTerminal) {
+    RoomFixture f;
+    f.state.qFloor = 4.2;
+    f.state.qSpace = 252.0;
+    f.state.n = 5.04;
+    f.state.grille.nb = 2;
+    f.state.grille.Vol = 126.0;
+    f.state.qComfort = 7.25;
+    const grilles::GrilleFamily grilleRules;
+    const CountingFamily counting;
+    const std::array<const TerminalFamily*, 2> families{&grilleRules, &counting};
+
+    showTerminalPage(f.context, terminalPage(TerminalPageKind::diffusers), families);
+
+    EXPECT_DOUBLE_EQ(f.state.qSpace, 435.0);
+    EXPECT_DOUBLE_EQ(f.state.grille.Vol, 217.5);
+    EXPECT_EQ(f.view.text(grilles::kVolBox), "217.5");
+    EXPECT_EQ(counting.flowCalls, 1);
+    // Shown again with nothing changed, nothing is recomputed.
+    showTerminalPage(f.context, grilles(), families);
+    EXPECT_EQ(counting.flowCalls, 1);
+    EXPECT_DOUBLE_EQ(f.state.grille.Vol, 217.5);
 }
 
 TEST(LeavingAFlowRow, PerFloorAreaGivesTheOtherTwoAndLatchesThem) {
@@ -107,7 +142,7 @@ TEST(LeavingAFlowRow, PerFloorAreaGivesTheOtherTwoAndLatchesThem) {
     CountingFamily family;
     f.view.type(row(grilles(), SharedRow::flowPerFloorArea), "5");
 
-    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, &family));
+    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, family.asList()));
 
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::flowInSpace)), "300.0");
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::airChange)), "6.0");
@@ -124,15 +159,15 @@ TEST(LeavingAFlowRow, PerFloorAreaGivesTheOtherTwoAndLatchesThem) {
     // Tabbing through the derived rows changes nothing.
     f.view.type(row(grilles(), SharedRow::flowInSpace), "300.0");
     f.view.type(row(grilles(), SharedRow::airChange), "6.0");
-    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::inSpace, &family));
-    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::airChange, &family));
+    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::inSpace, family.asList()));
+    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::airChange, family.asList()));
     EXPECT_EQ(family.flowCalls, 1);
     EXPECT_EQ(f.state.qFloor, 5.0);
     EXPECT_TRUE(f.prompter.messages.empty());
 
     // Back on the page, the typed row shows as many decimals as typed.
     f.view.texts.clear();
-    showTerminalPage(f.context, grilles());
+    showTerminalPage(f.context, grilles(), {});
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::flowPerFloorArea)), "5.0");
     EXPECT_EQ(f.state.flowLatch, 0);
 }
@@ -140,9 +175,9 @@ TEST(LeavingAFlowRow, PerFloorAreaGivesTheOtherTwoAndLatchesThem) {
 TEST(LeavingAFlowRow, TheTypedDecimalsAreKeptForTheNextVisit) {
     RoomFixture f(',');
     f.view.type(row(grilles(), SharedRow::flowPerFloorArea), "12,25");
-    leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, nullptr);
+    leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, {});
     f.view.texts.clear();
-    showTerminalPage(f.context, grilles());
+    showTerminalPage(f.context, grilles(), {});
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::flowPerFloorArea)), "12,25");
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::flowInSpace)), "735,0");
 }
@@ -150,7 +185,7 @@ TEST(LeavingAFlowRow, TheTypedDecimalsAreKeptForTheNextVisit) {
 TEST(LeavingAFlowRow, AirChangeGivesTheFlowsBack) {
     RoomFixture f;
     f.view.type(row(grilles(), SharedRow::airChange), "6.0");
-    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::airChange, nullptr));
+    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::airChange, {}));
     EXPECT_DOUBLE_EQ(f.state.qSpace, 300.0);
     EXPECT_DOUBLE_EQ(f.state.qFloor, 5.0);
     EXPECT_EQ(f.view.text(row(grilles(), SharedRow::flowPerFloorArea)), "5.0");
@@ -162,7 +197,7 @@ TEST(LeavingAFlowRow, PerFloorAreaIsEvaluatedEvenWhenLatched) {
     RoomFixture f;
     f.state.flowLatch = 1;
     f.view.type(row(grilles(), SharedRow::flowPerFloorArea), "4");
-    leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, nullptr);
+    leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, {});
     EXPECT_DOUBLE_EQ(f.state.qSpace, 240.0);
 }
 
@@ -171,7 +206,7 @@ TEST(LeavingAFlowRow, ARoomNotGivenLeavesTheDerivedRowsEmptyAndStoresZero) {
     f.state.qSpace = 99.0;
     f.view.type(row(grilles(), SharedRow::flowPerFloorArea), "5");
     f.view.type(row(grilles(), SharedRow::flowInSpace), "99.0");
-    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, nullptr));
+    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, {}));
     EXPECT_EQ(f.state.qFloor, 5.0);
     EXPECT_EQ(f.state.qSpace, 0.0);
     EXPECT_EQ(f.state.n, 0.0);
@@ -182,11 +217,11 @@ TEST(LeavingAFlowRow, ARoomNotGivenLeavesTheDerivedRowsEmptyAndStoresZero) {
 TEST(LeavingAFlowRow, EmptyRowsOpenTheLatchAndOnlyTheAirChangeAsksForAValue) {
     RoomFixture f;
     f.state.flowLatch = 1;
-    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, nullptr));
+    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::perFloorArea, {}));
     EXPECT_EQ(f.state.flowLatch, 0);
-    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::inSpace, nullptr));
+    EXPECT_TRUE(leaveFlowRow(f.context, grilles(), FlowField::inSpace, {}));
     EXPECT_TRUE(f.prompter.messages.empty());
-    EXPECT_FALSE(leaveFlowRow(f.context, grilles(), FlowField::airChange, nullptr));
+    EXPECT_FALSE(leaveFlowRow(f.context, grilles(), FlowField::airChange, {}));
     EXPECT_EQ(f.prompter.texts(),
               std::vector<std::string>{"Determine required air change coefficient !"});
     EXPECT_EQ(f.view.focus, "Edit12");
