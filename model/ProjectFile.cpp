@@ -4,18 +4,20 @@
 #include "model/NumberFormat.h"
 
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <variant>
-#include <vector>
-
+#include <cstdint>
+#include <fcntl.h>
 #include <locale.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <variant>
+#include <vector>
 
 namespace orx::model {
 
@@ -28,9 +30,15 @@ struct NumericField {
     int decimals = 2;
 };
 
-NumericField real(double& value) { return {&value, 2}; }
-NumericField real1(double& value) { return {&value, 1}; }
-NumericField integer(int& value) { return {&value, 0}; }
+NumericField real(double& value) {
+    return {&value, 2};
+}
+NumericField real1(double& value) {
+    return {&value, 1};
+}
+NumericField integer(int& value) {
+    return {&value, 0};
+}
 
 constexpr int kFirstNumericLine = 6;
 constexpr std::size_t kNumericLineCount = kProjectFileLines - kFirstNumericLine + 1;
@@ -73,9 +81,9 @@ std::array<std::vector<NumericField>, kNumericLineCount> numericLayout(DesignSta
                     integer(d.plenumEntry), integer(d.registerType), integer(d.plenumInsulation),
                     real(d.regulation)}),
         withShared({real(v.Vol), integer(v.type), integer(v.size), real(v.H),
-                    real1(v.startingAngle), integer(v.metalRings), real1(v.bladeAngle),
-                    real(v.dl), real(v.db), real(v.X1), real(v.X2), real(v.X3), real(v.X4),
-                    integer(v.nl), integer(v.nb), integer(v.reserved), integer(v.angleCheck),
+                    real1(v.startingAngle), integer(v.metalRings), real1(v.bladeAngle), real(v.dl),
+                    real(v.db), real(v.X1), real(v.X2), real(v.X3), real(v.X4), integer(v.nl),
+                    integer(v.nb), integer(v.reserved), integer(v.angleCheck),
                     integer(v.ceilingEffect)}),
         withShared({real(sl.Vol), integer(sl.type), integer(sl.slotCount), integer(sl.supply),
                     real(sl.length), real(sl.dl), real(sl.db), real(sl.X1), real(sl.X2),
@@ -89,7 +97,9 @@ std::array<std::vector<NumericField>, kNumericLineCount> numericLayout(DesignSta
     }};
 }
 
-std::string inQuotes(std::string_view fileName) { return "\"" + std::string(fileName) + "\""; }
+std::string inQuotes(std::string_view fileName) {
+    return "\"" + std::string(fileName) + "\"";
+}
 
 // The longest prefix of a token that reads as a decimal number, as the
 // C library's string-to-double would take it ("12.5abc" -> "12.5"); empty
@@ -150,8 +160,7 @@ TokenStatus readReal(std::string_view token, double& value) {
         value = 0.0;
         return underflow ? TokenStatus::ok : TokenStatus::outOfRange;
     }
-    return error == std::errc() && std::isfinite(value) ? TokenStatus::ok
-                                                        : TokenStatus::outOfRange;
+    return error == std::errc() && std::isfinite(value) ? TokenStatus::ok : TokenStatus::outOfRange;
 }
 
 TokenStatus readInteger(std::string_view token, int& value) {
@@ -179,7 +188,9 @@ TokenStatus readInteger(std::string_view token, int& value) {
 std::vector<std::string_view> tokens(std::string_view line, std::size_t wanted) {
     std::vector<std::string_view> result;
     std::size_t i = 0;
-    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const auto isSpace = [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) != 0;
+    };
     while (i < line.size() && result.size() < wanted) {
         while (i < line.size() && isSpace(line[i])) {
             ++i;
@@ -231,9 +242,9 @@ std::optional<std::string> nonFiniteField(DesignState copy) {
 
 std::string serializeProject(const DesignState& state) {
     std::string text;
-    for (const std::string* line : {&state.project.str(), &state.customer.str(),
-                                    &state.reference.str(), &state.designedBy.str(),
-                                    &state.information.str()}) {
+    for (const std::string* line :
+         {&state.project.str(), &state.customer.str(), &state.reference.str(),
+          &state.designedBy.str(), &state.information.str()}) {
         text += *line;
         text += '\n';
     }
@@ -261,8 +272,7 @@ std::string serializeProject(const DesignState& state) {
 ProjectParseResult parseProject(std::string_view text, const DesignState& current,
                                 std::string_view fileName) {
     const auto fail = [fileName](const std::string& what) {
-        return ProjectParseResult{std::nullopt,
-                                  {"Project file " + inQuotes(fileName) + what}};
+        return ProjectParseResult{std::nullopt, {"Project file " + inQuotes(fileName) + what}, {}};
     };
     const std::vector<std::string_view> lines = splitLines(text);
     if (lines.size() < static_cast<std::size_t>(kProjectFileLines)) {
@@ -271,11 +281,18 @@ ProjectParseResult parseProject(std::string_view text, const DesignState& curren
     }
 
     DesignState read = current;
-    read.project = lines[0];
-    read.customer = lines[1];
-    read.reference = lines[2];
-    read.designedBy = lines[3];
-    read.information = lines[4];
+    std::vector<CutText> cutTexts;
+    const auto keepText = [&cutTexts](auto& field, std::string_view line, std::string_view name) {
+        field = line;
+        if (field.str().size() < line.size()) {
+            cutTexts.push_back({name, field.capacity});
+        }
+    };
+    keepText(read.project, lines[0], "Project");
+    keepText(read.customer, lines[1], "Customer");
+    keepText(read.reference, lines[2], "Reference");
+    keepText(read.designedBy, lines[3], "Designed by");
+    keepText(read.information, lines[4], "Information");
 
     auto layout = numericLayout(read);
     for (std::size_t i = 0; i < layout.size(); ++i) {
@@ -292,16 +309,15 @@ ProjectParseResult parseProject(std::string_view text, const DesignState& curren
                         std::to_string(fields.size()) + " are expected.");
         }
         for (std::size_t position = 0; position < fields.size(); ++position) {
-            const bool inRange =
-                std::visit(
-                    [&values, position](auto* target) {
-                        if constexpr (std::is_same_v<decltype(target), int*>) {
-                            return readInteger(values[position], *target);
-                        } else {
-                            return readReal(values[position], *target);
-                        }
-                    },
-                    fields[position].target) == TokenStatus::ok;
+            const bool inRange = std::visit(
+                                     [&values, position](auto* target) {
+                                         if constexpr (std::is_same_v<decltype(target), int*>) {
+                                             return readInteger(values[position], *target);
+                                         } else {
+                                             return readReal(values[position], *target);
+                                         }
+                                     },
+                                     fields[position].target) == TokenStatus::ok;
             if (!inRange) {
                 return fail(where + ", value " + std::to_string(position + 1) + " \"" +
                             std::string(values[position]) + "\" is out of range.");
@@ -312,19 +328,75 @@ ProjectParseResult parseProject(std::string_view text, const DesignState& curren
     read.variable.startingAngleGiven = false;
     read.variable.metalRingsGiven = false;
     read.modified = 0;
-    return {std::move(read), {}};
+    return {std::move(read), {}, std::move(cutTexts)};
+}
+
+ProjectParseResult readProjectFile(const std::filesystem::path& path, const DesignState& current) {
+    const std::string name = path.string();
+    const auto refuse = [](std::string message) {
+        return ProjectParseResult{std::nullopt, {std::move(message)}, {}};
+    };
+    const auto cannotOpen = [&] {
+        return refuse("Cannot open project file " + inQuotes(name) + ".");
+    };
+    const auto notAProject = [&](std::string_view why) {
+        return refuse(inQuotes(name) + " is not a project file: it is " + std::string(why) + ".");
+    };
+    constexpr std::string_view tooLarge = "larger than 1 MB";
+
+    // The type is known before opening: opening a named pipe waits for a
+    // writer, and a device may never end.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return cannotOpen();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return notAProject(specialFileKind(info.st_mode));
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kLargestProjectFile) {
+        return notAProject(tooLarge);
+    }
+    // Should the name have been given to a pipe since, opening does not wait.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return cannotOpen();
+    }
+    const auto cannotRead = [&] {
+        ::close(descriptor);
+        return refuse("Cannot read project file " + inQuotes(name) + ".");
+    };
+    if (::fstat(descriptor, &info) != 0) {
+        return cannotRead();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return notAProject(specialFileKind(info.st_mode));
+    }
+    // Reading stops past the limit, should the file have grown since.
+    std::string text;
+    std::array<char, 16384> chunk{};
+    while (text.size() <= kLargestProjectFile) {
+        const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return cannotRead();
+        }
+        if (got == 0) {
+            break;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    ::close(descriptor);
+    if (text.size() > kLargestProjectFile) {
+        return notAProject(tooLarge);
+    }
+    return parseProject(text, current, name);
 }
 
 std::optional<ProjectFileError> openProject(const std::filesystem::path& path, DesignState& state) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return ProjectFileError{"Cannot open project file " + inQuotes(path.string()) + "."};
-    }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return ProjectFileError{"Cannot read project file " + inQuotes(path.string()) + "."};
-    }
-    ProjectParseResult result = parseProject(text, state, path.string());
+    ProjectParseResult result = readProjectFile(path, state);
     if (!result.state) {
         return result.error;
     }

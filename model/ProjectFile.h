@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orx::model {
 
@@ -30,12 +31,30 @@ struct ProjectFileError {
 // cleared, and modified = 0. A text that cannot be a project (it ends before
 // line 17, a numeric line is empty or has fewer values than its format, an
 // integer does not fit) gives an error naming `fileName` and the line.
+// A project text is kept to its capacity; `cutTexts` names, in file order,
+// each text the file held longer, by its box's label ("Project",
+// "Customer", "Reference", "Designed by", "Information").
+struct CutText {
+    std::string_view name;
+    std::size_t capacity;
+};
 struct ProjectParseResult {
     std::optional<DesignState> state;
     ProjectFileError error;
+    std::vector<CutText> cutTexts;
 };
 ProjectParseResult parseProject(std::string_view text, const DesignState& current,
                                 std::string_view fileName);
+
+// A project file is a few kilobytes; a larger file than this is refused
+// rather than read into memory.
+inline constexpr std::size_t kLargestProjectFile = std::size_t{1} << 20;
+
+// parseProject on the contents of `path`. Only a regular file (a symbolic
+// link is followed) of at most kLargestProjectFile bytes is read: a folder,
+// device, named pipe or larger file is refused with an error naming it, as
+// is a file that cannot be opened or read.
+ProjectParseResult readProjectFile(const std::filesystem::path& path, const DesignState& current);
 
 // Open Project: reads `path` and replaces `state` with what it holds only
 // when the whole file was read. Returns the error otherwise, state unchanged.

@@ -64,8 +64,10 @@ std::string versionLine() {
     return std::string("orx ") + model::kProgramVersion + " (" + model::kProductIdLine + ")";
 }
 
-int dispatch(const CommandRegistry& registry, std::span<const std::string> arguments,
-             std::ostream& out, std::ostream& err) {
+namespace {
+
+int dispatchCommand(const CommandRegistry& registry, std::span<const std::string> arguments,
+                    std::ostream& out, std::ostream& err) {
     if (arguments.empty()) {
         err << usage(registry);
         return kExitUsage;
@@ -91,6 +93,20 @@ int dispatch(const CommandRegistry& registry, std::span<const std::string> argum
         return kExitOk;
     }
     return command->run(arguments.subspan(1), out, err);
+}
+
+} // namespace
+
+int dispatch(const CommandRegistry& registry, std::span<const std::string> arguments,
+             std::ostream& out, std::ostream& err) {
+    const int exitCode = dispatchCommand(registry, arguments, out, err);
+    // Checked once here for every command, the help and the version alike: a
+    // full disk behind standard output must not pass for a success.
+    if (!out.flush()) {
+        err << "orx: cannot write to standard output\n";
+        return kExitFileOrDataError;
+    }
+    return exitCode;
 }
 
 } // namespace orx::app::cli

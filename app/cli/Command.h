@@ -56,7 +56,8 @@ std::string usage(const Command& command);
 std::string versionLine();
 
 // Runs `orx SUBCOMMAND ...`, `orx SUBCOMMAND --help` or `--help` /
-// `--version`; arguments exclude the program name. Returns the exit code.
+// `--version`; arguments exclude the program name. Returns the exit code,
+// 1 when what was written to `out` did not all get through (said on `err`).
 int dispatch(const CommandRegistry& registry, std::span<const std::string> arguments,
              std::ostream& out, std::ostream& err);
 

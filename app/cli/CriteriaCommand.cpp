@@ -29,8 +29,7 @@ public:
             return kExitFileOrDataError;
         }
         out << criteria::recalculateCriteria(state, model::NumberFormat::fromEnvironment());
-        out.flush();
-        return out ? kExitOk : kExitFileOrDataError;
+        return kExitOk;
     }
 };
 

@@ -23,8 +23,7 @@ int writeProject(const std::string& target, model::DesignState& state, std::ostr
                  std::ostream& err) {
     if (target == "-") {
         out << model::serializeProject(state);
-        out.flush();
-        return out ? kExitOk : kExitFileOrDataError;
+        return kExitOk;
     }
     if (const auto failure = model::saveProject(target, state)) {
         err << "orx: " << failure->message << "\n";

@@ -61,8 +61,7 @@ public:
             err << "orx: " << error.what() << "\n";
             return kExitFileOrDataError;
         }
-        out.flush();
-        return out ? kExitOk : kExitFileOrDataError;
+        return kExitOk;
     }
 
 private:
@@ -128,7 +127,7 @@ std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
         return kExitFileOrDataError;
     }
     if (const auto failure = forms::calculateChecks(project.state, *project.family->rules)) {
-        err << *failure << "\n";
+        err << request.file << ": " << *failure << "\n";
         return kExitCheckFailed;
     }
     return project;

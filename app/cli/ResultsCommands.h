@@ -34,7 +34,7 @@ struct CheckedProject {
 // Finds the page, opens the file and runs the page's Calculate checks as the
 // Calculate button would. On a failure writes its message to err and gives
 // the command's exit code: usage for an unknown page, a file error, or a
-// failed check with the check's own message.
+// failed check with the check's own message after the file's name.
 std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
                                                      std::string_view command, std::ostream& err);
 

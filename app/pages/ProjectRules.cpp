@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace orx::app::pages {
 
@@ -62,6 +64,18 @@ bool newProject(ProjectContext& context) {
 
 namespace {
 
+// One line for each project text the file held longer than it can keep.
+std::string cutTextsMessage(const std::vector<model::CutText>& cutTexts) {
+    std::string message;
+    for (const model::CutText& cut : cutTexts) {
+        const std::string capacity = std::to_string(cut.capacity);
+        message += (message.empty() ? "The " : "\nThe ") + std::string(cut.name) +
+                   " text is longer than " + capacity + " characters; its first " + capacity +
+                   " characters are shown and used.";
+    }
+    return message;
+}
+
 std::optional<std::string>
 indicesOutsideListsMessage(const model::DesignState& state,
                            std::span<const TerminalFamily* const> families) {
@@ -95,10 +109,12 @@ bool openProject(ProjectContext& context) {
 }
 
 bool openProjectFile(ProjectContext& context, const std::string& path) {
-    if (const auto failure = model::openProject(path, context.state)) {
-        context.prompter.error(failure->message);
+    model::ProjectParseResult read = model::readProjectFile(path, context.state);
+    if (!read.state) {
+        context.prompter.error(read.error.message);
         return false;
     }
+    context.state = std::move(*read.state);
     const model::DesignState& state = context.state;
     context.view.emptyAllBoxes();
     context.view.setText(kProjectBox, state.project.str());
@@ -106,8 +122,13 @@ bool openProjectFile(ProjectContext& context, const std::string& path) {
     context.view.setText(kReferenceBox, state.reference.str());
     context.view.setText(kDesignedByBox, state.designedBy.str());
     context.view.setText(kInformationBox, state.information.str());
-    if (const auto message = indicesOutsideListsMessage(state, context.families)) {
-        context.prompter.information(*message);
+    // What the file held that is not shown as it was, in one box.
+    std::string notes = cutTextsMessage(read.cutTexts);
+    if (const auto indices = indicesOutsideListsMessage(state, context.families)) {
+        notes += (notes.empty() ? "" : "\n") + *indices;
+    }
+    if (!notes.empty()) {
+        context.prompter.information(notes);
     }
     return true;
 }

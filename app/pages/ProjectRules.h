@@ -42,7 +42,9 @@ bool openProject(ProjectContext& context);
 // and the five project texts are shown again; the other pages refill
 // themselves when they are next shown. A list index outside its list (a
 // model or size a file may hold) is kept, so the file round-trips, and the
-// user is told that the first entry of that list is shown and used.
+// user is told that the first entry of that list is shown and used; a
+// project text longer than it can keep is cut, and the user is told so in
+// the same message.
 bool openProjectFile(ProjectContext& context, const std::string& path);
 
 // "Save Project": the save dialog, then the file; a failure is reported.

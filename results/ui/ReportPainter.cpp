@@ -1,13 +1,14 @@
 #include "results/ui/ReportPainter.h"
 
+#include "engine/DataFolder.h"
 #include "results/ui/DrawingPainter.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <algorithm>
 #include <map>
 
@@ -67,8 +68,7 @@ QRectF fitted(const QRectF& page, const results::ReportArea& area,
 } // namespace
 
 QString reportLogoPath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QString::fromUtf8(results::kLogoFileName));
+    return QString::fromStdString((engine::dataFolder() / results::kLogoFileName).string());
 }
 
 QImage loadReportLogo() {
@@ -118,13 +118,32 @@ std::optional<std::string> printReport(QPagedPaintDevice& device,
     if (logo.isNull()) {
         return "Cannot read the logo bitmap \"" + reportLogoPath().toStdString() + "\".";
     }
+    const std::string cannotPrint = "The printer cannot print the report.";
     QPainter painter;
     if (!painter.begin(&device)) {
-        return std::string("The printer cannot print the report.");
+        return cannotPrint;
     }
     paintReport(painter, QRectF(0, 0, device.width(), device.height()), report, logo);
-    painter.end();
+    // Ending the painting sends the page: a printer can still refuse it here.
+    if (!painter.end()) {
+        return cannotPrint;
+    }
     return std::nullopt;
+}
+
+std::variant<QByteArray, std::string> reportPdf(const results::ReportPage& report,
+                                                const std::function<void(QPdfWriter&)>& setUp) {
+    QByteArray document;
+    {
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        setUp(writer);
+        if (auto failure = printReport(writer, report)) {
+            return *std::move(failure);
+        }
+    }
+    return document;
 }
 
 } // namespace orx::results::ui

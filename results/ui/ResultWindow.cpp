@@ -1,5 +1,6 @@
 #include "results/ui/ResultWindow.h"
 
+#include "model/AtomicFile.h"
 #include "results/ElevationChart.h"
 #include "results/ui/DrawingPainter.h"
 #include "results/ui/ReportPainter.h"
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -41,6 +43,26 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
         row->addWidget(b);
     }
     return row;
+}
+
+// Print to file: the report as the printer would have written it, saved in
+// one piece so that a failure leaves the old file as it was.
+std::optional<std::string> printToFile(const QPrinter& printer, const results::ReportPage& page) {
+    const auto document = reportPdf(page, [&printer](QPdfWriter& writer) {
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+    });
+    if (const auto* failure = std::get_if<std::string>(&document)) {
+        return *failure;
+    }
+    const std::string path = printer.outputFileName().toStdString();
+    if (const auto failure =
+            model::writeFileAtomically(path, std::get<QByteArray>(document).toStdString())) {
+        return "Cannot print the report to \"" + path + "\": " + *failure;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -228,7 +250,10 @@ void ResultWindow::print() {
     if (!computed([&] { page = content_->report(); })) {
         return;
     }
-    if (const auto failure = printReport(printer, page)) {
+    // A printer is left to the print system; only a file is written here.
+    const auto failure = printer.outputFileName().isEmpty() ? printReport(printer, page)
+                                                            : printToFile(printer, page);
+    if (failure) {
         prompter_.error(*failure);
     }
 }

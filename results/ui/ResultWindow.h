@@ -47,7 +47,8 @@ public:
     using PrinterChooser = std::function<bool(QPrinter&)>;
     void setPrinterChooser(PrinterChooser chooser) { chooser_ = std::move(chooser); }
 
-    // The report on the chosen printer.
+    // The report on the chosen printer; printed to a file, the new file
+    // replaces the old one whole or not at all.
     void print();
 
 protected:

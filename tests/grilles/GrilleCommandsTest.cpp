@@ -58,16 +58,18 @@ TEST_F(GrilleCommands, AFailedCheckPrintsItsMessageAndNoResults) {
     state.grille.nb = 0;
     state.to = 0;
     for (const char* command : {"results", "definitions"}) {
-        const CommandRun result = runCommand({command, saved(state), "--page", "grilles"});
+        const std::string project = saved(state);
+        const CommandRun result = runCommand({command, project, "--page", "grilles"});
         EXPECT_EQ(result.exitCode, kExitCheckFailed);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "Determine optimal operative temperature !\n");
+        EXPECT_EQ(result.err, project + ": Determine optimal operative temperature !\n");
     }
     // The common course checks the space after the page's own checks.
     state = classroom_;
     state.spaceLength = 0;
-    EXPECT_EQ(runCommand({"results", saved(state), "--page", "grilles"}).err,
-              "Determine space length !\n");
+    const std::string project = saved(state);
+    EXPECT_EQ(runCommand({"results", project, "--page", "grilles"}).err,
+              project + ": Determine space length !\n");
 }
 
 TEST_F(GrilleCommands, SideMessagesGoToStandardError) {

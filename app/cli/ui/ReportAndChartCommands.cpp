@@ -3,11 +3,12 @@
 #include "app/cli/ResultsCommands.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
+#include "model/AtomicFile.h"
 #include "model/ProductIdentity.h"
 #include "results/ui/DrawingPainter.h"
 #include "results/ui/ReportPainter.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -18,8 +19,8 @@
 
 namespace orx::app::cli::ui {
 
-using results::ui::printReport;
 using results::ui::renderDrawing;
+using results::ui::reportPdf;
 
 namespace {
 
@@ -65,7 +66,7 @@ public:
                      "PNG";
     }
 
-    int run(std::span<const std::string> arguments, std::ostream& out,
+    int run(std::span<const std::string> arguments, std::ostream&,
             std::ostream& err) const override {
         const std::string command = "orx " + std::string(name());
         const auto request = cli::parsePageRequest(arguments, true);
@@ -94,32 +95,43 @@ public:
             err << "orx: " << error.what() << "\n";
             return cli::kExitFileOrDataError;
         }
-        out.flush();
         return cli::kExitOk;
     }
 
 private:
-    static std::optional<std::string> writeChart(results::ResultWindowContent& content,
-                                                 const std::string& path) {
-        if (!renderDrawing(content.chart()).save(QString::fromStdString(path), "PNG")) {
-            return "cannot write \"" + path + "\"";
+    // The whole output is made in memory first and then replaces the file in
+    // one piece: a full disk or a failure on the way leaves the old file.
+    static std::optional<std::string> writeOutput(const std::string& path,
+                                                  const QByteArray& contents) {
+        if (const auto failure = model::writeFileAtomically(path, contents.toStdString())) {
+            return "cannot write \"" + path + "\": " + *failure;
         }
         return std::nullopt;
     }
 
+    static std::optional<std::string> writeChart(results::ResultWindowContent& content,
+                                                 const std::string& path) {
+        QByteArray image;
+        QBuffer buffer(&image);
+        buffer.open(QIODevice::WriteOnly);
+        if (!renderDrawing(content.chart()).save(&buffer, "PNG")) {
+            return "cannot write \"" + path + "\": the chart cannot be made into a PNG image";
+        }
+        return writeOutput(path, image);
+    }
+
     static std::optional<std::string> writeReport(results::ResultWindowContent& content,
                                                   const std::string& path) {
-        const results::ReportPage page = content.report();
-        const QString file = QString::fromStdString(path);
-        if (!QFile(file).open(QIODevice::WriteOnly)) {
-            return "cannot write \"" + path + "\"";
+        const auto document = reportPdf(content.report(), [](QPdfWriter& writer) {
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setResolution(kPdfDotsPerInch);
+            writer.setTitle(QStringLiteral("Air distribution design"));
+            writer.setCreator(QString::fromUtf8(model::kProductIdLine));
+        });
+        if (const auto* failure = std::get_if<std::string>(&document)) {
+            return *failure;
         }
-        QPdfWriter writer(file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(kPdfDotsPerInch);
-        writer.setTitle(QStringLiteral("Air distribution design"));
-        writer.setCreator(QString::fromUtf8(model::kProductIdLine));
-        return printReport(writer, page);
+        return writeOutput(path, std::get<QByteArray>(document));
     }
 
     Output output_;

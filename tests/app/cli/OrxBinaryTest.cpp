@@ -43,19 +43,26 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 }
 
 // Runs the built orx program under the locale, without a shell, and keeps
-// what it wrote to standard output and standard error. Its environment holds
+// what it wrote to standard output and standard error, unless its standard
+// output goes to the file `standardOutput`. Its environment holds
 // only what it needs: the product databases of the build, the offscreen
 // platform, a runtime folder of its own, without which Qt warns on standard
 // error, and the sanitizer options of the test run.
 CommandRun runProgram(const std::vector<std::string>& arguments,
-                      const std::string& locale = "C.UTF-8") {
+                      const std::string& locale = "C.UTF-8",
+                      const std::string& standardOutput = {}) {
     const char* dataFolder = std::getenv("ORX_DATA_DIR");
     if (!dataFolder) {
         ADD_FAILURE() << "ORX_DATA_DIR is not set";
         return {-1, "", ""};
     }
     const TempFolder folder;
-    const std::string out = (folder.path() / "stdout").string();
+    const std::string out =
+        standardOutput.empty() ? (folder.path() / "stdout").string() : standardOutput;
+    // A device such as /dev/full is not read back: it reads without end.
+    const auto printed = [&] {
+        return standardOutput.empty() ? fileContents(out) : std::string();
+    };
     const std::string err = (folder.path() / "stderr").string();
     std::vector<std::string> argv{ORX_PROGRAM};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -96,13 +103,13 @@ CommandRun runProgram(const std::vector<std::string>& arguments,
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             ADD_FAILURE() << "orx did not finish within " << kTimeLimit.count() << " s";
-            return {-1, fileContents(out), fileContents(err)};
+            return {-1, printed(), fileContents(err)};
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(WIFEXITED(status)) << "orx ended with status " << status;
     const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return {exitCode, fileContents(out), fileContents(err)};
+    return {exitCode, printed(), fileContents(err)};
 }
 
 std::string argumentsOf(const std::vector<std::string>& arguments) {
@@ -151,6 +158,14 @@ TEST(OrxProgram, AnUnknownOptionExitsTwoWithItsMessage) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "orx: unknown option --frobnicate\n"
                        "usage: orx [--no-splash] [FILE.orx], or orx --help\n");
+}
+
+// A full disk behind standard output is an error of its own, said on
+// standard error.
+TEST(OrxProgram, AFullStandardOutputExitsOneWithItsMessage) {
+    const CommandRun run = runProgram({"new", "-"}, "C.UTF-8", "/dev/full");
+    EXPECT_EQ(run.exitCode, kExitFileOrDataError);
+    EXPECT_EQ(run.err, "orx: cannot write to standard output\n");
 }
 
 // The Results text of an example project, with the decimal separator of the

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <streambuf>
+#include <vector>
 
 namespace orx::app::cli {
 namespace {
@@ -61,6 +64,38 @@ TEST(Dispatcher, UsageErrorsExitTwo) {
     EXPECT_NE(help.out.find("orx resave IN.orx OUT.orx"), std::string::npos) << help.out;
     const CommandRun version = runCommand({"--version"});
     EXPECT_EQ(version.out, "orx 5.6.0 (Tevaro Orx 5.6 / 5.6.0)\n");
+}
+
+// Standard output on a device that takes nothing, as a full disk would.
+class FullDevice : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// Whatever writes to standard output, a write that fails is said on standard
+// error; the exit code is not a success.
+TEST(Dispatcher, AFailedWriteToStandardOutputIsReported) {
+    const fs::path examples = ORX_EXAMPLES_DIR;
+    const std::string classroom = (examples / "grilles-classroom.orx").string();
+    const std::vector<std::vector<std::string>> calls = {
+        {"new", "-"},
+        {"resave", classroom, "-"},
+        {"results", classroom, "--page", "grilles"},
+        {"definitions", classroom, "--page", "grilles"},
+        {"criteria", (examples / "criteria-office.orx").string()},
+        {"--help"},
+        {"--version"},
+        {"resave", "--help"},
+    };
+    CommandRegistry registry;
+    registerCoreCommands(registry);
+    for (const std::vector<std::string>& call : calls) {
+        FullDevice device;
+        std::ostream out(&device);
+        std::ostringstream err;
+        EXPECT_EQ(dispatch(registry, call, out, err), kExitFileOrDataError) << call.front();
+        EXPECT_EQ(err.str(), "orx: cannot write to standard output\n") << call.front();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <array>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace orx::app::pages {
@@ -122,6 +123,81 @@ TEST_F(ProjectRules, OpenSaysWhichStoredIndicesLieOutsideTheirLists) {
             EXPECT_EQ(prompter.messages[0].text, c.message);
         } else {
             EXPECT_TRUE(prompter.messages.empty());
+        }
+    }
+}
+
+// A project file whose five text lines are `texts`, as another program or
+// a hand edit may have written them; the rest is a new project's.
+std::string projectWithTexts(const model::DesignState& state,
+                             const std::array<std::string, 5>& texts, int grilleType) {
+    model::DesignState numbers = state;
+    numbers.grille.type = grilleType;
+    std::string text = model::serializeProject(numbers);
+    std::size_t lineStart = 0;
+    for (const std::string& line : texts) {
+        const std::size_t lineEnd = text.find('\n', lineStart);
+        text.replace(lineStart, lineEnd - lineStart, line);
+        lineStart += line.size() + 1;
+    }
+    return text;
+}
+
+TEST_F(ProjectRules, OpenSaysWhichTextsWereCutInTheSameBoxAsTheIndices) {
+    const FourModelFamily family;
+    const std::array<const TerminalFamily*, 1> families{&family};
+    ProjectContext withFamily{state, view, prompter, families};
+    std::string twoByteCharacters;
+    for (int i = 0; i < 255; ++i) {
+        twoByteCharacters += "\xC3\xA9";
+    }
+    struct Case {
+        const char* what;
+        std::array<std::string, 5> texts;
+        int grilleType;
+        const char* message; // nullptr: nothing to say
+    };
+    const Case cases[] = {
+        {"texts at their capacities",
+         {std::string(255, 'p'), "", twoByteCharacters, "", std::string(1023, 'i')},
+         0,
+         nullptr},
+        {"long project text",
+         {std::string(256, 'p'), "", "", "", ""},
+         0,
+         "The Project text is longer than 255 characters; its first 255 characters are shown and "
+         "used."},
+        {"long information text",
+         {"", "", "", "", std::string(1100, 'i')},
+         0,
+         "The Information text is longer than 1023 characters; its first 1023 characters are "
+         "shown and used."},
+        {"long texts and an index outside its list",
+         {"", std::string(300, 'c'), twoByteCharacters + "x", std::string(999, 'd'), ""},
+         4,
+         "The Customer text is longer than 255 characters; its first 255 characters are shown and "
+         "used.\n"
+         "The Reference text is longer than 255 characters; its first 255 characters are shown "
+         "and used.\n"
+         "The Designed by text is longer than 255 characters; its first 255 characters are shown "
+         "and used.\n"
+         "The project holds values outside their lists: grille type 4. The first entry of each of "
+         "these lists is shown and used until another is chosen."},
+    };
+    const model::DesignState start = state;
+    for (const Case& c : cases) {
+        state = start;
+        folder.write("texts.orx", projectWithTexts(start, c.texts, c.grilleType));
+        prompter.messages.clear();
+
+        ASSERT_TRUE(openProjectFile(withFamily, file("texts.orx"))) << c.what;
+
+        if (c.message) {
+            ASSERT_EQ(prompter.messages.size(), 1u) << c.what;
+            EXPECT_EQ(prompter.messages[0].kind, Kind::information) << c.what;
+            EXPECT_EQ(prompter.messages[0].text, c.message) << c.what;
+        } else {
+            EXPECT_TRUE(prompter.messages.empty()) << c.what;
         }
     }
 }
@@ -253,6 +329,18 @@ TEST_F(ProjectRules, ARefusedFileIsReportedAndTheStateStaysAsItWas) {
     EXPECT_EQ(prompter.count(Kind::error), 1);
     EXPECT_EQ(model::serializeProject(state), before);
     EXPECT_EQ(view.emptied, 0);
+}
+
+TEST_F(ProjectRules, AFolderGivenAsTheProjectIsReportedByName) {
+    edit();
+    const std::string before = model::serializeProject(state);
+    const std::filesystem::path notAFile = folder.path() / "project.orx";
+    std::filesystem::create_directory(notAFile);
+    EXPECT_FALSE(openProjectFile(context, notAFile.string()));
+    ASSERT_EQ(prompter.count(Kind::error), 1);
+    EXPECT_NE(prompter.messages[0].text.find("\"" + notAFile.string() + "\""), std::string::npos)
+        << prompter.messages[0].text;
+    EXPECT_EQ(model::serializeProject(state), before);
 }
 
 TEST(SaveDialog, ANameWithoutExtensionGetsOrx) {

@@ -2,6 +2,8 @@
 
 #include "results/ElevationChart.h"
 #include "results/ui/ReportPainter.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ui/TextRecordingDevice.h"
@@ -15,7 +17,10 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QtTest/QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 
 namespace orx::results::ui {
 namespace {
@@ -151,6 +156,57 @@ TEST(ResultWindow, PrintWritesOnePage) {
     const QRegularExpression pages(
         QStringLiteral("/Type /Pages\\s*/Kids\\s*\\[\\s*\\d+ 0 R\\s*\\]\\s*/Count 1\\b"));
     EXPECT_TRUE(QString::fromLatin1(bytes).contains(pages));
+}
+
+// Print to a file replaces the old file whole or not at all; a print that
+// cannot finish says so, naming the file, and leaves the old one as it was.
+TEST(ResultWindow, AFailedPrintToAFileKeepsTheOldFile) {
+    enum class Obstacle { fullDisk, missingLogo };
+    struct Case {
+        Obstacle obstacle;
+        const char* message; // of the file <file>, the logo <logo>
+    };
+    const Case cases[] = {
+        {Obstacle::fullDisk, "Cannot print the report to \"<file>\": File too large"},
+        {Obstacle::missingLogo, "Cannot read the logo bitmap \"<logo>\"."},
+    };
+    for (const Case& c : cases) {
+        // The logo is read from the data folder.
+        const testing::TempFolder data;
+        const std::filesystem::path logo = data.path() / "halvik logo.bmp";
+        if (c.obstacle != Obstacle::missingLogo) {
+            std::filesystem::copy_file(
+                std::filesystem::path(qgetenv("ORX_DATA_DIR").constData()) / logo.filename(), logo);
+        }
+        const testing::ScopedEnvironment dataFolder("ORX_DATA_DIR", data.path().string());
+        const testing::TempFolder folder;
+        const std::string previous = "the previous report\n";
+        const std::string pdf = folder.write("report.pdf", previous).string();
+        Window w;
+        w.window->setPrinterChooser([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            return true;
+        });
+        {
+            // Well below the size of the report.
+            const std::optional<testing::FileSizeLimit> fullDisk =
+                c.obstacle == Obstacle::fullDisk
+                    ? std::optional<testing::FileSizeLimit>(std::in_place, 4096)
+                    : std::nullopt;
+            QTest::mouseClick(w.window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        }
+        const std::string expected = QString::fromUtf8(c.message)
+                                         .replace("<file>", QString::fromStdString(pdf))
+                                         .replace("<logo>", QString::fromStdString(logo.string()))
+                                         .toStdString();
+        EXPECT_EQ(w.prompter.texts(), std::vector<std::string>{expected});
+        EXPECT_EQ(testing::fileContents(pdf), previous) << expected;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << expected << ": nothing is left beside the old file";
+    }
 }
 
 TEST(ResultWindow, CancelledPrintDialogPrintsNothing) {

@@ -1,19 +1,29 @@
 #include "app/cli/ui/ReportAndChartCommands.h"
 
 #include "model/ProjectFile.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ui/GuiCommandRun.h"
 
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 
 namespace orx::app::cli::ui {
 namespace {
 
 using orx::testing::CommandRun;
+using orx::testing::fileContents;
+using orx::testing::FileSizeLimit;
+using orx::testing::ScopedEnvironment;
 using orx::testing::TempFolder;
 using orx::testing::ui::runCommandWithGui;
+
+namespace fs = std::filesystem;
 
 std::string example(const char* name) {
     return std::string(qgetenv("ORX_SOURCE_DIR").constData()) + "/examples/" + name;
@@ -73,7 +83,7 @@ TEST_F(DrawingCommands, FailuresGiveTheirExitCodes) {
     const Case cases[] = {
         {{"chart", unchecked, "--page", "grilles", "-o", png},
          3,
-         "Determine supply air temperature !\n"},
+         unchecked + ": Determine supply air temperature !\n"},
         {{"report", output("missing.orx"), "--page", "grilles", "-o", output("out.pdf")}, 1, ""},
         {{"report", example("grilles-classroom.orx"), "--page", "grilles", "-o",
           output("no/such/folder/out.pdf")},
@@ -94,6 +104,81 @@ TEST_F(DrawingCommands, FailuresGiveTheirExitCodes) {
             EXPECT_FALSE(result.err.empty());
         }
     }
+}
+
+// A new output replaces the old one whole or not at all: a write that cannot
+// finish leaves the old file byte for byte, and its message names the file.
+TEST(DrawingCommandOutput, AFailedWriteKeepsTheOldFile) {
+    const std::string previous = "the previous output\n";
+    enum class Obstacle { fullDisk, missingFolder };
+    struct Case {
+        const char* command;
+        const char* output;
+        Obstacle obstacle;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"report", "report.pdf", Obstacle::fullDisk, "File too large"},
+        {"chart", "chart.png", Obstacle::fullDisk, "File too large"},
+        {"report", "no such folder/report.pdf", Obstacle::missingFolder,
+         "No such file or directory"},
+        {"chart", "no such folder/chart.png", Obstacle::missingFolder, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        const std::string path = (folder.path() / c.output).string();
+        if (c.obstacle == Obstacle::fullDisk) {
+            folder.write(c.output, previous);
+        }
+        const CommandRun result = [&] {
+            // Well below the size of any chart or report.
+            const std::optional<FileSizeLimit> fullDisk =
+                c.obstacle == Obstacle::fullDisk ? std::optional<FileSizeLimit>(std::in_place, 4096)
+                                                 : std::nullopt;
+            return runCommandWithGui(
+                {c.command, example("grilles-classroom.orx"), "--page", "grilles", "-o", path});
+        }();
+        EXPECT_EQ(result.exitCode, kExitFileOrDataError) << c.output;
+        EXPECT_EQ(result.err, "orx: cannot write \"" + path + "\": " + c.reason + "\n");
+        if (c.obstacle == Obstacle::fullDisk) {
+            EXPECT_EQ(fileContents(path), previous) << c.output;
+            EXPECT_EQ(
+                std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+                << c.output << ": nothing is left beside the old file";
+        }
+    }
+}
+
+// A device takes no output file: the command says so, naming it, and exits 1.
+TEST(DrawingCommandOutput, ADeviceIsRefusedByName) {
+    for (const char* command : {"report", "chart"}) {
+        const CommandRun result = runCommandWithGui(
+            {command, example("grilles-classroom.orx"), "--page", "grilles", "-o", "/dev/full"});
+        EXPECT_EQ(result.exitCode, kExitFileOrDataError) << command;
+        EXPECT_TRUE(result.err.starts_with("orx: cannot write \"/dev/full\": ")) << result.err;
+    }
+}
+
+// The report's logo is read from the data folder, where the product
+// databases are; without it nothing is written, and the old report stays.
+TEST(DrawingCommandOutput, AMissingLogoKeepsTheOldReport) {
+    const TempFolder data;
+    for (const auto& entry : fs::directory_iterator(std::string(qgetenv("ORX_DATA_DIR")))) {
+        if (entry.path().extension() == ".db") {
+            fs::create_symlink(entry.path(), data.path() / entry.path().filename());
+        }
+    }
+    const ScopedEnvironment dataFolder("ORX_DATA_DIR", data.path().string());
+    const TempFolder folder;
+    const std::string previous = "the previous report\n";
+    const std::string pdf = folder.write("report.pdf", previous).string();
+
+    const CommandRun result = runCommandWithGui(
+        {"report", example("grilles-classroom.orx"), "--page", "grilles", "-o", pdf});
+    EXPECT_EQ(result.exitCode, kExitFileOrDataError);
+    EXPECT_EQ(result.err, "orx: Cannot read the logo bitmap \"" +
+                              (data.path() / "halvik logo.bmp").string() + "\".\n");
+    EXPECT_EQ(fileContents(pdf), previous);
 }
 
 } // namespace
