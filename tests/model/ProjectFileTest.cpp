@@ -1,14 +1,13 @@
 #include "model/ProjectFile.h"
 
 #include "model/ProductIdentity.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 #include <clocale>
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/resource.h>
 
 namespace orx::model {
 namespace {
@@ -273,15 +272,10 @@ TEST_F(ProjectFileOnDisk, FailedSaveKeepsThePreviousFileAndModified) {
     s.modified = 1;
 
     // The file system refuses to grow any file beyond 100 bytes.
-    rlimit original{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = original;
-    limited.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const auto error = saveProject(path, s);
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, previousHandler);
+    const auto error = [&] {
+        const testing::FileSizeLimit full(100);
+        return saveProject(path, s);
+    }();
 
     ASSERT_TRUE(error);
     EXPECT_NE(error->message.find("Cannot save project file"), std::string::npos);
