@@ -1,6 +1,7 @@
 #include "app/pages/ProjectRules.h"
 
 #include "app/pages/MainWindowControls.h"
+#include "app/pages/TerminalRowRules.h"
 #include "forms/TerminalPages.h"
 #include "model/ProjectFile.h"
 
@@ -58,6 +59,7 @@ bool newProject(ProjectContext& context) {
     state.information.clear();
     state.modified = 0;
     context.view.emptyAllBoxes();
+    showNoTypedFlow(context.view);
     context.view.setFocus(kProjectBox);
     return true;
 }
@@ -117,6 +119,7 @@ bool openProjectFile(ProjectContext& context, const std::string& path) {
     context.state = std::move(*read.state);
     const model::DesignState& state = context.state;
     context.view.emptyAllBoxes();
+    showNoTypedFlow(context.view);
     context.view.setText(kProjectBox, state.project.str());
     context.view.setText(kCustomerBox, state.customer.str());
     context.view.setText(kReferenceBox, state.reference.str());

@@ -45,10 +45,10 @@ void showFlow(PageContext& context, model::FieldId box, double value, int decima
 
 // The typed flow row is shown red on every terminal page, the derived two in
 // the normal colour.
-void emphasiseTypedFlow(PageContext& context, FlowField typed) {
+void emphasiseTypedFlow(model::FormView& view, std::optional<FlowField> typed) {
     for (const TerminalPage& page : terminalPages()) {
         for (const FlowField field : kFlowFields) {
-            context.view.setEmphasis(page.row(flowRow(field)), field == typed);
+            view.setEmphasis(page.row(flowRow(field)), field == typed);
         }
     }
 }
@@ -75,6 +75,10 @@ void followFlowTriple(PageContext& context, forms::TerminalFamilies families) {
 }
 
 } // namespace
+
+void showNoTypedFlow(model::FormView& view) {
+    emphasiseTypedFlow(view, std::nullopt);
+}
 
 void showTerminalPage(PageContext& context, const TerminalPage& page,
                       forms::TerminalFamilies families) {
@@ -180,7 +184,7 @@ bool leaveFlowRow(PageContext& context, const TerminalPage& page, FlowField row,
     }
     followFlowTriple(context, families);
     model::recordFlowDigits(state, row, reading.text);
-    emphasiseTypedFlow(context, row);
+    emphasiseTypedFlow(context.view, row);
     state.flowLatch = 1;
     return true;
 }

@@ -17,6 +17,9 @@ namespace orx::app::pages {
 // per terminal follows at once: what the pages show, what Calculate uses and
 // what Save writes agree.
 
+// No flow row was typed (a new or opened project): none of them shows red.
+void showNoTypedFlow(model::FormView& view);
+
 // The page is shown: the rows are filled from the design state (the largest
 // criteria flow wins over a typed one) and the flow latch is opened again.
 void showTerminalPage(forms::PageContext& context, const forms::TerminalPage& page,

@@ -77,6 +77,26 @@ TEST_F(ProjectRules, NewProjectEmptiesTheTextsAndEveryBox) {
     EXPECT_TRUE(prompter.messages.empty()); // nothing unsaved, nothing asked
 }
 
+// The flow row typed in one project shows red; the next project, new or
+// opened, has no typed row yet, so none shows red on any terminal page.
+TEST_F(ProjectRules, NewAndOpenShowNoFlowRowAsTyped) {
+    const std::string saved = file("saved.orx");
+    ASSERT_FALSE(model::saveProject(saved, state));
+    for (const bool opening : {false, true}) {
+        for (const forms::TerminalPage& page : forms::terminalPages()) {
+            view.setEmphasis(page.row(forms::SharedRow::flowPerFloorArea), true);
+        }
+        EXPECT_TRUE(opening ? openProjectFile(context, saved) : newProject(context));
+        for (const forms::TerminalPage& page : forms::terminalPages()) {
+            for (const forms::SharedRow row :
+                 {forms::SharedRow::flowPerFloorArea, forms::SharedRow::flowInSpace,
+                  forms::SharedRow::airChange}) {
+                EXPECT_FALSE(view.isEmphasised(page.row(row))) << opening << page.caption;
+            }
+        }
+    }
+}
+
 // A family that stores one model index in the grille block, from a list of 4.
 class FourModelFamily final : public TerminalFamily {
 public:
