@@ -39,8 +39,13 @@ function(orx_add_test name)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   orx_set_warnings(${name})
-  set(environment "LC_ALL=C.UTF-8" "ORX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                  "ORX_DATA_DIR=${CMAKE_BINARY_DIR}/bin")
+  # Every test finds its files from the configured paths, so it runs the same
+  # from ctest and straight from bin/; the product databases lie beside it.
+  target_compile_definitions(${name} PRIVATE
+    ORX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ORX_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
+    ORX_BUILD_DATA_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  set(environment "LC_ALL=C.UTF-8")
   if(ARG_GUI)
     list(APPEND environment "QT_QPA_PLATFORM=offscreen")
   endif()

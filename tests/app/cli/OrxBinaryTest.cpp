@@ -51,11 +51,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 CommandRun runProgram(const std::vector<std::string>& arguments,
                       const std::string& locale = "C.UTF-8",
                       const std::string& standardOutput = {}) {
-    const char* dataFolder = std::getenv("ORX_DATA_DIR");
-    if (!dataFolder) {
-        ADD_FAILURE() << "ORX_DATA_DIR is not set";
-        return {-1, "", ""};
-    }
+    const std::string dataFolder = ORX_BUILD_DATA_DIR;
     const TempFolder folder;
     const std::string out =
         standardOutput.empty() ? (folder.path() / "stdout").string() : standardOutput;
@@ -66,9 +62,9 @@ CommandRun runProgram(const std::vector<std::string>& arguments,
     const std::string err = (folder.path() / "stderr").string();
     std::vector<std::string> argv{ORX_PROGRAM};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment{
-        "LC_ALL=" + locale, "ORX_DATA_DIR=" + std::string(dataFolder), "QT_QPA_PLATFORM=offscreen",
-        "XDG_RUNTIME_DIR=" + folder.path().string()};
+    std::vector<std::string> environment{"LC_ALL=" + locale, "ORX_DATA_DIR=" + dataFolder,
+                                         "QT_QPA_PLATFORM=offscreen",
+                                         "XDG_RUNTIME_DIR=" + folder.path().string()};
     // A sanitizer build's child reports by the same options as the tests.
     for (const char* option : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
         if (const char* value = std::getenv(option)) {

@@ -21,8 +21,7 @@ TEST(GrilleCalculateOpens, TheGrilleWindowOnItsChart) {
     model::DesignState state;
     testing::ScriptedPrompter prompter;
     app::ui::MainWindow window(state, prompter, model::NumberFormat('.'));
-    window.openProjectAtStart(QString::fromUtf8(qgetenv("ORX_SOURCE_DIR")) +
-                              QStringLiteral("/examples/grilles-classroom.orx"));
+    window.openProjectAtStart(QStringLiteral(ORX_EXAMPLES_DIR "/grilles-classroom.orx"));
     QSignalSpy started(&window, &app::ui::MainWindow::startupFinished);
     window.show();
     ASSERT_TRUE(!started.isEmpty() || started.wait(2000));

@@ -31,8 +31,7 @@ using results::ui::ResultWindow;
 
 model::DesignState example(const char* name) {
     model::DesignState state;
-    const std::string path =
-        std::string(qgetenv("ORX_SOURCE_DIR").constData()) + "/examples/" + name;
+    const std::string path = std::string(ORX_EXAMPLES_DIR "/") + name;
     EXPECT_FALSE(model::openProject(path, state)) << path;
     return state;
 }
@@ -40,8 +39,7 @@ model::DesignState example(const char* name) {
 // What `orx results` prints for a project.
 std::string resultsCommand(const char* name) {
     const testing::CommandRun run = testing::runCommand(
-        {"results", std::string(qgetenv("ORX_SOURCE_DIR").constData()) + "/examples/" + name,
-         "--page", "grilles"});
+        {"results", std::string(ORX_EXAMPLES_DIR "/") + name, "--page", "grilles"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.out;
 }

@@ -175,8 +175,8 @@ TEST(ResultWindow, AFailedPrintToAFileKeepsTheOldFile) {
         const testing::TempFolder data;
         const std::filesystem::path logo = data.path() / "halvik logo.bmp";
         if (c.obstacle != Obstacle::missingLogo) {
-            std::filesystem::copy_file(
-                std::filesystem::path(qgetenv("ORX_DATA_DIR").constData()) / logo.filename(), logo);
+            std::filesystem::copy_file(std::filesystem::path(ORX_BUILD_DATA_DIR) / logo.filename(),
+                                       logo);
         }
         const testing::ScopedEnvironment dataFolder("ORX_DATA_DIR", data.path().string());
         const testing::TempFolder folder;

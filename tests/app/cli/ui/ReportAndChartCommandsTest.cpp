@@ -26,7 +26,7 @@ using orx::testing::ui::runCommandWithGui;
 namespace fs = std::filesystem;
 
 std::string example(const char* name) {
-    return std::string(qgetenv("ORX_SOURCE_DIR").constData()) + "/examples/" + name;
+    return std::string(ORX_EXAMPLES_DIR "/") + name;
 }
 
 int pdfPages(const QString& path) {
@@ -163,7 +163,7 @@ TEST(DrawingCommandOutput, ADeviceIsRefusedByName) {
 // databases are; without it nothing is written, and the old report stays.
 TEST(DrawingCommandOutput, AMissingLogoKeepsTheOldReport) {
     const TempFolder data;
-    for (const auto& entry : fs::directory_iterator(std::string(qgetenv("ORX_DATA_DIR")))) {
+    for (const auto& entry : fs::directory_iterator(std::string(ORX_BUILD_DATA_DIR))) {
         if (entry.path().extension() == ".db") {
             fs::create_symlink(entry.path(), data.path() / entry.path().filename());
         }
