@@ -24,6 +24,17 @@ void showAreaAndVolume(PageContext& context) {
     context.view.setText(kSpaceVolumeBox, context.format.fixed(context.state.spaceVolume, 1));
 }
 
+// Floor area and volume follow every dimension stored, so what Save writes
+// and the report prints is never behind the boxes; with a dimension still
+// missing there is nothing to show.
+void followDimensions(PageContext& context) {
+    const model::DesignState& state = context.state;
+    if (state.spaceLength > 0.0 && state.spaceWidth > 0.0 && state.spaceHeight > 0.0) {
+        model::updateSpaceDerivedValues(context.state);
+        showAreaAndVolume(context);
+    }
+}
+
 bool leaveDimension(PageContext& context, model::FieldId box, double& field,
                     std::string_view emptyMessage, std::string_view minimumMessage,
                     std::string_view maximumMessage) {
@@ -31,13 +42,16 @@ bool leaveDimension(PageContext& context, model::FieldId box, double& field,
     if (!value) {
         return false;
     }
-    field = *value;
-    if (field < forms::kMinimumSpaceDimension) {
-        refuseBox(context, box, minimumMessage);
+    // A dimension beyond any room is refused before it is stored: the area
+    // and volume computed from it could be too large for a number.
+    if (*value > forms::kMaximumSpaceLengthOrWidth) {
+        refuseBox(context, box, maximumMessage);
         return false;
     }
-    if (field > forms::kMaximumSpaceLengthOrWidth) {
-        refuseBox(context, box, maximumMessage);
+    field = *value;
+    followDimensions(context);
+    if (field < forms::kMinimumSpaceDimension) {
+        refuseBox(context, box, minimumMessage);
         return false;
     }
     return true;
@@ -50,10 +64,7 @@ void showSpaceDefinition(PageContext& context) {
     showIfPositive(context, kSpaceLengthBox, state.spaceLength);
     showIfPositive(context, kSpaceWidthBox, state.spaceWidth);
     showIfPositive(context, kSpaceHeightBox, state.spaceHeight);
-    if (state.spaceLength > 0.0 && state.spaceWidth > 0.0 && state.spaceHeight > 0.0) {
-        model::updateSpaceDerivedValues(context.state);
-        showAreaAndVolume(context);
-    }
+    followDimensions(context);
     showIfPositive(context, kOccupiedZoneBox, state.occupiedZoneHeight);
     context.view.setFocus(kSpaceLengthBox);
 }

@@ -4,6 +4,7 @@
 #include "forms/TerminalPages.h"
 #include "tests/support/PageFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace orx::app::pages {
@@ -36,6 +37,7 @@ TEST_P(LeavingADimension, StoresBeforeTheRangeTestAndNamesTheLimit) {
     EXPECT_EQ(c.leave(f.context), c.accepted);
 
     EXPECT_DOUBLE_EQ(f.state.*c.field, c.stored);
+    EXPECT_TRUE(std::isfinite(f.state.floorArea));
     if (*c.message) {
         ASSERT_EQ(f.prompter.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(f.view.focus, c.box.name);
@@ -55,14 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Minimum value for space length is 2,0m !", false},
                       DimensionCase{"lengthAtMinimum", &leaveSpaceLength, kSpaceLengthBox,
                                     &model::DesignState::spaceLength, "2.0", '.', 2.0, "", true},
-                      DimensionCase{"lengthAbsurdKept", &leaveSpaceLength, kSpaceLengthBox,
-                                    &model::DesignState::spaceLength, "99999999999", '.',
-                                    99999999999.0, "Maximum value for space length is 1000.0m !",
-                                    false},
+                      DimensionCase{"lengthAbsurdNotStored", &leaveSpaceLength, kSpaceLengthBox,
+                                    &model::DesignState::spaceLength, "1e308", '.', 7.0,
+                                    "Maximum value for space length is 1000.0m !", false},
                       DimensionCase{"widthAtMaximum", &leaveSpaceWidth, kSpaceWidthBox,
                                     &model::DesignState::spaceWidth, "1000", '.', 1000.0, "", true},
                       DimensionCase{"widthTooLongComma", &leaveSpaceWidth, kSpaceWidthBox,
-                                    &model::DesignState::spaceWidth, "1000,5", ',', 1000.5,
+                                    &model::DesignState::spaceWidth, "1000,5", ',', 7.0,
                                     "Maximum value for space width is 1000,0m !", false},
                       DimensionCase{"lengthEmpty", &leaveSpaceLength, kSpaceLengthBox,
                                     &model::DesignState::spaceLength, "", '.', 7.0,
@@ -179,6 +180,26 @@ TEST(LeavingTheOccupiedZone, StoresTheValueEvenWhenRefused) {
     f.view.type(kOccupiedZoneBox, "2.81");
     leaveOccupiedZoneHeight(f.context);
     EXPECT_DOUBLE_EQ(f.state.occupiedZoneHeight, 2.81);
+}
+
+// A length typed after the height, followed straight by another page: the
+// floor area and volume that Save writes and the report prints follow it.
+TEST(LeavingADimension, CarriesTheFloorAreaAndVolume) {
+    PageFixture f;
+    f.state.spaceLength = 9.0;
+    f.state.spaceWidth = 9.0;
+    f.state.spaceHeight = 3.0;
+    f.state.floorArea = 81.0;
+    f.state.spaceVolume = 243.0;
+    f.view.type(kSpaceLengthBox, "88");
+    EXPECT_TRUE(leaveSpaceLength(f.context));
+    EXPECT_DOUBLE_EQ(f.state.floorArea, 792.0);
+    EXPECT_DOUBLE_EQ(f.state.spaceVolume, 2376.0);
+    EXPECT_EQ(f.view.text(kFloorAreaBox), "792.0");
+    EXPECT_EQ(f.view.text(kSpaceVolumeBox), "2376.0");
+    f.view.type(kSpaceWidthBox, "10");
+    EXPECT_TRUE(leaveSpaceWidth(f.context));
+    EXPECT_DOUBLE_EQ(f.state.floorArea, 880.0);
 }
 
 TEST(ShowingTheSpaceDefinition, FillsWhatIsGivenAndFocusesTheLength) {
