@@ -13,9 +13,11 @@ using results::addHeading;
 using results::addJetSections;
 using results::addLegend;
 using results::addRoomCurve;
+using results::Box;
 using results::ChartCanvas;
 using results::Colour;
 using results::ElevationChart;
+using results::JetPath;
 using results::JetSection;
 using results::LegendEntry;
 using results::LineStyle;
@@ -26,6 +28,8 @@ using results::Viewport;
 namespace colours = results::colours;
 using results::contourLines;
 using results::elevationChart;
+using results::roundedCorners;
+using results::withMirrorImage;
 
 namespace {
 
@@ -73,53 +77,75 @@ struct SurfaceRun {
     Point to;
 };
 
-// The surfaces a jet follows from where it meets the first one: along the
-// ceiling or floor to the opposite wall (or the middle, where it meets the
-// jet from the other side); a cooled jet goes on down that wall, a heated one
-// up the wall from the floor. A jet meeting a wall turns down when cooled
-// and up when heated; the two jets meeting in the middle fall together to
-// the floor.
-std::vector<SurfaceRun> spreadingPath(const Trace& trace, const JetInputs& in, double xLimit,
-                                      bool heating) {
-    const JetStep& last = trace.steps.back();
-    const double x = std::min<double>(last.x, xLimit);
-    const double z = std::clamp<double>(in.H + last.y, 0.0, in.Hs);
-    const SurfaceRun downTheWall{{xLimit, in.Hs}, {xLimit, 0.0}};
+// The surfaces a jet follows from the point `at` where it meets the first
+// one: along the ceiling or floor to the opposite wall (or the middle, where
+// it meets the jet from the other side); a cooled jet goes on down that wall,
+// a heated one up the wall from the floor. A jet meeting a wall turns down
+// when cooled and up when heated. The two jets meeting in the middle fall
+// together to the floor when they are on their way down; jets that meet
+// rising would have to turn back on themselves for it, and end there.
+std::vector<SurfaceRun> spreadingPath(const Trace& trace, Point at, const JetInputs& in,
+                                      double xLimit, bool heating) {
     switch (trace.end) {
     case JetEnd::ceiling:
         if (heating) {
-            return {{{x, in.Hs}, {xLimit, in.Hs}}};
+            return {{at, {xLimit, in.Hs}}};
         }
-        return {{{x, in.Hs}, {xLimit, in.Hs}}, downTheWall};
+        return {{at, {xLimit, in.Hs}}, {{xLimit, in.Hs}, {xLimit, 0.0}}};
     case JetEnd::floor:
         if (heating) {
-            return {{{x, 0.0}, {xLimit, 0.0}}, {{xLimit, 0.0}, {xLimit, in.Hs}}};
+            return {{at, {xLimit, 0.0}}, {{xLimit, 0.0}, {xLimit, in.Hs}}};
         }
-        return {{{x, 0.0}, {xLimit, 0.0}}};
+        return {{at, {xLimit, 0.0}}};
     case JetEnd::wall:
         if (heating) {
-            return {{{xLimit, z}, {xLimit, in.Hs}}, {{xLimit, in.Hs}, {0.0, in.Hs}}};
+            return {{at, {xLimit, in.Hs}}, {{xLimit, in.Hs}, {0.0, in.Hs}}};
         }
-        return {{{xLimit, z}, {xLimit, 0.0}}};
+        return {{at, {xLimit, 0.0}}};
     case JetEnd::middle:
-        return {{{xLimit, z}, {xLimit, 0.0}}};
+        if (trace.steps.back().y < trace.steps.back().yp) {
+            return {{at, {xLimit, 0.0}}};
+        }
+        break;
     case JetEnd::decayed:
         break;
     }
     return {};
 }
 
-// The sections of one jet, `spacing` metres apart where the jet is narrow and
-// a small share of its width apart where it has grown wide (the envelope of
-// the wide circles is as smooth, with far fewer of them): from the grille face at
-// the width the jet leaves it with, along the centre line of the kernel, and
-// on along the surfaces it spreads on, where its velocity keeps falling with
-// the path length as in the free jet until it is slower than `slowest` while
-// the layer thickens at the slower rate of a wall jet.
-std::vector<JetSection> jetSections(const JetKernel& kernel, const Trace& trace, double xLimit,
-                                    double spacing, double slowest) {
+// Where the centre line crosses the surface it meets, between the point
+// before the last step and the last step, which lies on or beyond it.
+Point surfacePoint(JetEnd end, Point before, Point last, const JetInputs& in, double xLimit) {
+    const auto at = [&](double from, double to, double limit) {
+        const double t = to == from ? 1.0 : std::clamp((limit - from) / (to - from), 0.0, 1.0);
+        return Point{before.x + t * (last.x - before.x), before.z + t * (last.z - before.z)};
+    };
+    switch (end) {
+    case JetEnd::ceiling:
+        return {at(before.z, last.z, in.Hs).x, in.Hs};
+    case JetEnd::floor:
+        return {at(before.z, last.z, 0.0).x, 0.0};
+    case JetEnd::wall:
+    case JetEnd::middle:
+        return {xLimit, at(before.x, last.x, xLimit).z};
+    case JetEnd::decayed:
+        break;
+    }
+    return last;
+}
+
+// The centre line of one jet as a chain of sections: from the grille face,
+// `spacing` metres apart, at the width the jet leaves it with, along every
+// step of the kernel, and on along the surfaces it spreads on, where its
+// velocity keeps falling with the path length as in the free jet until it is
+// slower than `slowest` while the layer thickens at the slower rate of a wall
+// jet. The corners are where it meets the first surface and where it turns
+// from one surface to the next.
+JetPath jetPath(const JetKernel& kernel, const Trace& trace, double xLimit, double spacing,
+                double slowest) {
     const JetInputs& in = kernel.inputs();
-    std::vector<JetSection> sections;
+    JetPath path;
+    std::vector<JetSection>& sections = path.sections;
     const JetStep& first = trace.steps.front();
     const Point start{0.0, in.H};
     const Point firstCentre{first.x, in.H + first.y};
@@ -131,26 +157,31 @@ std::vector<JetSection> jetSections(const JetKernel& kernel, const Trace& trace,
              kSpread * first.s,
              first.v});
     }
-    const auto apart = [spacing](double width) {
-        return std::max(spacing, kSectionShare * width);
-    };
-    Point previous = start;
     for (const JetStep& step : trace.steps) {
-        const Point centre{step.x, in.H + step.y};
-        if (std::hypot(centre.x - previous.x, centre.z - previous.z) >= apart(kSpread * step.s) ||
-            &step == &trace.steps.back()) {
-            sections.push_back({centre, kSpread * step.s, step.v});
-            previous = centre;
-        }
+        sections.push_back({{step.x, in.H + step.y}, kSpread * step.s, step.v});
     }
 
     const JetStep& last = trace.steps.back();
-    if (trace.end == JetEnd::decayed || !(last.v > slowest)) {
-        return sections;
+    if (trace.end == JetEnd::decayed) {
+        return path;
     }
+    JetSection& meeting = sections.back();
+    meeting.centre =
+        surfacePoint(trace.end, sections[sections.size() - 2].centre, meeting.centre, in, xLimit);
+    if (!(last.v > slowest)) {
+        return path;
+    }
+    const auto apart = [spacing](double width) {
+        return std::max(spacing, kSectionShare * width);
+    };
     double travelled = 0.0;
-    for (const SurfaceRun& run : spreadingPath(trace, in, xLimit, kernel.dT() > 0.0f)) {
+    for (const SurfaceRun& run :
+         spreadingPath(trace, meeting.centre, in, xLimit, kernel.dT() > 0.0f)) {
         const double length = std::hypot(run.to.x - run.from.x, run.to.z - run.from.z);
+        if (!(length > 0.0)) {
+            continue;
+        }
+        path.corners.push_back(sections.size() - 1);
         double onRun = 0.0;
         while (onRun < length) {
             const double width = kSpread * (last.s + kWallJetGrowth * (travelled + onRun));
@@ -158,7 +189,7 @@ std::vector<JetSection> jetSections(const JetKernel& kernel, const Trace& trace,
             const double t = onRun / length;
             const double v = last.v * last.s / (last.s + travelled + onRun);
             if (!(v > slowest)) {
-                return sections;
+                return path;
             }
             sections.push_back({{run.from.x + t * (run.to.x - run.from.x),
                                  run.from.z + t * (run.to.z - run.from.z)},
@@ -167,7 +198,31 @@ std::vector<JetSection> jetSections(const JetKernel& kernel, const Trace& trace,
         }
         travelled += length;
     }
-    return sections;
+    return path;
+}
+
+// The sections of a path that the velocity field takes: where the jet is
+// narrow `spacing` metres apart, where it has grown wide a small share of its
+// width apart (the envelope of the wide circles is as smooth, with far fewer
+// of them), and every corner. A section is left out only where the next one
+// still lies within that distance of the last one taken, so that no gap is
+// wider.
+std::vector<JetSection> thinned(const std::vector<JetSection>& sections,
+                                const std::vector<std::size_t>& corners, double spacing) {
+    std::vector<JetSection> result{sections.front()};
+    for (std::size_t i = 1; i + 1 < sections.size(); ++i) {
+        const Point previous = result.back().centre;
+        const Point next = sections[i + 1].centre;
+        const bool corner = std::find(corners.begin(), corners.end(), i) != corners.end();
+        if (corner || std::hypot(next.x - previous.x, next.z - previous.z) >
+                          std::max(spacing, kSectionShare * sections[i].width)) {
+            result.push_back(sections[i]);
+        }
+    }
+    if (sections.size() > 1) {
+        result.push_back(sections.back());
+    }
+    return result;
 }
 
 struct Boundary {
@@ -205,36 +260,44 @@ std::vector<Point> mirrored(std::vector<Point> points, double length) {
     return points;
 }
 
-// The boundaries of the jet (and of its mirror image from the opposite wall)
-// as contours of their velocity field, and the centre lines.
+// The boundaries of the jet as contours of its velocity field, and its
+// centre line. Each boundary is traced on a field of its own, with the
+// corners of the centre line rounded to its own width: round a bend as wide
+// as the slowest boundary needs, a faster, thinner one would leave the corner
+// behind it and close off a piece of its own there. A jet from opposite walls
+// fills its own half of the space up to the middle, where it meets the other
+// one: its fields are traced on that half, and the other half is their mirror
+// image.
 void drawJets(ElevationChart& chart, const JetKernel& kernel, const Trace& trace,
               const std::vector<Boundary>& drawn, double xLimit, bool opposite) {
     const JetInputs& in = kernel.inputs();
     const Viewport& viewport = chart.drawing.viewport;
-    const int columns = static_cast<int>(std::ceil(viewport.width / kGridPixels)) + 1;
+    Box half = chart.room;
+    half.xMax = xLimit;
+    const double share = (half.xMax - half.xMin) / (chart.room.xMax - chart.room.xMin);
+    const int columns = static_cast<int>(std::ceil(share * viewport.width / kGridPixels)) + 1;
     const int rows = static_cast<int>(std::ceil(viewport.height / kGridPixels)) + 1;
-    ScalarGrid field(chart.room, columns, rows);
+    const ScalarGrid empty(half, columns, rows);
     const double slowest = drawn.front().velocity;
-    const double spacing = 0.5 * std::min(field.dx(), field.dz());
-    auto sections = jetSections(kernel, trace, xLimit, spacing, slowest);
-    if (opposite) {
-        const auto count = sections.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            JetSection mirror = sections[i];
-            mirror.centre.x = in.L - mirror.centre.x;
-            sections.push_back(mirror);
-        }
-    }
-    addJetSections(field, sections, slowest);
+    const double spacing = 0.5 * std::min(empty.dx(), empty.dz());
+    const JetPath path = jetPath(kernel, trace, xLimit, spacing, slowest);
     for (const Boundary& boundary : drawn) {
-        for (auto& line : contourLines(field, boundary.velocity)) {
+        ScalarGrid field = empty;
+        addJetSections(field,
+                       thinned(roundedCorners(path, boundary.velocity), path.corners, spacing),
+                       boundary.velocity);
+        auto lines = contourLines(field, boundary.velocity);
+        if (opposite) {
+            lines = withMirrorImage(lines, xLimit);
+        }
+        for (const auto& line : lines) {
             addRoomCurve(chart, line, boundary.colour, boundary.width, boundary.style);
         }
     }
 
-    std::vector<Point> centre{{0.0, in.H}};
-    for (const JetStep& step : trace.steps) {
-        centre.push_back({step.x, in.H + step.y});
+    std::vector<Point> centre;
+    for (const JetSection& section : roundedCorners(path, slowest)) {
+        centre.push_back(section.centre);
     }
     if (opposite) {
         addRoomCurve(chart, mirrored(centre, in.L), colours::maroon, 1.2, LineStyle::dashDot);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -181,6 +183,199 @@ void addJetSections(ScalarGrid& grid, const std::vector<JetSection>& sections, d
             }
         }
     }
+}
+
+double boundaryRadius(const JetSection& section, double vb) {
+    if (!(section.v > vb) || !(vb > 0.0)) {
+        return 0.0;
+    }
+    return section.width * std::sqrt(0.5 * std::log(section.v / vb));
+}
+
+namespace {
+
+// Round a bend the centre line keeps a radius of curvature of 1.5 times the
+// boundary's distance from it, so that the boundary on the inside keeps half
+// that distance as its own.
+constexpr double kBendRadius = 1.5;
+// Turns smaller than this (radians) need no bend.
+constexpr double kStraight = 1e-3;
+
+Point minus(Point a, Point b) {
+    return {a.x - b.x, a.z - b.z};
+}
+
+double length(Point a) {
+    return std::hypot(a.x, a.z);
+}
+
+Point unit(Point a) {
+    const double l = length(a);
+    return {a.x / l, a.z / l};
+}
+
+// The section at `distance` along the centre line, interpolated, and the
+// direction of the piece it lies on.
+struct PathPoint {
+    JetSection section;
+    Point direction;
+};
+
+PathPoint pointAlong(const std::vector<JetSection>& sections, const std::vector<double>& along,
+                     double distance) {
+    const auto next = std::upper_bound(along.begin() + 1, along.end() - 1, distance);
+    const auto i = static_cast<std::size_t>(next - along.begin());
+    const JetSection& a = sections[i - 1];
+    const JetSection& b = sections[i];
+    const double piece = along[i] - along[i - 1];
+    const double t = piece > 0.0 ? std::clamp((distance - along[i - 1]) / piece, 0.0, 1.0) : 0.0;
+    const auto mix = [t](double p, double q) {
+        return p + t * (q - p);
+    };
+    return {{{mix(a.centre.x, b.centre.x), mix(a.centre.z, b.centre.z)},
+             mix(a.width, b.width),
+             mix(a.v, b.v)},
+            piece > 0.0 ? unit(minus(b.centre, a.centre)) : Point{0.0, 0.0}};
+}
+
+} // namespace
+
+std::vector<JetSection> roundedCorners(const JetPath& path, double velocity) {
+    const std::vector<JetSection>& sections = path.sections;
+    std::vector<JetSection> rounded = sections;
+    if (sections.size() < 3) {
+        return rounded;
+    }
+    std::vector<double> along(sections.size(), 0.0);
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        along[i] = along[i - 1] + length(minus(sections[i].centre, sections[i - 1].centre));
+    }
+    for (std::size_t c = 0; c < path.corners.size(); ++c) {
+        const std::size_t k = path.corners[c];
+        if (k == 0 || k + 1 >= sections.size()) {
+            continue;
+        }
+        // The directions either side of the corner, from the nearest pieces
+        // that have a length.
+        std::size_t before = k - 1;
+        while (before > 0 && along[k] - along[before] < 1e-9) {
+            --before;
+        }
+        std::size_t after = k + 1;
+        while (after + 1 < sections.size() && along[after] - along[k] < 1e-9) {
+            ++after;
+        }
+        if (along[k] - along[before] < 1e-9 || along[after] - along[k] < 1e-9) {
+            continue;
+        }
+        const Point in = unit(minus(sections[k].centre, sections[before].centre));
+        const Point out = unit(minus(sections[after].centre, sections[k].centre));
+        const double turn = std::acos(std::clamp(in.x * out.x + in.z * out.z, -1.0, 1.0));
+        const double radius = kBendRadius * boundaryRadius(sections[k], velocity);
+        if (turn < kStraight || !(radius > 0.0)) {
+            continue;
+        }
+        // A quadratic bend with equal legs t has a radius of curvature of at
+        // least t cos^2(turn / 2) / sin(turn / 2), at its middle.
+        const double half = 0.5 * turn;
+        double wanted = std::numeric_limits<double>::infinity();
+        if (std::cos(half) > 1e-6) {
+            wanted = radius * std::sin(half) / (std::cos(half) * std::cos(half));
+        }
+        const double pieceIn = along[k] - (c > 0 ? along[path.corners[c - 1]] : 0.0);
+        const bool last = c + 1 == path.corners.size();
+        const double pieceOut = (last ? along.back() : along[path.corners[c + 1]]) - along[k];
+        const double legIn = std::min(wanted, 0.5 * pieceIn);
+        const double legOut = std::min(wanted, last ? pieceOut : 0.5 * pieceOut);
+        if (!(legIn > 0.0) || !(legOut > 0.0)) {
+            continue;
+        }
+        const PathPoint from = pointAlong(sections, along, along[k] - legIn);
+        const PathPoint to = pointAlong(sections, along, along[k] + legOut);
+        const Point a = from.section.centre;
+        const Point d = to.section.centre;
+        // The control point where the tangents at both ends meet, or the
+        // corner itself where they do not meet ahead of both.
+        Point control = sections[k].centre;
+        const double determinant =
+            from.direction.x * to.direction.z - from.direction.z * to.direction.x;
+        if (std::abs(determinant) > 1e-9) {
+            const Point gap = minus(d, a);
+            const double p = (gap.x * to.direction.z - gap.z * to.direction.x) / determinant;
+            const double q = (gap.x * from.direction.z - gap.z * from.direction.x) / determinant;
+            if (p > 0.0 && q > 0.0) {
+                control = {a.x + p * from.direction.x, a.z + p * from.direction.z};
+            }
+        }
+        // The distance along the path, the width and the velocity run through
+        // the bend in the same way as its points, so that the sections keep
+        // their spacing where the bend leaves the path and the jet goes over
+        // from growing as a free jet to growing as a wall jet without a kink
+        // in its boundaries.
+        const auto bend = [](double u, double start, double middle, double end) {
+            return (1.0 - u) * (1.0 - u) * start + 2.0 * u * (1.0 - u) * middle + u * u * end;
+        };
+        const auto parameter = [&](double distance) {
+            // Solves bend(u, -legIn, 0, legOut) = distance for u in [0, 1].
+            const double skew = legOut - legIn;
+            const double reached = distance + legIn;
+            if (std::abs(skew) < 1e-9 * (legIn + legOut)) {
+                return reached / (2.0 * legIn);
+            }
+            return (std::sqrt(std::max(0.0, legIn * legIn + skew * reached)) - legIn) / skew;
+        };
+        const JetSection& corner = sections[k];
+        const auto first = std::upper_bound(along.begin(), along.end(), along[k] - legIn);
+        for (auto i = static_cast<std::size_t>(first - along.begin());
+             i < sections.size() && along[i] < along[k] + legOut; ++i) {
+            const double u = std::clamp(parameter(along[i] - along[k]), 0.0, 1.0);
+            rounded[i] = {{bend(u, a.x, control.x, d.x), bend(u, a.z, control.z, d.z)},
+                          bend(u, from.section.width, corner.width, to.section.width),
+                          bend(u, from.section.v, corner.v, to.section.v)};
+        }
+    }
+    return rounded;
+}
+
+std::vector<std::vector<Point>> withMirrorImage(const std::vector<std::vector<Point>>& lines,
+                                                double axis) {
+    // Contours traced on a grid whose edge is the axis end on it to rounding.
+    const double onAxis = 1e-9 * std::max(1.0, std::abs(axis));
+    const auto touches = [&](Point p) {
+        return std::abs(p.x - axis) <= onAxis;
+    };
+    const auto image = [axis](Point p) {
+        return Point{2.0 * axis - p.x, p.z};
+    };
+    std::vector<std::vector<Point>> result;
+    for (std::vector<Point> line : lines) {
+        if (line.empty()) {
+            continue;
+        }
+        if (touches(line.front()) && !touches(line.back())) {
+            std::reverse(line.begin(), line.end());
+        }
+        if (!touches(line.back())) {
+            std::vector<Point> mirrored;
+            mirrored.reserve(line.size());
+            std::transform(line.begin(), line.end(), std::back_inserter(mirrored), image);
+            result.push_back(std::move(line));
+            result.push_back(std::move(mirrored));
+            continue;
+        }
+        // On to the axis and back along the image; a line with both ends
+        // on the axis comes back to where it started.
+        line.back().x = axis;
+        if (touches(line.front())) {
+            line.front().x = axis;
+        }
+        const std::size_t count = line.size();
+        for (std::size_t i = count - 1; i-- > 0;) {
+            line.push_back(image(line[i]));
+        }
+        result.push_back(std::move(line));
+    }
+    return result;
 }
 
 } // namespace orx::results

@@ -58,4 +58,33 @@ struct JetSection {
 // field is smooth where it crosses that velocity.
 void addJetSections(ScalarGrid& grid, const std::vector<JetSection>& sections, double slowest);
 
+// The distance from a section's centre at which its Gaussian profile has
+// fallen to vb, w * sqrt(0.5 * ln(v / vb)); 0 where the section is not faster.
+double boundaryRadius(const JetSection& section, double vb);
+
+// A jet's centre line as a chain of sections, and the sections at which it
+// turns sharply: where it meets a surface and turns along it, or follows the
+// surfaces round a corner of the room.
+struct JetPath {
+    std::vector<JetSection> sections;
+    std::vector<std::size_t> corners;
+};
+
+// The same sections with every corner of the path rounded for the boundary
+// at `velocity`: the sections within a leg's length either side of a corner
+// are moved onto a bend tangent to the path at both ends, and their width and
+// velocity change through it as smoothly. Round a sharp corner the boundary
+// on the inside of the turn would meet itself at a notch; the legs are made
+// long enough that it curves there instead, at half its distance from the
+// centre line, as far as the path leaves room: a leg takes at most half of a
+// piece of path that it shares with the next corner, and all of the last one.
+std::vector<JetSection> roundedCorners(const JetPath& path, double velocity);
+
+// Contour lines traced on one half of a drawing that is symmetric about the
+// vertical line x = axis, with their mirror images: a line that ends on the
+// axis is joined there with its image into one line (closed on itself where
+// both of its ends lie on the axis), the others are mirrored on their own.
+std::vector<std::vector<Point>> withMirrorImage(const std::vector<std::vector<Point>>& lines,
+                                                double axis);
+
 } // namespace orx::results

@@ -1,10 +1,14 @@
 #include "grilles/GrilleChart.h"
 
 #include "grilles/GrilleJetModel.h"
+#include "model/ProjectFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
+#include <optional>
+#include <string>
 
 namespace orx::grilles {
 
@@ -231,6 +235,304 @@ TEST(GrilleChart, LabelsDoNotOverlap) {
                     }
                     boxes.push_back(box);
                 }
+            }
+        }
+    }
+}
+
+// A design of the envelope table: the state and what makes it a case of its own.
+struct EnvelopeCase {
+    std::string name;
+    model::DesignState state;
+};
+
+model::DesignState example(const char* file) {
+    model::DesignState state;
+    EXPECT_FALSE(model::openProject(std::string(ORX_EXAMPLES_DIR) + "/" + file, state)) << file;
+    return state;
+}
+
+std::vector<EnvelopeCase> envelopeCases() {
+    model::DesignState toFloor = ceilingJet();
+    toFloor.tz = model::kelvinFromCelsius(12.0);
+    toFloor.grille.jetAngle = 0.0;
+    toFloor.grille.Vol = 25.0;
+    model::DesignState meetInTheMiddle = ceilingJet();
+    meetInTheMiddle.grille.supply = 1;
+    meetInTheMiddle.grille.jetAngle = 0.0;
+    meetInTheMiddle.grille.H = 2.4;
+    meetInTheMiddle.tz = model::kelvinFromCelsius(20.0);
+    meetInTheMiddle.grille.Vol = 40.0;
+    model::DesignState downTheWall = ceilingJet();
+    downTheWall.spaceLength = 4.0;
+    downTheWall.grille.jetAngle = -5.0;
+    downTheWall.grille.H = 2.2;
+    downTheWall.grille.Vol = 80.0;
+    model::DesignState heatedFromBothWalls = heatingJet();
+    heatedFromBothWalls.grille.supply = 1;
+    return {{"classroom: cooling, one wall, along the ceiling", example("grilles-classroom.orx")},
+            {"hall: heating, opposite walls", example("grilles-hall.orx")},
+            {"cooling, one wall, along the ceiling", ceilingJet()},
+            {"heating, one wall, rising to the ceiling", heatingJet()},
+            {"cooling, one wall, dropping to the floor", toFloor},
+            {"cooling, one wall, down the opposite wall", downTheWall},
+            {"cooling, opposite walls, meeting on their way down", meetInTheMiddle},
+            {"heating, opposite walls, meeting on their way up", heatedFromBothWalls}};
+}
+
+// The lines of one boundary, as the legend draws it.
+std::vector<Polyline> boundaryLines(const Drawing& drawing, double velocity, double permissible) {
+    if (std::abs(velocity - permissible) < 1e-6) {
+        return curves(drawing, colours::red, LineStyle::solid);
+    }
+    return curves(drawing, colours::blue, velocity > 0.15 ? LineStyle::solid : LineStyle::dashed);
+}
+
+// Where the ray from `from` along the unit vector `direction` first crosses
+// one of the lines, as a distance; none when it crosses none.
+std::optional<double> firstCrossing(const std::vector<Polyline>& lines, Point from,
+                                    Point direction) {
+    std::optional<double> nearest;
+    for (const Polyline& line : lines) {
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            const Point a = line.points[i - 1];
+            const Point b = line.points[i];
+            const Point ab{b.x - a.x, b.z - a.z};
+            const double denominator = direction.x * ab.z - direction.z * ab.x;
+            if (std::abs(denominator) < 1e-12) {
+                continue;
+            }
+            const Point fa{a.x - from.x, a.z - from.z};
+            const double t = (fa.x * ab.z - fa.z * ab.x) / denominator;
+            const double u = (fa.x * direction.z - fa.z * direction.x) / denominator;
+            if (t > 1e-9 && u >= 0.0 && u <= 1.0 && (!nearest || t < *nearest)) {
+                nearest = t;
+            }
+        }
+    }
+    return nearest;
+}
+
+// The nearest point of a polyline to p: its distance and how far along the
+// polyline it lies.
+struct Nearest {
+    double distance = 1e9;
+    double along = 0.0;
+};
+
+Nearest nearestOn(const std::vector<Point>& line, Point p) {
+    Nearest best;
+    double travelled = 0.0;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Point a = line[i - 1];
+        const Point b = line[i];
+        const double length = std::hypot(b.x - a.x, b.z - a.z);
+        const double t = length > 0.0
+                             ? std::clamp(((p.x - a.x) * (b.x - a.x) + (p.z - a.z) * (b.z - a.z)) /
+                                              (length * length),
+                                          0.0, 1.0)
+                             : 0.0;
+        const double d = std::hypot(a.x + t * (b.x - a.x) - p.x, a.z + t * (b.z - a.z) - p.z);
+        if (d < best.distance) {
+            best = {d, travelled + t * length};
+        }
+        travelled += length;
+    }
+    return best;
+}
+
+// A polyline resampled at equal steps along its length.
+std::vector<Point> resampled(const std::vector<Point>& line, double step) {
+    std::vector<Point> result{line.front()};
+    double carried = 0.0;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Point a = line[i - 1];
+        const Point b = line[i];
+        const double length = std::hypot(b.x - a.x, b.z - a.z);
+        double at = step - carried;
+        while (at <= length) {
+            result.push_back({a.x + at / length * (b.x - a.x), a.z + at / length * (b.z - a.z)});
+            at += step;
+        }
+        carried = length - (at - step);
+    }
+    return result;
+}
+
+// The boundaries a chart draws, fastest first, and the centre line of the jet
+// from the left wall (from opposite walls the other one is its mirror image).
+struct DrawnJet {
+    JetInputs in;
+    bool opposite = false;
+    std::vector<double> velocities;
+    std::vector<std::vector<Polyline>> lines;
+    std::vector<Polyline> centres;
+    std::vector<Point> centre;
+    // Distances are compared to within two cells of the grid the boundaries
+    // are traced on (3 pixels).
+    double tolerance = 0.0;
+};
+
+DrawnJet drawnJet(const Drawing& drawing, const model::DesignState& state) {
+    DrawnJet jet;
+    jet.in = jetInputs(state);
+    jet.opposite = state.grille.supply == 1;
+    jet.velocities = boundaryVelocities(jet.in.vp);
+    for (const double velocity : jet.velocities) {
+        jet.lines.push_back(boundaryLines(drawing, velocity, jet.in.vp));
+        EXPECT_FALSE(jet.lines.back().empty()) << velocity;
+    }
+    jet.centres = curves(drawing, colours::maroon, LineStyle::dashDot);
+    EXPECT_EQ(jet.centres.size(), jet.opposite ? 2u : 1u);
+    for (const Polyline& line : jet.centres) {
+        if (line.points.front().x == 0.0) {
+            jet.centre = line.points;
+        }
+    }
+    EXPECT_FALSE(jet.centre.empty());
+    jet.tolerance =
+        6.0 * std::max(1.0 / drawing.viewport.xScale(), 1.0 / drawing.viewport.zScale());
+    return jet;
+}
+
+// The boundaries of every design nest, fastest innermost, along the whole
+// jet, and the centre line runs with them along the surfaces the jet follows.
+TEST(GrilleChart, EnvelopesNestAlongTheJet) {
+    for (const EnvelopeCase& c : envelopeCases()) {
+        SCOPED_TRACE(c.name);
+        const Drawing drawing = grilleChart(c.state, model::NumberFormat('.')).drawing;
+        const DrawnJet jet = drawnJet(drawing, c.state);
+        if (jet.centre.size() < 2) {
+            continue;
+        }
+        const auto& lines = jet.lines;
+
+        // Across the jet: on every ray from the centre line, square to it on
+        // either side, a faster boundary is crossed before a slower one.
+        const auto samples = resampled(jet.centre, 1.5 * jet.tolerance);
+        for (std::size_t k = 1; k + 1 < samples.size(); ++k) {
+            const Point tangent{samples[k + 1].x - samples[k - 1].x,
+                                samples[k + 1].z - samples[k - 1].z};
+            const double length = std::hypot(tangent.x, tangent.z);
+            for (const double side : {1.0, -1.0}) {
+                const Point normal{-side * tangent.z / length, side * tangent.x / length};
+                for (std::size_t b = 0; b + 1 < lines.size(); ++b) {
+                    const auto faster = firstCrossing(lines[b], samples[k], normal);
+                    const auto slower = firstCrossing(lines[b + 1], samples[k], normal);
+                    if (faster && slower) {
+                        EXPECT_GE(*slower, *faster - jet.tolerance)
+                            << jet.velocities[b + 1] << " inside " << jet.velocities[b] << " at ("
+                            << samples[k].x << ", " << samples[k].z << ")";
+                    }
+                }
+            }
+        }
+
+        // Along the jet: each boundary closes round the centre line (or runs
+        // on with it to its end) no nearer the grille than every faster one,
+        // and lies no farther from it than the free jet ever spreads at that
+        // velocity.
+        const JetKernel kernel(jet.in);
+        const JetStep first = stepAt(kernel, kernel.x0());
+        const double velocityTimesPath = static_cast<double>(first.v) * first.s;
+        std::vector<double> reach;
+        for (std::size_t b = 0; b < lines.size(); ++b) {
+            // The widest of 0.29 s sqrt(0.5 ln(v / vb)) with v s constant.
+            const double widest =
+                0.29 * 0.5 * std::exp(-0.5) * velocityTimesPath / jet.velocities[b];
+            for (const Polyline& line : lines[b]) {
+                for (const Point& p : line.points) {
+                    if (!jet.opposite || p.x <= 0.5 * jet.in.L) {
+                        EXPECT_LT(nearestOn(jet.centre, p).distance, 1.5 * widest + jet.tolerance)
+                            << jet.velocities[b] << " at (" << p.x << ", " << p.z << ")";
+                    }
+                }
+            }
+            double along = 0.0;
+            for (std::size_t i = 1; i < jet.centre.size(); ++i) {
+                const Point from = jet.centre[i - 1];
+                const Point piece{jet.centre[i].x - from.x, jet.centre[i].z - from.z};
+                const double length = std::hypot(piece.x, piece.z);
+                if (!(length > 0.0)) {
+                    continue;
+                }
+                const auto crossing =
+                    firstCrossing(lines[b], from, {piece.x / length, piece.z / length});
+                if (crossing && *crossing <= length) {
+                    along += *crossing;
+                    break;
+                }
+                along += length;
+            }
+            reach.push_back(along);
+        }
+        for (std::size_t b = 0; b + 1 < reach.size(); ++b) {
+            EXPECT_GE(reach[b + 1], reach[b] - jet.tolerance)
+                << jet.velocities[b + 1] << " reaches as far as " << jet.velocities[b];
+        }
+    }
+}
+
+// Each boundary line ends on a wall, the ceiling or the floor (or closes on
+// itself), and turns by no more than 45 degrees between chords of 12 pixels
+// on the canvas, without spikes or drops, except where it meets a surface
+// or, from opposite walls, the other jet in the middle, or closes round the
+// centre line.
+TEST(GrilleChart, EnvelopesRunSmoothly) {
+    for (const EnvelopeCase& c : envelopeCases()) {
+        SCOPED_TRACE(c.name);
+        const Drawing drawing = grilleChart(c.state, model::NumberFormat('.')).drawing;
+        const DrawnJet jet = drawnJet(drawing, c.state);
+        const results::Viewport& view = drawing.viewport;
+        const auto nearRoomSurface = [&](Point p, double pixels) {
+            return p.x * view.xScale() < pixels || (jet.in.L - p.x) * view.xScale() < pixels ||
+                   p.z * view.zScale() < pixels || (jet.in.Hs - p.z) * view.zScale() < pixels;
+        };
+        const auto nearSurface = [&](Point p, double pixels) {
+            const bool middle =
+                jet.opposite && std::abs(p.x - 0.5 * jet.in.L) * view.xScale() < pixels;
+            return middle || nearRoomSurface(p, pixels);
+        };
+        const auto nearCentre = [&](Point p) {
+            return std::any_of(jet.centres.begin(), jet.centres.end(), [&](const Polyline& line) {
+                return nearestOn(line.points, p).distance < 2.0 * jet.tolerance;
+            });
+        };
+        const auto direction = [](Point from, Point to) {
+            return std::atan2(to.z - from.z, to.x - from.x);
+        };
+        for (std::size_t b = 0; b < jet.lines.size(); ++b) {
+            for (const Polyline& line : jet.lines[b]) {
+                const Point front = line.points.front();
+                const Point back = line.points.back();
+                EXPECT_TRUE(front == back ||
+                            (nearRoomSurface(front, 1e-6) && nearRoomSurface(back, 1e-6)))
+                    << jet.velocities[b] << " ends in the room at (" << front.x << ", " << front.z
+                    << ") or (" << back.x << ", " << back.z << ")";
+                std::vector<Point> onCanvas;
+                for (const Point& p : line.points) {
+                    onCanvas.push_back(view.toCanvas(p));
+                }
+                const auto even = resampled(onCanvas, 6.0);
+                double sharpest = 0.0;
+                Point where;
+                for (std::size_t k = 2; k + 2 < even.size(); ++k) {
+                    const Point at{view.xMin + (even[k].x - view.left) / view.xScale(),
+                                   view.zMax - (even[k].z - view.top) / view.zScale()};
+                    if (nearSurface(at, 15.0) || nearCentre(at)) {
+                        continue;
+                    }
+                    const double turn = std::abs(std::remainder(direction(even[k], even[k + 2]) -
+                                                                    direction(even[k - 2], even[k]),
+                                                                2.0 * std::numbers::pi));
+                    if (turn > sharpest) {
+                        sharpest = turn;
+                        where = at;
+                    }
+                }
+                EXPECT_LE(sharpest * 180.0 / std::numbers::pi, 45.0)
+                    << jet.velocities[b] << " bends sharply at (" << where.x << ", " << where.z
+                    << ")";
             }
         }
     }
