@@ -54,8 +54,12 @@ public:
     void error(const std::string& text) override { last_ = text; }
     bool confirm(const std::string&, const std::string&) override { return false; }
     model::SaveChangesAnswer askSaveChanges() override { return model::SaveChangesAnswer::cancel; }
-    std::optional<std::string> chooseProjectToOpen() override { return std::nullopt; }
-    std::optional<std::string> chooseProjectToSave() override { return std::nullopt; }
+    std::optional<std::string> chooseProjectToOpen(const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseProjectToSave(const std::string&) override {
+        return std::nullopt;
+    }
 
     std::string take() { return std::exchange(last_, std::string()); }
 

@@ -42,8 +42,8 @@ bool occupiedZoneTooHigh(double occupiedZoneHeight, double spaceHeight) {
 }
 
 std::string occupiedZoneMaximumMessage(double spaceHeight) {
-    return model::formatTemplate("Maximum value for occupied zone above floor level is %1.1fm !",
-                                 spaceHeight - kOccupiedZoneClearance);
+    return std::string(kOccupiedZoneMaximumPrefix) +
+           model::formatTemplate("%1.1fm !", spaceHeight - kOccupiedZoneClearance);
 }
 
 std::optional<std::string> spaceLimitChecks(const model::DesignState& state) {
@@ -83,51 +83,47 @@ std::optional<std::string> firstFailure(const model::DesignState& state,
 }
 
 std::optional<std::string> operativeTemperatureGiven(const model::DesignState& state) {
-    return failsWhen(state.to == 0.0, "Determine optimal operative temperature !");
+    return failsWhen(state.to == 0.0, kDetermineOperativeTemperatureMessage);
 }
 
 std::optional<std::string> supplyTemperatureGiven(const model::DesignState& state) {
-    return failsWhen(state.tz == 0.0, "Determine supply air temperature !");
+    return failsWhen(state.tz == 0.0, kDetermineSupplyTemperatureMessage);
 }
 
 std::optional<std::string> coolingDifferenceWithinLimit(const model::DesignState& state) {
     return failsWhen(model::supplyTemperatureDifference(state) <
                          -kLargestSupplyTemperatureDifference,
-                     "Maximum temperature difference for cooling is -15°C !");
+                     kCoolingDifferenceMessage);
 }
 
 std::optional<std::string> heatingDifferenceWithinLimit(const model::DesignState& state) {
     return failsWhen(model::supplyTemperatureDifference(state) >
                          kLargestSupplyTemperatureDifference,
-                     "Maximum temperature difference for heating is +15°C !");
+                     kHeatingDifferenceMessage);
 }
 
 std::optional<std::string> permissibleVelocityGiven(const model::DesignState& state) {
-    return failsWhen(state.vH1 == 0.0,
-                     "Determine permissible mean air velocity in the occupied zone !");
+    return failsWhen(state.vH1 == 0.0, kDeterminePermissibleVelocityMessage);
 }
 
 std::optional<std::string> permissibleVelocityAtLeastMinimum(const model::DesignState& state) {
-    return failsWhen(state.vH1 < kMinimumPermissibleVelocity,
-                     "Minimum value for permissible mean air velocity in the occupied zone is "
-                     "0.10m/s !");
+    return failsWhen(state.vH1 < kMinimumPermissibleVelocity, kMinimumPermissibleVelocityMessage);
 }
 
 std::optional<std::string> permissibleSoundLevelGiven(const model::DesignState& state) {
-    return failsWhen(state.LpA == 0.0,
-                     "Determine permissible sound pressure level in the occupied zone !");
+    return failsWhen(state.LpA == 0.0, kDeterminePermissibleSoundLevelMessage);
 }
 
 std::optional<std::string> spaceLengthGiven(const model::DesignState& state) {
-    return failsWhen(state.spaceLength == 0.0, "Determine space length !");
+    return failsWhen(state.spaceLength == 0.0, kDetermineSpaceLengthMessage);
 }
 
 std::optional<std::string> spaceWidthGiven(const model::DesignState& state) {
-    return failsWhen(state.spaceWidth == 0.0, "Determine space width !");
+    return failsWhen(state.spaceWidth == 0.0, kDetermineSpaceWidthMessage);
 }
 
 std::optional<std::string> spaceHeightGiven(const model::DesignState& state) {
-    return failsWhen(state.spaceHeight == 0.0, "Determine space height !");
+    return failsWhen(state.spaceHeight == 0.0, kDetermineSpaceHeightMessage);
 }
 
 std::optional<std::string> sharedRowChecks(const model::DesignState& state) {

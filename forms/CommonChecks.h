@@ -64,6 +64,27 @@ std::string occupiedZoneMaximumMessage(double spaceHeight);
 // boxes.
 std::optional<std::string> spaceLimitChecks(const model::DesignState& state);
 
+// The messages of the shared checks, which also name the boxes they ask for.
+inline constexpr std::string_view kDetermineOperativeTemperatureMessage =
+    "Determine optimal operative temperature !";
+inline constexpr std::string_view kDetermineSupplyTemperatureMessage =
+    "Determine supply air temperature !";
+inline constexpr std::string_view kCoolingDifferenceMessage =
+    "Maximum temperature difference for cooling is -15°C !";
+inline constexpr std::string_view kHeatingDifferenceMessage =
+    "Maximum temperature difference for heating is +15°C !";
+inline constexpr std::string_view kDeterminePermissibleVelocityMessage =
+    "Determine permissible mean air velocity in the occupied zone !";
+inline constexpr std::string_view kMinimumPermissibleVelocityMessage =
+    "Minimum value for permissible mean air velocity in the occupied zone is 0.10m/s !";
+inline constexpr std::string_view kDeterminePermissibleSoundLevelMessage =
+    "Determine permissible sound pressure level in the occupied zone !";
+inline constexpr std::string_view kDetermineSpaceLengthMessage = "Determine space length !";
+inline constexpr std::string_view kDetermineSpaceWidthMessage = "Determine space width !";
+inline constexpr std::string_view kDetermineSpaceHeightMessage = "Determine space height !";
+inline constexpr std::string_view kOccupiedZoneMaximumPrefix =
+    "Maximum value for occupied zone above floor level is ";
+
 // The checks of the shared rows, one by one, for families whose lists pick
 // and order them their own way.
 std::optional<std::string> operativeTemperatureGiven(const model::DesignState& state);

@@ -10,6 +10,10 @@ std::optional<std::string> TerminalFamily::storedValueChecks(const model::Design
     return std::nullopt;
 }
 
+std::vector<NamedBox> TerminalFamily::namedBoxes(const model::DesignState&) const {
+    return {};
+}
+
 std::vector<model::StoredIndex> TerminalFamily::storedIndices(const model::DesignState&) const {
     return {};
 }

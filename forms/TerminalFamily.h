@@ -7,9 +7,18 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orx::forms {
+
+// A Calculate message and the box it asks the user to fill or change. A
+// message that carries a value ("... is 3.2m !") is named by the text before
+// the value.
+struct NamedBox {
+    std::string_view message;
+    model::FieldId box;
+};
 
 // What a terminal family adds to the rules its page shares with the other
 // four: the family reacts to the shared rows and owns its Calculate checks.
@@ -37,6 +46,11 @@ public:
     // checks of the shared rows it makes (see CommonChecks.h); the space
     // dimensions are checked after it by the common course.
     virtual std::optional<std::string> calculateChecks(const model::DesignState& state) const = 0;
+
+    // The boxes of the family's own Calculate messages, for the design state
+    // as it is (a message may stand for the first of several boxes that was
+    // not given): after the message the focus goes there.
+    virtual std::vector<NamedBox> namedBoxes(const model::DesignState& state) const;
 
     // The family's saved list indices (model, size, supply mode, ...) with
     // the sizes of their lists; Open Project says which lie outside.

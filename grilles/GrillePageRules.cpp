@@ -3,6 +3,7 @@
 #include "engine/Interpolation.h"
 #include "forms/BoxInput.h"
 #include "forms/CommonChecks.h"
+#include "forms/TerminalPages.h"
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleControls.h"
 #include "grilles/GrillePlacementRules.h"
@@ -274,10 +275,10 @@ void showGrillePage(PageContext& context) {
 
 std::optional<std::string> modelAngleFailure(int type, double jetAngle) {
     if (type == kGa30 && jetAngle != 0.0) {
-        return "Allowed angle of the jet is 0° !";
+        return std::string(kGa30AngleMessage);
     }
     if (type == kGa40 && jetAngle != 15.0 && jetAngle != -15.0) {
-        return "Allowed angle of the jet is +15° or -15° !";
+        return std::string(kGa40AngleMessage);
     }
     return std::nullopt;
 }
@@ -315,26 +316,58 @@ std::optional<std::string> grilleCalculateChecks(const model::DesignState& state
     const bool tr = isTrModel(g.type);
     if (auto failure =
             failsWhen(!tr && dtz < 0 && (g.jetAngle < 0 || g.jetAngle > kMaximumCoolingAngle),
-                      "Angle of the jet for cooling should be within range [ from 0° "
-                      "to 30° ] !")) {
+                      kCoolingAngleMessage)) {
         return failure;
     }
     if (auto failure =
             failsWhen(!tr && dtz > 0 && (g.jetAngle > 0 || g.jetAngle < kMaximumHeatingAngle),
-                      "Angle of the jet for heating should be within range [ from 0° "
-                      "to -30° ] !")) {
+                      kHeatingAngleMessage)) {
         return failure;
     }
-    if (auto failure =
-            failsWhen(g.X3 == 0 || g.X4 == 0 || g.nb == 0 || g.H == 0, "Determine placement !")) {
+    if (auto failure = failsWhen(g.X3 == 0 || g.X4 == 0 || g.nb == 0 || g.H == 0,
+                                 kDeterminePlacementMessage)) {
         return failure;
     }
-    if (auto failure = failsWhen(!Grille_PlacementCheck(state), "Inconsistency in placement !")) {
+    if (auto failure = failsWhen(!Grille_PlacementCheck(state), kInconsistentPlacementMessage)) {
         return failure;
     }
     const double Hg = grilleDimensions(g.type, g.size).Hg;
     return failsWhen((state.spaceHeight - g.H) - Hg / 2 < kMinimumCeilingDistance,
-                     "Minimum distance from the grille to the ceiling is 0.1m !");
+                     kCeilingDistanceMessage);
+}
+
+std::vector<forms::NamedBox> grilleNamedBoxes(const model::DesignState& state) {
+    const model::GrilleBlock& g = state.grille;
+    // "Determine placement !" stands for the first of its boxes still 0.
+    model::FieldId placement = kHBox;
+    for (const auto& [value, box] : {std::pair{g.X3, kX3Box}, std::pair{g.X4, kX4Box},
+                                     std::pair{static_cast<double>(g.nb), kNbBox}}) {
+        if (value == 0.0) {
+            placement = box;
+            break;
+        }
+    }
+    const model::FieldId flowInSpace =
+        forms::terminalPage(forms::TerminalPageKind::grilles).row(forms::SharedRow::flowInSpace);
+    return {
+        {kX3MinimumMessage, kX3Box},
+        {kX4MinimumMessage, kX4Box},
+        {kHeightMinimumMessage, kHBox},
+        {kCountMinimumMessage, kNbBox},
+        {kGapMinimumMessage, kDbBox},
+        {kRegulationRangeMessage, kRegulationSlider},
+        // Leaving the flow row shares the flow among the grilles again.
+        {kGrilleFlowMessage, flowInSpace},
+        {kGa30AngleMessage, kJetAngleBox},
+        {kGa40AngleMessage, kJetAngleBox},
+        {kCoolingAngleMessage, kJetAngleBox},
+        {kHeatingAngleMessage, kJetAngleBox},
+        {kDeterminePlacementMessage, placement},
+        // The row does not add up to the width of the space; its first
+        // distance is where the user starts again.
+        {kInconsistentPlacementMessage, kX3Box},
+        {kCeilingDistanceMessage, kHBox},
+    };
 }
 
 void GrilleFamily::flowChanged(PageContext& context) const {
@@ -343,6 +376,10 @@ void GrilleFamily::flowChanged(PageContext& context) const {
 
 void GrilleFamily::supplyTemperatureChanged(PageContext& context) const {
     refreshTrAngle(context);
+}
+
+std::vector<forms::NamedBox> GrilleFamily::namedBoxes(const model::DesignState& state) const {
+    return grilleNamedBoxes(state);
 }
 
 std::optional<std::string> GrilleFamily::storedValueChecks(const model::DesignState& state) const {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orx::grilles {
@@ -63,13 +64,25 @@ std::optional<std::string> modelAngleFailure(int type, double jetAngle);
 // for GA-40 -15° in heating (dtz > 0), +15° otherwise.
 double allowedModelAngle(int type, double dtz);
 
+// The messages of the page's Calculate list.
+inline constexpr std::string_view kGa30AngleMessage = "Allowed angle of the jet is 0° !";
+inline constexpr std::string_view kGa40AngleMessage = "Allowed angle of the jet is +15° or -15° !";
+inline constexpr std::string_view kCoolingAngleMessage =
+    "Angle of the jet for cooling should be within range [ from 0° to 30° ] !";
+inline constexpr std::string_view kHeatingAngleMessage =
+    "Angle of the jet for heating should be within range [ from 0° to -30° ] !";
+inline constexpr std::string_view kDeterminePlacementMessage = "Determine placement !";
+inline constexpr std::string_view kInconsistentPlacementMessage = "Inconsistency in placement !";
+inline constexpr std::string_view kCeilingDistanceMessage =
+    "Minimum distance from the grille to the ceiling is 0.1m !";
+
 // The regulation the damper works at lies between 25 and 100 %, and one
 // grille carries more than nothing and at most the flow of the space.
 inline constexpr double kLeastRegulation = 25.0;
 inline constexpr double kFullRegulation = 100.0;
-inline constexpr const char* kRegulationRangeMessage =
+inline constexpr std::string_view kRegulationRangeMessage =
     "Air flow regulation should be within range [ from 25 % to 100 % ] !";
-inline constexpr const char* kGrilleFlowMessage =
+inline constexpr std::string_view kGrilleFlowMessage =
     "Air flow rate of one grille must be above 0 and not above the required supply air flow "
     "rate in space !";
 
@@ -77,6 +90,9 @@ inline constexpr const char* kGrilleFlowMessage =
 // controls: the placement, the regulation, the air flow of one grille and
 // the model's jet-angle rule (a TR model computes its angle).
 std::optional<std::string> grilleStoredValueChecks(const model::DesignState& state);
+
+// The boxes of the page's Calculate messages, for the focus after one.
+std::vector<forms::NamedBox> grilleNamedBoxes(const model::DesignState& state);
 
 // The Calculate checks of the Grilles page in their order: the shared rows,
 // the jet angle, the placement and the distance to the ceiling. The message
@@ -90,6 +106,7 @@ public:
     void flowChanged(forms::PageContext& context) const override;
     void supplyTemperatureChanged(forms::PageContext& context) const override;
     std::optional<std::string> storedValueChecks(const model::DesignState& state) const override;
+    std::vector<forms::NamedBox> namedBoxes(const model::DesignState& state) const override;
     std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
     std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
 };

@@ -20,17 +20,8 @@ using forms::PageContext;
 // Placement values written back into the boxes.
 constexpr int kDistanceDecimals = 2;
 
-constexpr std::string_view kX3MinimumMessage =
-    "Minimum distance from the lower wall to the grille is 0.1m !";
-constexpr std::string_view kX4MinimumMessage =
-    "Minimum distance from the upper wall to the grille is 0.1m !";
-constexpr std::string_view kHeightMinimumMessage =
-    "Minimum value for installation height is 0.0m !";
 // A row of no grilles supplies nothing: the count starts at one.
 constexpr int kFewestGrilles = 1;
-constexpr std::string_view kCountMinimumMessage =
-    "Minimum number of grilles on broad side of the space is 1 !";
-constexpr std::string_view kGapMinimumMessage = "Minimum distance between the grilles is 0.0m !";
 
 // No wall holds more grilles than this; it keeps counts derived from
 // absurd dimensions within an int.

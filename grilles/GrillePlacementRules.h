@@ -5,12 +5,25 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orx::grilles {
 
 // True when the row of grilles fills the wall (the space width) within
 // 0.1 m: W - 0.1 < X3 + nb B + (nb - 1) db + X4 < W + 0.1.
 bool Grille_PlacementCheck(const model::DesignState& state);
+
+// The messages of the placement boxes' limits.
+inline constexpr std::string_view kX3MinimumMessage =
+    "Minimum distance from the lower wall to the grille is 0.1m !";
+inline constexpr std::string_view kX4MinimumMessage =
+    "Minimum distance from the upper wall to the grille is 0.1m !";
+inline constexpr std::string_view kHeightMinimumMessage =
+    "Minimum value for installation height is 0.0m !";
+inline constexpr std::string_view kCountMinimumMessage =
+    "Minimum number of grilles on broad side of the space is 1 !";
+inline constexpr std::string_view kGapMinimumMessage =
+    "Minimum distance between the grilles is 0.0m !";
 
 // The stored placement values against the limits of their boxes: X3 and X4
 // at least 0.1 m, nb at least 1, H and db not negative; a 0 of X3, X4 or nb

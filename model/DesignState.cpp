@@ -23,6 +23,7 @@ void resetToDefaults(DesignState& state) {
     fresh.criteriaCaller = state.criteriaCaller;
     fresh.olfPerOccupant = state.olfPerOccupant;
     fresh.flowLatch = state.flowLatch;
+    fresh.projectFile = state.projectFile;
 
     state = fresh;
 }
@@ -69,9 +70,13 @@ double litresPerSecondFromCubicMetresPerHour(double cubicMetresPerHour) {
     return cubicMetresPerHour * kLitresPerSecondPerCubicMetrePerHour;
 }
 
-double kelvinFromCelsius(double celsius) { return celsius + kKelvinOffset; }
+double kelvinFromCelsius(double celsius) {
+    return celsius + kKelvinOffset;
+}
 
-double celsiusFromKelvin(double kelvin) { return kelvin - kKelvinOffset; }
+double celsiusFromKelvin(double kelvin) {
+    return kelvin - kKelvinOffset;
+}
 
 double supplyTemperatureDifference(const DesignState& state) {
     return state.tz - 273 - state.to;
@@ -79,8 +84,8 @@ double supplyTemperatureDifference(const DesignState& state) {
 
 void recordFlowDigits(DesignState& state, FlowField typedInto, std::string_view typedText) {
     const auto separator = typedText.find_last_of(".,");
-    const auto digits = separator == std::string_view::npos ? typedText.size()
-                                                            : typedText.size() - separator - 1;
+    const auto digits =
+        separator == std::string_view::npos ? typedText.size() : typedText.size() - separator - 1;
     state.flowDigits = {1, 1, 1};
     state.flowDigits[static_cast<std::size_t>(typedInto)] = static_cast<int>(digits);
 }

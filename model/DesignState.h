@@ -144,9 +144,9 @@ struct DesignState {
     double occupiedZoneHeight = 1.8;
 
     // Shared air-flow inputs of every terminal page.
-    double to = 22.0;   // optimal operative temperature, degC
-    double tz = 0.0;    // supply air temperature, K
-    double vH1 = 0.2;   // permissible mean air velocity in the occupied zone, m/s
+    double to = 22.0;    // optimal operative temperature, degC
+    double tz = 0.0;     // supply air temperature, K
+    double vH1 = 0.2;    // permissible mean air velocity in the occupied zone, m/s
     double qFloor = 0.0; // l/s per m2 floor
     double qSpace = 0.0; // l/s
     double n = 0.0;      // air changes per hour
@@ -214,6 +214,9 @@ struct DesignState {
     double olfPerOccupant = 0.0;
     std::array<int, 3> flowDigits{1, 1, 1};
     int flowLatch = 0;
+    // The file the project was opened from or last saved to; empty for a
+    // new project.
+    std::string projectFile;
 };
 
 // Assigns every default value, leaving alone what a new project keeps: the

@@ -58,6 +58,7 @@ bool newProject(ProjectContext& context) {
     state.designedBy.clear();
     state.information.clear();
     state.modified = 0;
+    state.projectFile.clear();
     context.view.emptyAllBoxes();
     showNoTypedFlow(context.view);
     context.view.setFocus(kProjectBox);
@@ -103,7 +104,7 @@ bool openProject(ProjectContext& context) {
     if (!settleUnsavedChanges(context)) {
         return false;
     }
-    const auto path = context.prompter.chooseProjectToOpen();
+    const auto path = context.prompter.chooseProjectToOpen(context.state.projectFile);
     if (!path) {
         return false;
     }
@@ -117,6 +118,7 @@ bool openProjectFile(ProjectContext& context, const std::string& path) {
         return false;
     }
     context.state = std::move(*read.state);
+    context.state.projectFile = path;
     const model::DesignState& state = context.state;
     context.view.emptyAllBoxes();
     showNoTypedFlow(context.view);
@@ -144,14 +146,16 @@ std::string withProjectExtension(std::string path) {
 }
 
 bool saveProject(ProjectContext& context) {
-    const auto path = context.prompter.chooseProjectToSave();
+    const auto path = context.prompter.chooseProjectToSave(context.state.projectFile);
     if (!path) {
         return false;
     }
-    if (const auto failure = model::saveProject(withProjectExtension(*path), context.state)) {
+    const std::string file = withProjectExtension(*path);
+    if (const auto failure = model::saveProject(file, context.state)) {
         context.prompter.error(failure->message);
         return false;
     }
+    context.state.projectFile = file;
     return true;
 }
 

@@ -71,30 +71,33 @@ void showSpaceDefinition(PageContext& context) {
 
 bool leaveSpaceLength(PageContext& context) {
     return leaveDimension(context, kSpaceLengthBox, context.state.spaceLength,
-                          "Determine space length !", forms::kMinimumSpaceLengthMessage,
+                          forms::kDetermineSpaceLengthMessage, forms::kMinimumSpaceLengthMessage,
                           forms::kMaximumSpaceLengthMessage);
 }
 
 bool leaveSpaceWidth(PageContext& context) {
     return leaveDimension(context, kSpaceWidthBox, context.state.spaceWidth,
-                          "Determine space width !", forms::kMinimumSpaceWidthMessage,
+                          forms::kDetermineSpaceWidthMessage, forms::kMinimumSpaceWidthMessage,
                           forms::kMaximumSpaceWidthMessage);
 }
 
 bool leaveSpaceHeight(PageContext& context) {
     context.view.setText(kFloorAreaBox, "");
     context.view.setText(kSpaceVolumeBox, "");
-    const auto length = readRequiredNumber(context, kSpaceLengthBox, "Determine space length !");
+    const auto length =
+        readRequiredNumber(context, kSpaceLengthBox, forms::kDetermineSpaceLengthMessage);
     if (!length) {
         return false;
     }
     context.state.spaceLength = *length;
-    const auto width = readRequiredNumber(context, kSpaceWidthBox, "Determine space width !");
+    const auto width =
+        readRequiredNumber(context, kSpaceWidthBox, forms::kDetermineSpaceWidthMessage);
     if (!width) {
         return false;
     }
     context.state.spaceWidth = *width;
-    const auto height = readRequiredNumber(context, kSpaceHeightBox, "Determine space height !");
+    const auto height =
+        readRequiredNumber(context, kSpaceHeightBox, forms::kDetermineSpaceHeightMessage);
     if (!height) {
         return false;
     }

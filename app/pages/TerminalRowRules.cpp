@@ -2,6 +2,7 @@
 
 #include "app/pages/MainWindowControls.h"
 #include "forms/BoxInput.h"
+#include "forms/CommonChecks.h"
 
 #include <array>
 
@@ -123,7 +124,7 @@ void showTerminalPage(PageContext& context, const TerminalPage& page,
 
 bool leaveOperativeTemperature(PageContext& context, const TerminalPage& page) {
     const auto value = readRequiredNumber(context, page.row(SharedRow::operativeTemperature),
-                                          "Determine optimal operative temperature !");
+                                          forms::kDetermineOperativeTemperatureMessage);
     if (!value) {
         return false;
     }
@@ -134,7 +135,7 @@ bool leaveOperativeTemperature(PageContext& context, const TerminalPage& page) {
 bool leaveSupplyTemperature(PageContext& context, const TerminalPage& page,
                             const TerminalFamily* family) {
     const auto value = readRequiredNumber(context, page.row(SharedRow::supplyTemperature),
-                                          "Determine supply air temperature !");
+                                          forms::kDetermineSupplyTemperatureMessage);
     if (!value) {
         return false;
     }
@@ -146,9 +147,8 @@ bool leaveSupplyTemperature(PageContext& context, const TerminalPage& page,
 }
 
 bool leavePermissibleVelocity(PageContext& context, const TerminalPage& page) {
-    const auto value =
-        readRequiredNumber(context, page.row(SharedRow::permissibleVelocity),
-                           "Determine permissible mean air velocity in the occupied zone !");
+    const auto value = readRequiredNumber(context, page.row(SharedRow::permissibleVelocity),
+                                          forms::kDeterminePermissibleVelocityMessage);
     if (!value) {
         return false;
     }
@@ -202,7 +202,7 @@ bool leaveAcousticEnvironmentButton(PageContext& context, const TerminalPage& pa
     if (!page.acousticButtonAsksForSoundLevel || !context.view.text(box).empty()) {
         return true;
     }
-    refuseBox(context, box, "Determine permissible sound pressure level in the occupied zone !");
+    refuseBox(context, box, forms::kDeterminePermissibleSoundLevelMessage);
     return false;
 }
 

@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -62,6 +63,10 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+QString familyAreaName(const TerminalPage& page) {
+    return QStringLiteral("FamilyArea_") + objectNameOf(page.tabSheet);
+}
+
 QGroupBox* framed(const QString& title, QLayout* content, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
     group->setLayout(content);
@@ -97,6 +102,7 @@ MainWindow::MainWindow(model::DesignState& state, model::Prompter& prompter,
     wireSpaceDefinitionPage();
     for (const TerminalPage& page : forms::terminalPages()) {
         wireTerminalPage(page);
+        orderTabStops(page);
     }
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
 
@@ -202,11 +208,8 @@ QWidget* MainWindow::buildSpaceDefinitionPage() {
                          shown == pages::kFloorAreaBox ? QStringLiteral("Floor area   [m2]")
                                                        : QStringLiteral("Space volume   [m3]"),
                          shown, page);
-        box->setReadOnly(true);
+        forms::ui::setShownOnly(box);
         box->setFocusPolicy(Qt::NoFocus);
-        QPalette shownOnly = box->palette();
-        shownOnly.setColor(QPalette::Base, shownOnly.color(QPalette::Window));
-        box->setPalette(shownOnly);
     }
     addNumberRow(grid, QStringLiteral("Occupied zone above floor level   [m]"),
                  pages::kOccupiedZoneBox, page);
@@ -244,7 +247,7 @@ QWidget* MainWindow::buildTerminalPage(const TerminalPage& page) {
 
     forms::ui::TerminalPageAreas areas;
     areas.familyArea = new QWidget(sheet);
-    areas.familyArea->setObjectName(QStringLiteral("FamilyArea_") + objectNameOf(page.tabSheet));
+    areas.familyArea->setObjectName(familyAreaName(page));
     areas.familyArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* left = new QVBoxLayout;
@@ -323,6 +326,19 @@ void MainWindow::wireProjectDataPage() {
         },
         InputRules::Tracking::projectCommand);
     rules_.onClick(find<QPushButton>(pages::kCloseButton), [this] { close(); });
+
+    // The project commands from every page, through their buttons; the box
+    // being typed in counts as left first, as when its button is clicked.
+    for (const auto& [keys, field] : {std::pair{QKeySequence::New, pages::kNewProjectButton},
+                                      std::pair{QKeySequence::Open, pages::kOpenProjectButton},
+                                      std::pair{QKeySequence::Save, pages::kSaveProjectButton}}) {
+        QPushButton* button = find<QPushButton>(field);
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, button] {
+            if (rules_.commitFocusedBox()) {
+                button->click();
+            }
+        });
+    }
 }
 
 void MainWindow::wireSpaceDefinitionPage() {
@@ -380,6 +396,31 @@ void MainWindow::wireTerminalPage(const TerminalPage& page) {
     rules_.onClick(find<QPushButton>(page.closeButton), [this] { close(); });
 }
 
+void MainWindow::orderTabStops(const TerminalPage& page) {
+    // The family built its controls after the page's own; Tab goes through
+    // the page as it is read: the rows and their buttons, the family's
+    // controls, Calculate and Close, then the sub-pages.
+    std::vector<QWidget*> order;
+    const auto append = [&order](const std::vector<QWidget*>& stops) {
+        order.insert(order.end(), stops.begin(), stops.end());
+    };
+    for (const model::FieldId row : page.rows) {
+        order.push_back(view_.control(row));
+    }
+    order.push_back(view_.control(page.flowInCubicMetresButton));
+    order.push_back(view_.control(page.acousticButton));
+    append(forms::ui::tabStopsIn(findChild<QWidget*>(familyAreaName(page))));
+    order.push_back(view_.control(page.calculateButton));
+    order.push_back(view_.control(page.closeButton));
+    if (auto* subPages = findChild<QTabWidget*>(objectNameOf(page.subPageControl))) {
+        order.push_back(subPages);
+        for (int i = 0; i < subPages->count(); ++i) {
+            append(forms::ui::tabStopsIn(subPages->widget(i)));
+        }
+    }
+    forms::ui::chainTabOrder(order);
+}
+
 const forms::TerminalFamily* MainWindow::familyOf(const TerminalPage& page) const {
     return app::familyOf(page.kind).rules;
 }
@@ -422,10 +463,18 @@ void MainWindow::openFlowInCubicMetres(const TerminalPage& page) {
 
 void MainWindow::calculate(const TerminalPage& page) {
     auto context = pageContext();
-    if (!forms::runCalculateChecks(context, page, familyOf(page))) {
+    const auto& family = families_[static_cast<std::size_t>(page.kind)];
+    std::vector<forms::NamedBox> boxes =
+        forms::sharedNamedBoxes(page, {pages::kSpaceLengthBox, pages::kSpaceWidthBox,
+                                       pages::kSpaceHeightBox, pages::kOccupiedZoneBox});
+    if (const forms::TerminalFamily* rules = familyOf(page)) {
+        const std::vector<forms::NamedBox> own = rules->namedBoxes(state_);
+        boxes.insert(boxes.end(), own.begin(), own.end());
+    }
+    if (!forms::runCalculateChecks(context, page, familyOf(page), boxes)) {
         return;
     }
-    families_[static_cast<std::size_t>(page.kind)]->openResults(context, this);
+    family->openResults(context, this);
 }
 
 MainWindow::LogoBitmap MainWindow::logoFor(int logicalDpi) {

@@ -60,6 +60,7 @@ private:
     void wireProjectDataPage();
     void wireSpaceDefinitionPage();
     void wireTerminalPage(const forms::TerminalPage& page);
+    void orderTabStops(const forms::TerminalPage& page);
     void pageChanged(int index);
     void finishStartup();
     void loadLogo();

@@ -59,8 +59,13 @@ CriteriaPickingDialog::CriteriaPickingDialog(CriteriaTable table, model::DesignS
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->verticalHeader()->setVisible(false);
-    grid_->setWordWrap(false);
     grid_->resizeColumnsToContents();
+    // A description longer than its column wraps, and its row grows to show
+    // it whole, also when the user widens or narrows the column.
+    grid_->setWordWrap(true);
+    grid_->setTextElideMode(Qt::ElideNone);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid_->verticalHeader()->setMinimumSectionSize(grid_->verticalHeader()->defaultSectionSize());
     // The chosen row stays marked while the focus is on the OK button.
     QPalette palette = grid_->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight,
@@ -76,7 +81,9 @@ CriteriaPickingDialog::CriteriaPickingDialog(CriteriaTable table, model::DesignS
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setAutoDefault(false);
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CriteriaPickingDialog::copyCurrentRow);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, &CriteriaPickingDialog::copyCurrentRow);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -89,11 +96,27 @@ CriteriaPickingDialog::CriteriaPickingDialog(CriteriaTable table, model::DesignS
                  forms::ui::scaledToScreen(this, kClientHeight));
 }
 
+void CriteriaPickingDialog::selectRowShowing(
+    const std::function<bool(const model::DesignState&)>& shows) {
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        model::DesignState picked = state_;
+        copyPickedRow(table_, data_, row, picked);
+        if (shows(picked)) {
+            grid_->setCurrentCell(row, 0);
+            grid_->selectRow(row);
+            return;
+        }
+    }
+}
+
 void CriteriaPickingDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!fitted_) {
         fitted_ = true;
         fitColumnsToWidth();
+        if (QTableWidgetItem* current = grid_->currentItem()) {
+            grid_->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+        }
     }
 }
 

@@ -38,9 +38,52 @@ constexpr std::array<const char*, 3> kDraughtNotes{"PD < 15%", "PD < 20%", "PD <
 constexpr std::array<const char*, 3> kAirQualityNotes{"PD < 15%", "PD < 20%", "PD < 30%"};
 constexpr std::array<const char*, 3> kNoNotes{nullptr, nullptr, nullptr};
 
+// The Close buttons of the pages between the first and the last.
+constexpr model::FieldId kPerceivedCloseButton{"Button16"};
+constexpr model::FieldId kCo2CloseButton{"Button17"};
+constexpr model::FieldId kThermalDesignCloseButton{"Button18"};
+
+// The box beside each picking button and what of a picked row it shows.
+struct PickedBox {
+    CriteriaTable table;
+    CriteriaPage page;
+    model::FieldId box;
+    double (*shown)(const model::DesignState& state);
+};
+constexpr std::array<PickedBox, 7> kPickedBoxes{{
+    {CriteriaTable::clothing, CriteriaPage::thermalEnvironment, kClothingBox,
+     [](const model::DesignState& s) {
+         return s.clo;
+     }},
+    {CriteriaTable::metabolicRate, CriteriaPage::thermalEnvironment, kMetabolicRateBox,
+     [](const model::DesignState& s) {
+         return s.met;
+     }},
+    {CriteriaTable::occupancy, CriteriaPage::perceivedAirQuality, kComfortOccupancyBox,
+     [](const model::DesignState& s) {
+         return s.occupancyComfort;
+     }},
+    {CriteriaTable::occupantPollution, CriteriaPage::perceivedAirQuality, kOccupantPollutionBox,
+     [](const model::DesignState& s) {
+         return s.occupancyComfort * s.olfPerOccupant;
+     }},
+    {CriteriaTable::buildingPollution, CriteriaPage::perceivedAirQuality, kBuildingPollutionBox,
+     [](const model::DesignState& s) {
+         return s.olfBuilding;
+     }},
+    {CriteriaTable::occupancy, CriteriaPage::co2AirQuality, kHealthOccupancyBox,
+     [](const model::DesignState& s) {
+         return s.occupancyHealth;
+     }},
+    {CriteriaTable::occupantPollution, CriteriaPage::co2AirQuality, kCo2LoadBox,
+     [](const model::DesignState& s) {
+         return s.co2Load;
+     }},
+}};
+
 // A box that only shows a result: typing there would change nothing.
 void showsResult(QLineEdit* box) {
-    box->setReadOnly(true);
+    forms::ui::setShownOnly(box);
 }
 
 QVBoxLayout* pageLayout(QWidget* page) {
@@ -56,6 +99,19 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
         row->addWidget(button);
     }
     return row;
+}
+
+// A page's Calculate beside the result it works out, in the column of the
+// page's other buttons.
+void calculateBeside(QGridLayout* grid, QLineEdit* result, QPushButton* calculate) {
+    showsResult(result);
+    grid->addWidget(calculate, grid->rowCount() - 1, 2);
+}
+
+// Every page closes the dialog from its foot, right.
+void closeAtTheFoot(QVBoxLayout* layout, model::FieldId close, QWidget* page) {
+    layout->addStretch();
+    layout->addLayout(buttonRow({makeButton(QStringLiteral("Close"), close, page)}));
 }
 
 } // namespace
@@ -139,6 +195,23 @@ DesignCriteriaDialog::DesignCriteriaDialog(model::DesignState& state,
 
 bool DesignCriteriaDialog::pick(CriteriaTable table) {
     CriteriaPickingDialog dialog(table, state_, data_, this);
+    const auto page = static_cast<CriteriaPage>(pages_->currentIndex());
+    const auto picked =
+        std::find_if(kPickedBoxes.begin(), kPickedBoxes.end(), [table, page](const PickedBox& p) {
+            return p.table == table && p.page == page;
+        });
+    if (picked != kPickedBoxes.end()) {
+        // The row whose value, written as the box writes it, is the box's.
+        const std::string text = view_.text(picked->box);
+        if (format_.parse(text)) {
+            const std::size_t separator = text.find(format_.decimalSeparator());
+            const int decimals =
+                separator == std::string::npos ? 0 : static_cast<int>(text.size() - separator - 1);
+            dialog.selectRowShowing([this, picked, &text, decimals](const model::DesignState& s) {
+                return format_.fixed(picked->shown(s), decimals) == text;
+            });
+        }
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -237,7 +310,7 @@ QGroupBox* DesignCriteriaDialog::buildCategoryGroup(const ButtonRow& buttons,
 
 QWidget* DesignCriteriaDialog::buildThermalEnvironmentPage() {
     auto* page = new QWidget(this);
-    auto* columns = new QHBoxLayout(page);
+    auto* columns = new QHBoxLayout;
 
     auto* comfort = new QWidget(page);
     auto* comfortLayout = pageLayout(comfort);
@@ -274,14 +347,16 @@ QWidget* DesignCriteriaDialog::buildThermalEnvironmentPage() {
     showsResult(addNumberRow(velocity, QStringLiteral("Mean air velocity   [m/s]"),
                              kPermissibleVelocityBox, draught));
     draughtLayout->addLayout(velocity);
-    draughtLayout->addStretch();
     draughtLayout->addLayout(
-        buttonRow({makeButton(QStringLiteral("Calculate"), kDraughtCalculateButton, draught),
-                   makeButton(QStringLiteral("Close"), kThermalCloseButton, draught)}));
+        buttonRow({makeButton(QStringLiteral("Calculate"), kDraughtCalculateButton, draught)}));
 
     columns->addWidget(comfort);
     columns->addSpacing(forms::ui::scaledToScreen(page, 24));
     columns->addWidget(draught);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(columns);
+    layout->addStretch();
+    layout->addLayout(buttonRow({makeButton(QStringLiteral("Close"), kThermalCloseButton, page)}));
     return page;
 }
 
@@ -308,17 +383,16 @@ QWidget* DesignCriteriaDialog::buildPerceivedAirQualityPage() {
                  kOutdoorAirQualityBox, page);
     addNumberRow(grid, QStringLiteral("Ventilation effectiveness   []"), kComfortEffectivenessBox,
                  page);
+    grid->addWidget(buildCategoryGroup(kAirQualityCategoryButtons, kAirQualityNotes, page),
+                    grid->rowCount(), 0, 1, 3);
+    calculateBeside(
+        grid,
+        addNumberRow(grid, QStringLiteral("Ventilation rate required for comfort   [l/s m2 floor]"),
+                     kComfortRateBox, page),
+        makeButton(QStringLiteral("Calculate"), kPerceivedCalculateButton, page));
     grid->setColumnStretch(3, 1);
     layout->addLayout(grid);
-    layout->addWidget(buildCategoryGroup(kAirQualityCategoryButtons, kAirQualityNotes, page));
-    auto* result = new QGridLayout;
-    showsResult(addNumberRow(
-        result, QStringLiteral("Ventilation rate required for comfort   [l/s m2 floor]"),
-        kComfortRateBox, page));
-    result->setColumnStretch(2, 1);
-    layout->addLayout(result);
-    layout->addLayout(
-        buttonRow({makeButton(QStringLiteral("Calculate"), kPerceivedCalculateButton, page)}));
+    closeAtTheFoot(layout, kPerceivedCloseButton, page);
     return page;
 }
 
@@ -343,13 +417,15 @@ QWidget* DesignCriteriaDialog::buildCo2AirQualityPage() {
     layout->addWidget(health);
     layout->addWidget(buildCategoryGroup(kCo2CategoryButtons, kAirQualityNotes, page));
     auto* result = new QGridLayout;
-    showsResult(addNumberRow(
-        result, QStringLiteral("Ventilation rate required for health   [l/s m2 floor]"),
-        kHealthRateBox, page));
-    result->setColumnStretch(2, 1);
+    calculateBeside(
+        result,
+        addNumberRow(result,
+                     QStringLiteral("Ventilation rate required for health   [l/s m2 floor]"),
+                     kHealthRateBox, page),
+        makeButton(QStringLiteral("Calculate"), kCo2CalculateButton, page));
+    result->setColumnStretch(3, 1);
     layout->addLayout(result);
-    layout->addLayout(
-        buttonRow({makeButton(QStringLiteral("Calculate"), kCo2CalculateButton, page)}));
+    closeAtTheFoot(layout, kCo2CloseButton, page);
     return page;
 }
 
@@ -362,13 +438,15 @@ QWidget* DesignCriteriaDialog::buildThermalDesignPage() {
                  page);
     addNumberRow(grid, QStringLiteral("Optimal operative temperature   [°C]"),
                  kDesignOperativeTemperatureBox, page);
-    showsResult(addNumberRow(
-        grid, QStringLiteral("Ventilation rate required for thermal design   [l/s m2 floor]"),
-        kThermalRateBox, page));
-    grid->setColumnStretch(2, 1);
+    calculateBeside(
+        grid,
+        addNumberRow(
+            grid, QStringLiteral("Ventilation rate required for thermal design   [l/s m2 floor]"),
+            kThermalRateBox, page),
+        makeButton(QStringLiteral("Calculate"), kThermalDesignCalculateButton, page));
+    grid->setColumnStretch(3, 1);
     layout->addLayout(grid);
-    layout->addLayout(
-        buttonRow({makeButton(QStringLiteral("Calculate"), kThermalDesignCalculateButton, page)}));
+    closeAtTheFoot(layout, kThermalDesignCloseButton, page);
     return page;
 }
 
@@ -409,13 +487,14 @@ QWidget* DesignCriteriaDialog::buildAcousticEnvironmentPage() {
     auto* level = addNumberRow(grid, QStringLiteral("Sound pressure level   [dB(A)]"),
                                kSoundLevelBox, levels);
     // The level follows from the type of space and the category.
-    level->setReadOnly(true);
+    showsResult(level);
     addNumberRow(grid, QStringLiteral("Sound increment   [dB]"), kSoundIncrementBox, levels);
     addNumberRow(grid, QStringLiteral("Room reverberation time   [s]"), kReverberationTimeBox,
                  levels);
     levelsLayout->addLayout(grid);
     auto* note = new QLabel(levels);
     note->setObjectName(objectNameOf(kReverberationNoteLabel));
+    note->setWordWrap(true);
     levelsLayout->addWidget(note);
     levelsLayout->addStretch();
     auto* print = makeButton(QStringLiteral("Print"), kPrintButton, levels);
@@ -491,6 +570,10 @@ void DesignCriteriaDialog::connectRules() {
     onClick(kThermalDesignCalculateButton,
             [](forms::PageContext& page) { calculateThermalDesign(page); });
     onLeave(kDesignOperativeTemperatureBox, leaveForThermalDesign);
+    for (const model::FieldId close :
+         {kPerceivedCloseButton, kCo2CloseButton, kThermalDesignCloseButton}) {
+        onClick(close, [this](forms::PageContext&) { accept(); });
+    }
 
     // Acoustic Environment.
     onCategoryClick(kAcousticCategoryButtons, state_.acousticCategory, chooseAcousticCategory);

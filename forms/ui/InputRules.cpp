@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <exception>
 
@@ -38,11 +39,32 @@ void InputRules::onClick(QAbstractButton* button, Action action, Tracking tracki
     });
 }
 
+namespace {
+
+// A text box counts as left only when the user edited it since the program
+// last filled it: a page shown again writes its boxes' values rounded for
+// display, and Qt gives the focus back to the box last used there, so
+// leaving that box untouched must not store the rounded text. Other controls
+// with a leave rule (buttons) are left whenever the focus moves on.
+bool editedByUser(const QObject* control) {
+    const auto* box = qobject_cast<const QLineEdit*>(control);
+    return !box || box->isModified();
+}
+
+// After its rule accepted the text, the box counts as filled again.
+void settled(QObject* control) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        box->setModified(false);
+    }
+}
+
+} // namespace
+
 bool InputRules::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && !stopped_ && depth_ == 0) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            leaveRules_.contains(watched)) {
+            leaveRules_.contains(watched) && editedByUser(watched)) {
             if (leftBox_ && leftBox_ != watched) {
                 // Two boxes left before the queue ran: the earlier one first.
                 settle();
@@ -65,12 +87,23 @@ bool InputRules::settle() {
     }
     QWidget* box = leftBox_;
     leftBox_ = nullptr;
+    return runLeaveRule(box);
+}
+
+bool InputRules::runLeaveRule(QWidget* box) {
     const auto rule = leaveRules_.find(box);
     if (rule == leaveRules_.end()) {
         return true;
     }
     const Rule toRun = rule.value();
-    return runTracked(toRun);
+    const QPointer<QWidget> left(box);
+    // A refused box stays edited, so leaving it again without a change runs
+    // its rule again.
+    const bool accepted = runTracked(toRun);
+    if (accepted && left) {
+        settled(left);
+    }
+    return accepted;
 }
 
 bool InputRules::commitFocusedBox() {
@@ -78,12 +111,10 @@ bool InputRules::commitFocusedBox() {
         return false;
     }
     QWidget* focused = QApplication::focusWidget();
-    const auto rule = leaveRules_.find(focused);
-    if (stopped_ || rule == leaveRules_.end()) {
+    if (stopped_ || !leaveRules_.contains(focused) || !editedByUser(focused)) {
         return true;
     }
-    const Rule toRun = rule.value();
-    return runTracked(toRun);
+    return runLeaveRule(focused);
 }
 
 bool InputRules::run(const Rule& rule) {

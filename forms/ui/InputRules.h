@@ -20,9 +20,12 @@ namespace orx::forms::ui {
 // change, because the rule may open a message box, which takes the focus
 // itself: focus changes while a rule or action runs, and those caused by
 // another window becoming active or a popup opening, do not count as leaving.
-// A button clicked after typing runs the left box's rule first, exactly
-// once, and is ignored when that rule refused the box (the focus is back in
-// it). Every rule and action is tracked: when it changes what Save Project
+// A text box counts as left only when the user edited it since the program
+// last filled it, so a box refilled by a page shown again is never stored
+// back from its rounded display; a refused box counts as edited until its
+// rule accepts it. A button clicked after typing runs the left box's rule
+// first, exactly once, and is ignored when that rule refused the box (the
+// focus is back in it). Every rule and action is tracked: when it changes what Save Project
 // would write, the project is marked modified. An exception escaping a rule
 // is shown in the error box.
 class InputRules : public QObject {
@@ -66,6 +69,7 @@ protected:
 
 private:
     bool runTracked(const Rule& rule);
+    bool runLeaveRule(QWidget* box);
     bool runGuarded(const Rule& rule);
     void runQueuedRule();
 

@@ -1,9 +1,11 @@
 #include "forms/ui/Layout.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 namespace orx::forms::ui {
@@ -48,6 +50,36 @@ QPushButton* makeButton(const QString& text, model::FieldId field, QWidget* pare
     button->setObjectName(objectNameOf(field));
     button->setAutoDefault(false);
     return button;
+}
+
+void setShownOnly(QLineEdit* box, bool shownOnly) {
+    box->setReadOnly(shownOnly);
+    const QPalette normal = QApplication::palette(box);
+    QPalette palette = box->palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base,
+                         normal.color(group, shownOnly ? QPalette::Window : QPalette::Base));
+    }
+    box->setPalette(palette);
+}
+
+std::vector<QWidget*> tabStopsIn(const QWidget* area) {
+    std::vector<QWidget*> stops;
+    for (QWidget* widget : area->findChildren<QWidget*>()) {
+        // A widget that hands its focus to another (a tab widget to its tab
+        // bar) is reached through that one.
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy()) {
+            stops.push_back(widget);
+        }
+    }
+    return stops;
+}
+
+void chainTabOrder(std::span<QWidget* const> widgets) {
+    for (std::size_t i = 1; i < widgets.size(); ++i) {
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    }
 }
 
 } // namespace orx::forms::ui

@@ -3,7 +3,9 @@
 #include "model/FormView.h"
 
 #include <QString>
+#include <span>
 #include <string_view>
+#include <vector>
 
 class QGridLayout;
 class QLineEdit;
@@ -29,5 +31,17 @@ QLineEdit* addNumberRow(QGridLayout* grid, const QString& label, model::FieldId 
 int numberBoxWidth(const QWidget* widget);
 
 QPushButton* makeButton(const QString& text, model::FieldId field, QWidget* parent);
+
+// A box that only shows a value (a result, or what follows from other
+// boxes) is read-only and says so: the window's colour behind its text, as
+// on every page of the program. false gives the box back to the user.
+void setShownOnly(QLineEdit* box, bool shownOnly = true);
+
+// The widgets of area that the Tab key stops at, in the order they were
+// built, which is the order the page is read in.
+std::vector<QWidget*> tabStopsIn(const QWidget* area);
+
+// The Tab key goes through widgets in the given order.
+void chainTabOrder(std::span<QWidget* const> widgets);
 
 } // namespace orx::forms::ui

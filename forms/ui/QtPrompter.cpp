@@ -1,5 +1,7 @@
 #include "forms/ui/QtPrompter.h"
 
+#include "forms/ui/Layout.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -20,9 +22,16 @@ int showBox(QWidget* parent, QMessageBox::Icon icon, const std::string& caption,
     return box.exec();
 }
 
+// Room for long file names and a few dozen files without resizing, on any
+// screen.
+constexpr int kFileDialogWidth = 960;
+constexpr int kFileDialogHeight = 620;
+
 std::optional<std::string> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
-                                         const QString& caption) {
+                                         const QString& caption, const QString& current) {
     QFileDialog dialog(parent, caption);
+    dialog.resize(scaledToScreen(&dialog, kFileDialogWidth),
+                  scaledToScreen(&dialog, kFileDialogHeight));
     dialog.setAcceptMode(mode);
     dialog.setNameFilter(QString::fromUtf8(kProjectFileFilter));
     dialog.setDefaultSuffix(QString::fromUtf8(kProjectFileExtension));
@@ -31,6 +40,9 @@ std::optional<std::string> runFileDialog(QWidget* parent, QFileDialog::AcceptMod
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!current.isEmpty()) {
+        dialog.selectFile(current);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -82,12 +94,14 @@ model::SaveChangesAnswer QtPrompter::askSaveChanges() {
     }
 }
 
-std::optional<std::string> QtPrompter::chooseProjectToOpen() {
-    return runFileDialog(dialogParent(), QFileDialog::AcceptOpen, QStringLiteral("Open Project"));
+std::optional<std::string> QtPrompter::chooseProjectToOpen(const std::string& current) {
+    return runFileDialog(dialogParent(), QFileDialog::AcceptOpen, QStringLiteral("Open Project"),
+                         QString::fromStdString(current));
 }
 
-std::optional<std::string> QtPrompter::chooseProjectToSave() {
-    return runFileDialog(dialogParent(), QFileDialog::AcceptSave, QStringLiteral("Save Project"));
+std::optional<std::string> QtPrompter::chooseProjectToSave(const std::string& current) {
+    return runFileDialog(dialogParent(), QFileDialog::AcceptSave, QStringLiteral("Save Project"),
+                         QString::fromStdString(current));
 }
 
 } // namespace orx::forms::ui

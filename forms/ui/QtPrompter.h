@@ -9,7 +9,8 @@
 namespace orx::forms::ui {
 
 // The user's answers through message boxes and file dialogs. A box opens
-// over the modal window that is open at the time, else over the owner.
+// over the modal window that is open at the time, else over the owner. The
+// open and save dialogs start on the project file last chosen in either.
 class QtPrompter : public model::Prompter {
 public:
     explicit QtPrompter(QWidget* owner = nullptr);
@@ -19,8 +20,8 @@ public:
     void error(const std::string& text) override;
     bool confirm(const std::string& caption, const std::string& text) override;
     model::SaveChangesAnswer askSaveChanges() override;
-    std::optional<std::string> chooseProjectToOpen() override;
-    std::optional<std::string> chooseProjectToSave() override;
+    std::optional<std::string> chooseProjectToOpen(const std::string& current) override;
+    std::optional<std::string> chooseProjectToSave(const std::string& current) override;
 
     void setOwner(QWidget* owner) { owner_ = owner; }
 

@@ -211,7 +211,7 @@ private:
         }
         QLineEdit* vol =
             forms::ui::addNumberRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
-        vol->setReadOnly(true);
+        forms::ui::setShownOnly(vol);
         vol->setFocusPolicy(Qt::NoFocus);
 
         auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
@@ -309,7 +309,7 @@ private:
     // The TR models compute their angle, so it is only shown; a new model
     // clears the blade-angle picture.
     void showModelControls(int type) {
-        angle_->setReadOnly(isTrModel(type));
+        forms::ui::setShownOnly(angle_, isTrModel(type));
         picture_->clear();
     }
 

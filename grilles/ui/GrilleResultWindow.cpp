@@ -4,10 +4,20 @@
 #include "grilles/ui/GrilleWallView.h"
 #include "results/ui/ResultWindow.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace orx::grilles::ui {
 
 using results::ui::ResultWindow;
 using results::ui::ResultWindowTraits;
+
+namespace {
+
+constexpr const char* kNoSeparationPointTip =
+    "Only a cooled jet running along the ceiling has a point of separation !";
+
+} // namespace
 
 std::unique_ptr<ResultWindow> createGrilleResultWindow(const model::DesignState& state,
                                                        const engine::ProductData& data,
@@ -19,12 +29,25 @@ std::unique_ptr<ResultWindow> createGrilleResultWindow(const model::DesignState&
         ResultWindowTraits{QStringLiteral("TForm9"), QStringLiteral("Grilles")}, std::move(content),
         prompter, owner);
     ResultWindow* frame = window.get();
-    window->addChartMenuItem(QStringLiteral("Point of Separation for Cooling"),
-                             [&grilles, &prompter] {
-                                 if (const auto message = grilles.separationPointMessage()) {
-                                     prompter.information(*message);
-                                 }
-                             });
+    QAction* separation = window->addChartMenuItem(
+        QStringLiteral("Point of Separation for Cooling"), [&grilles, &prompter] {
+            if (const auto message = grilles.separationPointMessage()) {
+                prompter.information(*message);
+            }
+        });
+    // The item only has something to say about the chart now shown; when it
+    // has not, it is greyed and its tooltip says why.
+    for (QObject* holder : separation->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(holder)) {
+            menu->setToolTipsVisible(true);
+            QObject::connect(menu, &QMenu::aboutToShow, separation, [&grilles, separation] {
+                const bool applies = grilles.separationPointMessage().has_value();
+                separation->setEnabled(applies);
+                separation->setToolTip(applies ? QString()
+                                               : QString::fromUtf8(kNoSeparationPointTip));
+            });
+        }
+    }
     window->addChartMenuItem(QStringLiteral("Show Placement"),
                              [&state, format, frame] { showGrilleWallView(state, format, frame); });
     return window;

@@ -140,5 +140,70 @@ TEST(CalculateCourse, APageWithoutItsFamilySaysSoAfterTheCommonChecks) {
               "The calculation of the Diffusers page is not available yet in this version.");
 }
 
+// After the message the focus goes to the box that it names: on the page's
+// own rows, or on the Space Definition.
+struct NamedBoxCase {
+    const char* name;
+    void (*spoil)(model::DesignState&);
+    const char* box;
+};
+
+class NamedBoxes : public ::testing::TestWithParam<NamedBoxCase> {};
+
+TEST_P(NamedBoxes, GetTheFocusAfterTheirMessage) {
+    const NamedBoxCase& c = GetParam();
+    PageFixture f;
+    makeCalculable(f.state);
+    f.state.occupiedZoneHeight = 1.8;
+    c.spoil(f.state);
+    const SpaceBoxes space{model::FieldId{"Length"}, model::FieldId{"Width"},
+                           model::FieldId{"Height"}, model::FieldId{"Zone"}};
+    const std::vector<NamedBox> boxes = sharedNamedBoxes(diffusers(), space);
+    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), nullptr, boxes));
+    ASSERT_EQ(f.prompter.messages.size(), 1u);
+    EXPECT_EQ(f.view.focusCalls, std::vector<std::string>{c.box}) << f.prompter.messages[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalculateCourse, NamedBoxes,
+    ::testing::Values(
+        NamedBoxCase{"operativeTemperature", [](model::DesignState& s) { s.to = 0; }, "Edit15"},
+        NamedBoxCase{"supplyTemperature", [](model::DesignState& s) { s.tz = 0; }, "Edit16"},
+        NamedBoxCase{"coolingLimit",
+                     [](model::DesignState& s) { s.tz = model::kelvinFromCelsius(6.9); }, "Edit16"},
+        NamedBoxCase{"heatingLimit",
+                     [](model::DesignState& s) { s.tz = model::kelvinFromCelsius(37.1); },
+                     "Edit16"},
+        NamedBoxCase{"velocityMissing", [](model::DesignState& s) { s.vH1 = 0; }, "Edit17"},
+        NamedBoxCase{"velocityTooLow", [](model::DesignState& s) { s.vH1 = 0.09; }, "Edit17"},
+        NamedBoxCase{"soundLevel", [](model::DesignState& s) { s.LpA = 0; }, "Edit21"},
+        NamedBoxCase{"length", [](model::DesignState& s) { s.spaceLength = 0; }, "Length"},
+        NamedBoxCase{"shortLength", [](model::DesignState& s) { s.spaceLength = 1.5; }, "Length"},
+        NamedBoxCase{"longLength", [](model::DesignState& s) { s.spaceLength = 1000.5; }, "Length"},
+        NamedBoxCase{"width", [](model::DesignState& s) { s.spaceWidth = 0; }, "Width"},
+        NamedBoxCase{"narrowWidth", [](model::DesignState& s) { s.spaceWidth = 1.5; }, "Width"},
+        NamedBoxCase{"wideWidth", [](model::DesignState& s) { s.spaceWidth = 1000.5; }, "Width"},
+        NamedBoxCase{"height", [](model::DesignState& s) { s.spaceHeight = 0; }, "Height"},
+        NamedBoxCase{"lowHeight", [](model::DesignState& s) { s.spaceHeight = 1.5; }, "Height"},
+        NamedBoxCase{"tallHeight", [](model::DesignState& s) { s.spaceHeight = 35.5; }, "Height"},
+        NamedBoxCase{"occupiedZone", [](model::DesignState& s) { s.occupiedZoneHeight = 2.9; },
+                     "Zone"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculateCourse, AMessageThatNamesNoBoxLeavesTheFocusAlone) {
+    PageFixture f;
+    makeCalculable(f.state);
+    const std::vector<NamedBox> boxes{{"Determine placement !", model::FieldId{"Edit190"}}};
+    FamilyWithOneCheck failing("Inconsistency in placement !");
+    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), &failing, boxes));
+    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), nullptr, boxes));
+    EXPECT_EQ(f.prompter.messages.size(), 2u);
+    EXPECT_TRUE(f.view.focusCalls.empty());
+
+    FamilyWithOneCheck placement("Determine placement !");
+    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), &placement, boxes));
+    EXPECT_EQ(f.view.focusCalls, std::vector<std::string>{"Edit190"});
+}
+
 } // namespace
 } // namespace orx::forms

@@ -37,12 +37,13 @@ public:
         messages.push_back({Kind::saveChanges, "Tevaro Orx", "Save changes to project ?"});
         return next(saveChangesAnswers, model::SaveChangesAnswer::cancel, "askSaveChanges");
     }
-    std::optional<std::string> chooseProjectToOpen() override {
-        messages.push_back({Kind::openDialog, "", ""});
+    // A dialog is recorded with the file it was opened on as its text.
+    std::optional<std::string> chooseProjectToOpen(const std::string& current) override {
+        messages.push_back({Kind::openDialog, "", current});
         return next(filesToOpen, std::optional<std::string>(), "chooseProjectToOpen");
     }
-    std::optional<std::string> chooseProjectToSave() override {
-        messages.push_back({Kind::saveDialog, "", ""});
+    std::optional<std::string> chooseProjectToSave(const std::string& current) override {
+        messages.push_back({Kind::saveDialog, "", current});
         return next(filesToSave, std::optional<std::string>(), "chooseProjectToSave");
     }
 

@@ -97,6 +97,29 @@ TEST_F(ProjectRules, NewAndOpenShowNoFlowRowAsTyped) {
     }
 }
 
+// The open and save dialogs start on the project file now open: the one
+// opened, then the one saved to; a new project has none.
+TEST_F(ProjectRules, TheFileDialogsStartOnTheProjectFileNowOpen) {
+    const std::string first = file("first.orx");
+    const std::string second = file("second");
+    ASSERT_FALSE(model::saveProject(first, state));
+    ASSERT_TRUE(openProjectFile(context, first));
+    prompter.filesToSave = {second};
+    EXPECT_TRUE(saveProject(context));
+    prompter.filesToOpen = {std::nullopt};
+    EXPECT_FALSE(openProject(context));
+    EXPECT_TRUE(newProject(context));
+    prompter.filesToSave = {std::nullopt};
+    EXPECT_FALSE(saveProject(context));
+    std::vector<std::string> offered;
+    for (const auto& message : prompter.messages) {
+        if (message.kind == Kind::saveDialog || message.kind == Kind::openDialog) {
+            offered.push_back(message.text);
+        }
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{first, second + ".orx", ""}));
+}
+
 // A family that stores one model index in the grille block, from a list of 4.
 class FourModelFamily final : public TerminalFamily {
 public:

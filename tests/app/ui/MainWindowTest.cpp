@@ -183,6 +183,49 @@ TEST_F(MainWindowTest, OpeningAFileAtStartShowsItsTexts) {
     EXPECT_EQ(other.modified, 0);
 }
 
+// Ctrl+S, Ctrl+O and Ctrl+N do on every page what the project buttons do,
+// after the box being typed in was left.
+TEST_F(MainWindowTest, ProjectShortcutsWorkOnEveryPage) {
+    const forms::TerminalPage& grilles = forms::terminalPage(forms::TerminalPageKind::grilles);
+    const model::FieldId temperature = grilles.row(forms::SharedRow::operativeTemperature);
+    pages()->setCurrentIndex(2);
+    QApplication::processEvents();
+    box(temperature)->setFocus(Qt::MouseFocusReason);
+    box(temperature)->clear();
+    QTest::keyClick(box(temperature), Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(scripted.texts(),
+              std::vector<std::string>{"Determine optimal operative temperature !"});
+    EXPECT_EQ(scripted.count(Kind::saveDialog), 0) << "the refused box stops the command";
+
+    const TempFolder folder;
+    const std::string saved = (folder.path() / "office.orx").string();
+    scripted.filesToSave.push_back(saved);
+    QTest::keyClicks(box(temperature), "23");
+    QTest::keyClick(box(temperature), Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(scripted.count(Kind::saveDialog), 1);
+    model::DesignState read;
+    ASSERT_FALSE(model::openProject(saved, read));
+    EXPECT_EQ(read.to, 23.0);
+    EXPECT_EQ(state.modified, 0);
+
+    pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    scripted.filesToOpen.push_back(std::nullopt);
+    QTest::keyClick(box(pages::kSpaceLengthBox), Qt::Key_O, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(scripted.count(Kind::openDialog), 1);
+
+    pages()->setCurrentIndex(6);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(state.to, 22.0) << "the defaults again";
+    EXPECT_EQ(pages()->currentIndex(), 0);
+    EXPECT_EQ(focused(), "Edit50");
+}
+
 // Every way of discarding the project, each with the three answers.
 enum class Path { newProject, openProject, closeButton, closeBox };
 struct DiscardCase {
@@ -298,6 +341,38 @@ TEST_F(MainWindowWithMessageBoxes, AMessageBoxGivesTheFocusBackToTheBox) {
     EXPECT_EQ(shownText, "Minimum value for space length is 2.0m !");
     EXPECT_TRUE(eventually([this] { return focused() == "Edit1"; })) << focused().toStdString();
     EXPECT_EQ(pages()->currentIndex(), 1);
+}
+
+// A Calculate message that names a box: once the box is closed the focus is
+// in it, on its page, as after a box that was left.
+TEST_F(MainWindowWithMessageBoxes, CalculateGoesToTheBoxItsMessageNames) {
+    const forms::TerminalPage& diffusers = forms::terminalPage(forms::TerminalPageKind::diffusers);
+    state.tz = model::kelvinFromCelsius(16.0);
+    pages()->setCurrentIndex(3);
+    QApplication::processEvents();
+    std::vector<std::string> shown;
+    const auto answer = [&shown](QWidget* modal) {
+        auto* messageBox = qobject_cast<QMessageBox*>(modal);
+        ASSERT_TRUE(messageBox);
+        shown.push_back(messageBox->text().toStdString());
+        QTest::keyClick(messageBox, Qt::Key_Return);
+    };
+    whenModalOpens(answer);
+    QTest::mouseClick(control<QPushButton>(diffusers.calculateButton.name), Qt::LeftButton);
+    EXPECT_EQ(shown, std::vector<std::string>{"Determine space length !"});
+    EXPECT_TRUE(eventually([this] { return focused() == "Edit1"; })) << focused().toStdString();
+    EXPECT_EQ(pages()->currentIndex(), 1);
+
+    state.spaceLength = 9.0;
+    state.spaceWidth = 7.0;
+    state.spaceHeight = 3.2;
+    state.LpA = 0.0;
+    pages()->setCurrentIndex(3);
+    QApplication::processEvents();
+    whenModalOpens(answer);
+    QTest::mouseClick(control<QPushButton>(diffusers.calculateButton.name), Qt::LeftButton);
+    EXPECT_EQ(shown.back(), "Determine permissible sound pressure level in the occupied zone !");
+    EXPECT_TRUE(eventually([this] { return focused() == "Edit21"; })) << focused().toStdString();
 }
 
 } // namespace

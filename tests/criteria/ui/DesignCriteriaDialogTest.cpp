@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace orx::criteria::ui {
@@ -70,6 +72,56 @@ TEST_F(CriteriaDialogs, PickingDialogOkCopiesTheChosenRowAndTheCloseBoxNothing) 
     }
 }
 
+// A double-click on a row and Enter do what OK does.
+TEST_F(CriteriaDialogs, PickingDialogTakesARowByDoubleClickOrEnter) {
+    {
+        CriteriaPickingDialog dialog(CriteriaTable::metabolicRate, state, data);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTableWidget* grid = dialog.grid();
+        const QPoint row2 = grid->visualItemRect(grid->item(2, 1)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row2);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row2);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_DOUBLE_EQ(state.met, 1.2);
+    }
+    {
+        CriteriaPickingDialog dialog(CriteriaTable::metabolicRate, state, data);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.grid()->setFocus();
+        QTest::keyClick(dialog.grid(), Qt::Key_Down);
+        QTest::keyClick(dialog.grid(), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(state.met, 1.0);
+    }
+}
+
+// A description wider than its column wraps and its row shows it whole.
+TEST_F(CriteriaDialogs, PickingDialogShowsLongDescriptionsWhole) {
+    const std::string longText =
+        "Work: underwear with long sleeves and legs, shirt, trousers, thermo-jacket and "
+        "trousers, parka with heavy quilting, overalls with heavy quilting, socks, shoes, cap "
+        "and gloves, as worn for a whole winter day on a building site open to the wind";
+    engine::InMemoryProductData clothing;
+    clothing.addTable("dc", "clothing",
+                      {"Clothing ensemble", "Insulation [clo]", "Insulation [m2K/W]"},
+                      {{std::string("Nude"), 0.0, 0.0}, {longText, 2.55, 0.395}});
+    CriteriaPickingDialog dialog(CriteriaTable::clothing, state, clothing);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget* grid = dialog.grid();
+    const QRect cell = grid->visualItemRect(grid->item(1, 0));
+    ASSERT_GT(grid->fontMetrics().horizontalAdvance(QString::fromStdString(longText)),
+              cell.width());
+    const QRect needed = grid->fontMetrics().boundingRect(
+        QRect(0, 0, cell.width() - 2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin), 0),
+        Qt::TextWordWrap, QString::fromStdString(longText));
+    EXPECT_GE(cell.height(), needed.height());
+    EXPECT_GT(cell.height(), grid->visualItemRect(grid->item(0, 0)).height());
+}
+
 TEST_F(CriteriaDialogs, PickingDialogOfAMissingTableFailsToOpen) {
     EXPECT_THROW(CriteriaPickingDialog(CriteriaTable::clothing, state, data),
                  engine::ProductDataError);
@@ -99,6 +151,73 @@ TEST_F(CriteriaDialogs, AcousticEnvironmentButtonOpensTheAcousticPage) {
     EXPECT_TRUE(prompter.texts().empty());
 }
 
+// The boxes the dialog only shows values in look like it, on every page.
+TEST_F(CriteriaDialogs, ShownOnlyBoxesLookIt) {
+    DesignCriteriaDialog dialog(state, data, prompter, model::NumberFormat('.'));
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    ASSERT_NE(window, QApplication::palette().color(QPalette::Base));
+    for (const char* name : {"Edit14", "Edit15", "Edit18", "Edit30", "Edit36", "Edit29", "Edit5"}) {
+        auto* box = child<QLineEdit>(&dialog, name);
+        EXPECT_TRUE(box->isReadOnly()) << name;
+        EXPECT_EQ(box->palette().color(QPalette::Base), window) << name;
+    }
+    EXPECT_EQ(child<QLineEdit>(&dialog, "Edit6")->palette().color(QPalette::Base),
+              QApplication::palette().color(QPalette::Base));
+}
+
+// Every page closes the dialog from its own Close.
+TEST_F(CriteriaDialogs, EveryPageHasItsClose) {
+    for (int index = 0; index < 5; ++index) {
+        DesignCriteriaDialog dialog(state, data, prompter, model::NumberFormat('.'));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* pages = child<QTabWidget>(&dialog, "PageControl1");
+        pages->setCurrentIndex(index);
+        QApplication::processEvents();
+        QPushButton* close = nullptr;
+        for (QPushButton* button : pages->currentWidget()->findChildren<QPushButton*>()) {
+            if (button->text() == "Close" && button->isVisible()) {
+                close = button;
+            }
+        }
+        ASSERT_TRUE(close) << pages->tabText(index).toStdString();
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_TRUE(prompter.texts().empty());
+}
+
+// Each Calculate sits by the result it works out, not at the far end of its
+// page.
+TEST_F(CriteriaDialogs, EachCalculateSitsByItsResult) {
+    DesignCriteriaDialog dialog(state, data, prompter, model::NumberFormat('.'));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* pages = child<QTabWidget>(&dialog, "PageControl1");
+    struct Panel {
+        int page;
+        const char* calculate;
+        const char* result;
+    };
+    for (const Panel& panel : {Panel{0, "Button3", "Edit15"}, Panel{0, "Button4", "Edit18"},
+                               Panel{1, "Button9", "Edit30"}, Panel{2, "Button12", "Edit36"},
+                               Panel{3, "Button13", "Edit29"}}) {
+        pages->setCurrentIndex(panel.page);
+        QApplication::processEvents();
+        const auto placed = [&dialog](QWidget* widget) {
+            return QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+        };
+        const QRect button = placed(child<QPushButton>(&dialog, panel.calculate));
+        const QRect result = placed(child<QLineEdit>(&dialog, panel.result));
+        const int across =
+            std::max({0, button.left() - result.right(), result.left() - button.right()});
+        const int down =
+            std::max({0, button.top() - result.bottom(), result.top() - button.bottom()});
+        EXPECT_LE(std::max(across, down), result.height()) << panel.calculate;
+    }
+}
+
 TEST_F(CriteriaDialogs, LeavingABoxAndAPickingButtonRunTheirRules) {
     state.criteriaCaller = 1;
     DesignCriteriaDialog dialog(state, data, prompter, model::NumberFormat('.'));
@@ -119,7 +238,10 @@ TEST_F(CriteriaDialogs, LeavingABoxAndAPickingButtonRunTheirRules) {
 
     for (const auto& [box, text] : {std::pair{"Edit9", "1.00"}, std::pair{"Edit11", "0.0"},
                                     std::pair{"Edit12", "0.1"}, std::pair{"Edit13", "50"}}) {
-        child<QLineEdit>(&dialog, box)->setText(text);
+        // What the user types: the box counts as edited.
+        auto* edit = child<QLineEdit>(&dialog, box);
+        edit->setText(text);
+        edit->setModified(true);
     }
     child<QLineEdit>(&dialog, "Edit13")->setFocus();
     QApplication::processEvents();
@@ -128,6 +250,31 @@ TEST_F(CriteriaDialogs, LeavingABoxAndAPickingButtonRunTheirRules) {
     EXPECT_EQ(child<QLineEdit>(&dialog, "Edit14")->text(), "21.6");
     EXPECT_EQ(child<QLineEdit>(&dialog, "Edit16")->text(), "21.6");
     EXPECT_TRUE(prompter.texts().empty());
+}
+
+// A picking dialog opens on the row of the value its box holds.
+TEST_F(CriteriaDialogs, PickingDialogOpensOnTheRowOfTheBox) {
+    state.criteriaCaller = 1;
+    DesignCriteriaDialog dialog(state, data, prompter, model::NumberFormat(','));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    int current = -1;
+    const auto pickWith = [&](const char* text) {
+        child<QLineEdit>(&dialog, "Edit10")->setText(QString::fromUtf8(text));
+        current = -1;
+        QTimer::singleShot(0, [&current] {
+            auto* picking = qobject_cast<CriteriaPickingDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(picking, nullptr);
+            current = picking->grid()->currentRow();
+            picking->reject();
+        });
+        child<QPushButton>(&dialog, "Button2")->click();
+        return current;
+    };
+    EXPECT_EQ(pickWith("1,0"), 1);
+    EXPECT_EQ(pickWith("1,2"), 2);
+    EXPECT_EQ(pickWith("1,1"), 0) << "no row holds it";
+    EXPECT_EQ(pickWith(""), 0);
 }
 
 TEST_F(CriteriaDialogs, ACalculationThatCannotRunStillLetsTheNextPageShow) {
@@ -139,7 +286,10 @@ TEST_F(CriteriaDialogs, ACalculationThatCannotRunStillLetsTheNextPageShow) {
     pages->setCurrentIndex(2);
     for (const auto& [box, text] :
          {std::pair{"Edit31", "0.10"}, std::pair{"Edit32", "19"}, std::pair{"Edit35", "0.0"}}) {
-        child<QLineEdit>(&dialog, box)->setText(text);
+        // What the user types: the box counts as edited.
+        auto* edit = child<QLineEdit>(&dialog, box);
+        edit->setText(text);
+        edit->setModified(true);
     }
     child<QLineEdit>(&dialog, "Edit35")->setFocus();
     QApplication::processEvents();

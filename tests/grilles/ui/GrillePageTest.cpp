@@ -1,5 +1,7 @@
 #include "app/ui/MainWindow.h"
+#include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleControls.h"
+#include "grilles/GrilleSound.h"
 #include "model/ProjectFile.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/ui/ModalDialogs.h"
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -112,6 +115,26 @@ TEST_F(GrillePageTest, ATrModelShowsItsComputedAngle) {
     EXPECT_EQ(control<QLineEdit>(kJetAngleBox)->text(), "-30");
 }
 
+// A box that only shows a value has the window's colour behind it, like
+// the Space Definition's floor area; a TR model's angle is one while the
+// model is chosen.
+TEST_F(GrillePageTest, ShownOnlyBoxesLookIt) {
+    const auto base = [this](model::FieldId box) {
+        return control<QLineEdit>(box)->palette().color(QPalette::Base);
+    };
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    const QColor typed = QApplication::palette().color(QPalette::Base);
+    ASSERT_NE(window, typed);
+    EXPECT_EQ(base(kVolBox), window);
+    EXPECT_EQ(base(model::FieldId{"Edit4"}), window);
+    EXPECT_EQ(base(kJetAngleBox), typed);
+    choose(kTypeList, 8);
+    EXPECT_EQ(base(kJetAngleBox), window);
+    choose(kTypeList, 0);
+    EXPECT_EQ(base(kJetAngleBox), typed);
+    EXPECT_FALSE(control<QLineEdit>(kJetAngleBox)->isReadOnly());
+}
+
 TEST_F(GrillePageTest, TheDamperSetsTheSlider) {
     control<QRadioButton>(kDamperTButton)->click();
     QApplication::processEvents();
@@ -149,6 +172,81 @@ TEST_F(GrillePageTest, CalculateOpensTheGrilleWindow) {
     state.grille.H = 0;
     control<QPushButton>("Button3")->click();
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Determine placement !"});
+}
+
+// Each of the grille's Calculate messages gives the focus to the box the
+// user changes next, showing its sub-page.
+TEST_F(GrillePageTest, CalculateGoesToTheBoxItsMessageNames) {
+    struct Case {
+        const char* name;
+        void (*spoil)(model::DesignState&);
+        const char* box;
+    };
+    const Case cases[] = {
+        {"cooling angle", [](model::DesignState& s) { s.grille.jetAngle = 40.0; }, "Edit14"},
+        {"heating angle", [](model::DesignState& s) { s.tz = model::kelvinFromCelsius(30.0); },
+         "Edit14"},
+        {"model angle",
+         [](model::DesignState& s) {
+             s.grille.type = kGa30;
+             s.grille.size = 0;
+         },
+         "Edit14"},
+        {"X3 not given", [](model::DesignState& s) { s.grille.X3 = 0.0; }, "Edit190"},
+        {"X4 not given", [](model::DesignState& s) { s.grille.X4 = 0.0; }, "Edit191"},
+        {"nb not given", [](model::DesignState& s) { s.grille.nb = 0; }, "Edit192"},
+        {"H not given", [](model::DesignState& s) { s.grille.H = 0.0; }, "Edit194"},
+        {"X3 limit", [](model::DesignState& s) { s.grille.X3 = 0.05; }, "Edit190"},
+        {"X4 limit", [](model::DesignState& s) { s.grille.X4 = 0.05; }, "Edit191"},
+        {"nb limit", [](model::DesignState& s) { s.grille.nb = -1; }, "Edit192"},
+        {"db limit", [](model::DesignState& s) { s.grille.db = -1.0; }, "Edit193"},
+        {"H limit", [](model::DesignState& s) { s.grille.H = -1.0; }, "Edit194"},
+        {"inconsistent row", [](model::DesignState& s) { s.grille.db = 1.0; }, "Edit190"},
+        {"ceiling", [](model::DesignState& s) { s.grille.H = 3.19; }, "Edit194"},
+        {"regulation",
+         [](model::DesignState& s) {
+             s.grille.damper = kDamperF;
+             s.grille.regulation = 10.0;
+         },
+         "TrackBar1"},
+        {"flow of one grille", [](model::DesignState& s) { s.grille.Vol = 0.0; }, "Edit11"},
+        {"shared row", [](model::DesignState& s) { s.vH1 = 0.0; }, "Edit9"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(model::openProject(ORX_EXAMPLES_DIR "/grilles-classroom.orx", state));
+        c.spoil(state);
+        prompter.messages.clear();
+        control<QWidget>("Edit7")->setFocus(Qt::OtherFocusReason);
+        control<QPushButton>("Button3")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(prompter.messages.size(), 1u) << c.name;
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused) << c.name;
+        EXPECT_EQ(focused->objectName().toStdString(), c.box)
+            << c.name << ": " << prompter.messages[0].text;
+        EXPECT_TRUE(focused->isVisible()) << c.name;
+    }
+}
+
+// Tab goes through the page as it is read: the shared rows and their
+// buttons, the grille's model, size, supply and angle, Calculate and Close,
+// then the sub-page shown.
+TEST_F(GrillePageTest, TabFollowsThePageAsItIsRead) {
+    control<QLineEdit>("Edit7")->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QStringList visited;
+    for (int i = 0; i < 22; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::qWait(10);
+        QWidget* focused = QApplication::focusWidget();
+        visited << (qobject_cast<QTabBar*>(focused) ? QStringLiteral("sub-pages")
+                                                    : focused->objectName());
+    }
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(visited.join(' ').toStdString(),
+              "Edit8 Edit9 Edit10 Edit11 Edit12 Edit13 Button26 Button25 ComboBox1 ComboBox2 "
+              "ComboBox3 Edit14 Button3 Button4 sub-pages Edit190 Edit191 Edit192 Edit193 Edit194 "
+              "Button27 Button28");
 }
 
 } // namespace

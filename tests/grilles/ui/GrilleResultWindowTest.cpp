@@ -12,6 +12,7 @@
 #include "tests/support/ui/TextRecordingDevice.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -116,6 +117,33 @@ TEST_F(GrilleWindow, SeparationPointOnlyForAJetAlongTheCeiling) {
         open(project);
         menuItem(QStringLiteral("Point of Separation for Cooling"))->trigger();
         EXPECT_TRUE(prompter_.messages.empty()) << project;
+    }
+}
+
+// Where the chart has no separation point the item is greyed, and says why.
+TEST_F(GrilleWindow, SeparationPointIsGreyedWhereTheJetLeavesTheCeiling) {
+    const auto popUp = [this] {
+        auto* chart = window_->findChild<QLabel*>("Image1");
+        const QPoint at = chart->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
+        QApplication::sendEvent(chart, &rightClick);
+        auto* menu = window_->findChild<QMenu*>("PopupMenu1");
+        EXPECT_TRUE(menu->isVisible());
+        menu->close();
+        return menuItem(QStringLiteral("Point of Separation for Cooling"));
+    };
+    open(ceilingJet());
+    QAction* separation = popUp();
+    EXPECT_TRUE(separation->isEnabled());
+    EXPECT_TRUE(menuItem(QStringLiteral("Show Placement"))->isEnabled());
+
+    for (const char* project : {"grilles-classroom.orx", "grilles-hall.orx"}) {
+        open(project);
+        separation = popUp();
+        EXPECT_FALSE(separation->isEnabled()) << project;
+        EXPECT_EQ(separation->toolTip(),
+                  "Only a cooled jet running along the ceiling has a point of separation !");
+        EXPECT_TRUE(menuItem(QStringLiteral("Show Placement"))->isEnabled());
     }
 }
 
