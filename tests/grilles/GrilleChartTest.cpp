@@ -2,6 +2,7 @@
 
 #include "grilles/GrilleJetModel.h"
 #include "model/ProjectFile.h"
+#include "tests/support/LineSampling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,7 @@ using results::Point;
 using results::Polyline;
 using results::Rectangle;
 using results::Space;
+using testing::resampled;
 namespace {
 
 // A 10 m office cooled from one wall: a GA-10 625 x 75 grille (Aeff =
@@ -339,24 +341,6 @@ Nearest nearestOn(const std::vector<Point>& line, Point p) {
         travelled += length;
     }
     return best;
-}
-
-// A polyline resampled at equal steps along its length.
-std::vector<Point> resampled(const std::vector<Point>& line, double step) {
-    std::vector<Point> result{line.front()};
-    double carried = 0.0;
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        const Point a = line[i - 1];
-        const Point b = line[i];
-        const double length = std::hypot(b.x - a.x, b.z - a.z);
-        double at = step - carried;
-        while (at <= length) {
-            result.push_back({a.x + at / length * (b.x - a.x), a.z + at / length * (b.z - a.z)});
-            at += step;
-        }
-        carried = length - (at - step);
-    }
-    return result;
 }
 
 // The boundaries a chart draws, fastest first, and the centre line of the jet

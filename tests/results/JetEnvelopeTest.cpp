@@ -1,5 +1,7 @@
 #include "results/JetEnvelope.h"
 
+#include "tests/support/LineSampling.h"
+
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -76,18 +78,7 @@ TEST(JetSections, SlowSectionsLeaveTheFieldAlone) {
 // The largest turn of a line between chords of `step`, resampled at that
 // step along its length, in degrees.
 double sharpestTurn(const std::vector<Point>& line, double step) {
-    std::vector<Point> even{line.front()};
-    double carried = 0.0;
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        const Point a = line[i - 1];
-        const Point b = line[i];
-        const double length = std::hypot(b.x - a.x, b.z - a.z);
-        double at = step - carried;
-        for (; at <= length; at += step) {
-            even.push_back({a.x + at / length * (b.x - a.x), a.z + at / length * (b.z - a.z)});
-        }
-        carried = length - (at - step);
-    }
+    const std::vector<Point> even = testing::resampled(line, step);
     double sharpest = 0.0;
     for (std::size_t k = 1; k + 1 < even.size(); ++k) {
         const double in = std::atan2(even[k].z - even[k - 1].z, even[k].x - even[k - 1].x);
