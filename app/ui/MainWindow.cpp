@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -32,6 +31,7 @@
 namespace orx::app::ui {
 
 using forms::ui::addNumberRow;
+using forms::ui::centreOnScreen;
 using forms::ui::InputRules;
 using forms::ui::makeButton;
 using forms::ui::objectNameOf;
@@ -111,9 +111,7 @@ MainWindow::MainWindow(model::DesignState& state, model::Prompter& prompter,
     const QSize needed = sizeHint().expandedTo(
         QSize(scaledToScreen(this, kNominalWidth), scaledToScreen(this, kNominalHeight)));
     setFixedSize(needed);
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(this);
 }
 
 MainWindow::~MainWindow() {

@@ -1,8 +1,9 @@
 #include "app/ui/SplashWindow.h"
 
+#include "forms/ui/Layout.h"
+
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 namespace orx::app::ui {
@@ -17,9 +18,7 @@ SplashWindow::SplashWindow(QWidget* parent)
 
 void SplashWindow::showEvent(QShowEvent* event) {
     setFixedSize(kWidth, kHeight);
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    forms::ui::centreOnScreen(this);
     QWidget::showEvent(event);
 }
 

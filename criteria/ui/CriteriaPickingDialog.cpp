@@ -113,6 +113,7 @@ void CriteriaPickingDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!fitted_) {
         fitted_ = true;
+        forms::ui::centreOnScreen(this);
         fitColumnsToWidth();
         if (QTableWidgetItem* current = grid_->currentItem()) {
             grid_->scrollToItem(current, QAbstractItemView::PositionAtCenter);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 
 namespace orx::forms::ui {
 
@@ -79,6 +80,12 @@ std::vector<QWidget*> tabStopsIn(const QWidget* area) {
 void chainTabOrder(std::span<QWidget* const> widgets) {
     for (std::size_t i = 1; i < widgets.size(); ++i) {
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    }
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = window->screen()) {
+        window->move(screen->availableGeometry().center() - window->rect().center());
     }
 }
 

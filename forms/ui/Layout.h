@@ -23,6 +23,10 @@ QString objectNameOf(model::FieldId field);
 // A size given for a 120-dpi screen, on the screen of widget.
 int scaledToScreen(const QWidget* widget, int pixelsAt120Dpi);
 
+// Places a window in the middle of the free area of its screen, as every
+// window of the program opens.
+void centreOnScreen(QWidget* window);
+
 // Appends "label  [box]" as a row of grid; the box is named field.
 QLineEdit* addNumberRow(QGridLayout* grid, const QString& label, model::FieldId field,
                         QWidget* parent);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabWidget>
@@ -73,6 +74,21 @@ TEST_F(CriteriaDialogs, PickingDialogOkCopiesTheChosenRowAndTheCloseBoxNothing) 
 }
 
 // A double-click on a row and Enter do what OK does.
+// Like every window of the program, a picking dialog opens in the middle
+// of the screen, not wherever its parent dialog stands.
+TEST_F(CriteriaDialogs, PickingDialogOpensInTheMiddleOfTheScreen) {
+    QWidget parent;
+    parent.setGeometry(0, 0, 200, 100);
+    parent.show();
+    CriteriaPickingDialog dialog(CriteriaTable::metabolicRate, state, data, &parent);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint middle = dialog.screen()->availableGeometry().center();
+    const QPoint centre = dialog.geometry().center();
+    EXPECT_LE((centre - middle).manhattanLength(), 20)
+        << centre.x() << "," << centre.y() << " vs " << middle.x() << "," << middle.y();
+}
+
 TEST_F(CriteriaDialogs, PickingDialogTakesARowByDoubleClickOrEnter) {
     {
         CriteriaPickingDialog dialog(CriteriaTable::metabolicRate, state, data);
