@@ -21,6 +21,8 @@ public:
     void setText(model::FieldId field, const std::string& text) override {
         texts_[std::string(field.name)] = text;
     }
+    // Every box is filled as a user would type it.
+    bool isEdited(model::FieldId) const override { return true; }
     void setFocus(model::FieldId) override {}
     void setEmphasis(model::FieldId, bool) override {}
     void setEnabled(model::FieldId, bool) override {}

@@ -44,6 +44,14 @@ std::optional<double> readRequiredNumber(PageContext& context, model::FieldId bo
     return reading.value;
 }
 
+std::optional<double> rereadRequiredNumber(PageContext& context, model::FieldId box,
+                                           std::string_view emptyMessage, double stored) {
+    if (context.view.isEdited(box) || context.view.text(box).empty()) {
+        return readRequiredNumber(context, box, emptyMessage);
+    }
+    return stored;
+}
+
 bool storeRequired(PageContext& context, std::initializer_list<RequiredBox> boxes) {
     for (const RequiredBox& required : boxes) {
         const auto value = readRequiredNumber(context, required.box, required.emptyMessage);

@@ -31,6 +31,13 @@ BoxReading readBox(PageContext& context, model::FieldId box);
 std::optional<double> readRequiredNumber(PageContext& context, model::FieldId box,
                                          std::string_view emptyMessage);
 
+// A box that a rule reads beside the one the user left: what the user typed
+// there is read as readRequiredNumber reads it; what the program wrote there
+// is the shown, rounded form of stored, which is given back as it is. An
+// empty box is refused either way.
+std::optional<double> rereadRequiredNumber(PageContext& context, model::FieldId box,
+                                           std::string_view emptyMessage, double stored);
+
 // A number box that a rule cannot do without, and where its value goes.
 // Every box rule of the program is declared this way: the box, the message
 // for an empty box, the field it stores, and where the field has a lower

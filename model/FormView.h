@@ -21,6 +21,10 @@ public:
 
     virtual std::string text(FieldId field) const = 0;
     virtual void setText(FieldId field, const std::string& text) = 0;
+    // Whether the user changed the box since the program last wrote it: a
+    // box the program filled shows its value rounded for display, and a rule
+    // must not store that back as if it had been typed.
+    virtual bool isEdited(FieldId field) const = 0;
     virtual void setFocus(FieldId field) = 0;
     // Red text marks the flow value the user typed (the others are derived).
     virtual void setEmphasis(FieldId field, bool emphasised) = 0;

@@ -84,14 +84,16 @@ bool leaveSpaceWidth(PageContext& context) {
 bool leaveSpaceHeight(PageContext& context) {
     context.view.setText(kFloorAreaBox, "");
     context.view.setText(kSpaceVolumeBox, "");
-    const auto length =
-        readRequiredNumber(context, kSpaceLengthBox, forms::kDetermineSpaceLengthMessage);
+    // Length and width are read again; a box the program filled keeps the
+    // value it shows rounded.
+    const auto length = forms::rereadRequiredNumber(
+        context, kSpaceLengthBox, forms::kDetermineSpaceLengthMessage, context.state.spaceLength);
     if (!length) {
         return false;
     }
     context.state.spaceLength = *length;
-    const auto width =
-        readRequiredNumber(context, kSpaceWidthBox, forms::kDetermineSpaceWidthMessage);
+    const auto width = forms::rereadRequiredNumber(
+        context, kSpaceWidthBox, forms::kDetermineSpaceWidthMessage, context.state.spaceWidth);
     if (!width) {
         return false;
     }

@@ -101,6 +101,12 @@ void WidgetFormView::revealTabPagesOf(QWidget* widget) {
     }
 }
 
+bool WidgetFormView::isEdited(model::FieldId field) const {
+    // Only a text box is typed into; every other control counts as edited.
+    const auto* box = qobject_cast<const QLineEdit*>(control(field));
+    return !box || box->isModified();
+}
+
 void WidgetFormView::setFocus(model::FieldId field) {
     QWidget* widget = control(field);
     revealTabPagesOf(widget);

@@ -18,6 +18,7 @@ public:
 
     std::string text(model::FieldId field) const override;
     void setText(model::FieldId field, const std::string& text) override;
+    bool isEdited(model::FieldId field) const override;
     void setFocus(model::FieldId field) override;
     void setEmphasis(model::FieldId field, bool emphasised) override;
     void setEnabled(model::FieldId field, bool enabled) override;

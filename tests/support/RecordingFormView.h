@@ -12,7 +12,10 @@ namespace orx::testing {
 // empty; the test types into boxes and reads what the rules wrote.
 class RecordingFormView : public forms::WindowView {
 public:
-    void type(model::FieldId field, std::string text) { texts[std::string(field.name)] = text; }
+    void type(model::FieldId field, std::string text) {
+        texts[std::string(field.name)] = text;
+        edited[std::string(field.name)] = true;
+    }
 
     std::string text(model::FieldId field) const override {
         const auto found = texts.find(std::string(field.name));
@@ -20,6 +23,11 @@ public:
     }
     void setText(model::FieldId field, const std::string& text) override {
         texts[std::string(field.name)] = text;
+        edited[std::string(field.name)] = false;
+    }
+    bool isEdited(model::FieldId field) const override {
+        const auto found = edited.find(std::string(field.name));
+        return found != edited.end() && found->second;
     }
     void setFocus(model::FieldId field) override {
         focus = std::string(field.name);
@@ -50,6 +58,7 @@ public:
     }
     void emptyAllBoxes() override {
         texts.clear();
+        edited.clear();
         ++emptied;
     }
 
@@ -59,6 +68,7 @@ public:
     }
 
     std::map<std::string, std::string> texts;
+    std::map<std::string, bool> edited;
     std::map<std::string, bool> emphasis;
     std::map<std::string, bool> enabled;
     std::map<std::string, bool> visible;

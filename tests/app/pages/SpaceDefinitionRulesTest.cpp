@@ -202,6 +202,29 @@ TEST(LeavingADimension, CarriesTheFloorAreaAndVolume) {
     EXPECT_DOUBLE_EQ(f.state.floorArea, 880.0);
 }
 
+// Leaving the height reads length and width again, but a box the page only
+// filled keeps the value it shows rounded; a typed one is read.
+TEST(LeavingTheHeight, KeepsTheDimensionsThePageOnlyShowed) {
+    PageFixture f;
+    f.state.spaceLength = 10.25;
+    f.state.spaceWidth = 6.04;
+    f.state.spaceHeight = 3.0;
+    showSpaceDefinition(f.context);
+    f.view.type(kSpaceHeightBox, "3.2");
+    EXPECT_TRUE(leaveSpaceHeight(f.context));
+    EXPECT_DOUBLE_EQ(f.state.spaceLength, 10.25);
+    EXPECT_DOUBLE_EQ(f.state.spaceWidth, 6.04);
+    EXPECT_DOUBLE_EQ(f.state.spaceHeight, 3.2);
+    f.view.type(kSpaceWidthBox, "7");
+    f.view.type(kSpaceLengthBox, "");
+    EXPECT_FALSE(leaveSpaceHeight(f.context));
+    EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{"Determine space length !"});
+    f.view.type(kSpaceLengthBox, "12");
+    EXPECT_TRUE(leaveSpaceHeight(f.context));
+    EXPECT_DOUBLE_EQ(f.state.spaceLength, 12.0);
+    EXPECT_DOUBLE_EQ(f.state.spaceWidth, 7.0);
+}
+
 TEST(ShowingTheSpaceDefinition, FillsWhatIsGivenAndFocusesTheLength) {
     PageFixture f(',');
     f.state.spaceLength = 10.0;
