@@ -224,12 +224,41 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
+// The values that are worked out from others and so can grow beyond what a
+// number holds, in the words of the boxes that show them.
+std::optional<std::string_view> labelOf(const DesignState& s, const double* value) {
+    const std::pair<const double*, std::string_view> labels[] = {
+        {&s.floorArea, "the floor area of the Space Definition"},
+        {&s.spaceVolume, "the space volume of the Space Definition"},
+        {&s.qFloor, "the required supply air flow rate of the terminal pages"},
+        {&s.qSpace, "the required supply air flow rate in space of the terminal pages"},
+        {&s.n, "the air change coefficient of the terminal pages"},
+        {&s.grille.Vol, "the air flow of one grille (Vol) of the Grilles page"},
+        {&s.olfOccupants, "the pollution load caused by occupants of the Design Criteria"},
+        {&s.olfTotal, "the sensory pollution load of the Design Criteria"},
+        {&s.qComfort, "the ventilation rate required for comfort of the Design Criteria"},
+        {&s.qHealth, "the ventilation rate required for health of the Design Criteria"},
+        {&s.qThermal, "the ventilation rate required for thermal design of the Design Criteria"},
+    };
+    for (const auto& [field, label] : labels) {
+        if (field == value) {
+            return label;
+        }
+    }
+    return std::nullopt;
+}
+
+// What a value too large to save is, in the user's words where it is one the
+// program works out, else by its place in the file.
 std::optional<std::string> nonFiniteField(DesignState copy) {
     auto layout = numericLayout(copy);
     for (std::size_t i = 0; i < layout.size(); ++i) {
         for (std::size_t position = 0; position < layout[i].size(); ++position) {
             if (const auto* target = std::get_if<double*>(&layout[i][position].target);
                 target && !std::isfinite(**target)) {
+                if (const auto label = labelOf(copy, *target)) {
+                    return std::string(*label);
+                }
                 return "line " + std::to_string(kFirstNumericLine + static_cast<int>(i)) +
                        ", value " + std::to_string(position + 1);
             }
@@ -407,7 +436,7 @@ std::optional<ProjectFileError> openProject(const std::filesystem::path& path, D
 std::optional<ProjectFileError> saveProject(const std::filesystem::path& path, DesignState& state) {
     if (const auto field = nonFiniteField(state)) {
         return ProjectFileError{"Project not saved to " + inQuotes(path.string()) + ": " + *field +
-                                " is not a finite number."};
+                                " is too large to compute with."};
     }
     if (const auto failure = writeFileAtomically(path, serializeProject(state))) {
         return ProjectFileError{"Cannot save project file " + inQuotes(path.string()) + ": " +

@@ -6,7 +6,9 @@
 
 #include <clocale>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 
 namespace orx::model {
@@ -283,6 +285,34 @@ TEST_F(ProjectFileOnDisk, FailedSaveKeepsThePreviousFileAndModified) {
     EXPECT_EQ(s.modified, 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1)
         << "the temporary file is removed";
+}
+
+// A value too large for a number is refused before anything is written, in
+// the words of the box that shows it where the program works it out.
+TEST_F(ProjectFileOnDisk, AValueTooLargeToSaveIsNamedAsTheUserKnowsIt) {
+    const fs::path path = folder_.path() / "large.orx";
+    struct Case {
+        std::function<void(DesignState&)> edit;
+        std::string named;
+    };
+    const Case cases[] = {
+        {[](DesignState& s) { s.qSpace = std::numeric_limits<double>::infinity(); },
+         "the required supply air flow rate in space of the terminal pages"},
+        {[](DesignState& s) { s.grille.Vol = std::numeric_limits<double>::infinity(); },
+         "the air flow of one grille (Vol) of the Grilles page"},
+        {[](DesignState& s) { s.spaceLength = std::numeric_limits<double>::infinity(); },
+         "line 12, value 1"},
+    };
+    for (const Case& k : cases) {
+        DesignState s;
+        resetToDefaults(s);
+        k.edit(s);
+        const auto error = saveProject(path, s);
+        ASSERT_TRUE(error) << k.named;
+        EXPECT_EQ(error->message, "Project not saved to \"" + path.string() + "\": " + k.named +
+                                      " is too large to compute with.");
+        EXPECT_FALSE(fs::exists(path));
+    }
 }
 
 TEST_F(ProjectFileOnDisk, SaveIntoAMissingFolderIsReported) {
