@@ -1,17 +1,31 @@
+#include "app/DesktopLauncher.h"
 #include "app/cli/Command.h"
-#include "app/cli/ui/ReportAndChartCommands.h"
-#include "app/ui/DesktopApplication.h"
+#include "app/cli/PaintingCommands.h"
 
 #include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
 
+namespace {
+
+char** commandLine = nullptr;
+
+int handOver(std::ostream& err) {
+    return orx::app::handOverToDesktop(commandLine, err);
+}
+
+} // namespace
+
+// orx: the text commands, run here without any of the desktop's libraries;
+// the desktop program and the painting commands are handed over to
+// orx-desktop beside it, with the command line as it was typed.
 int main(int argc, char** argv) {
+    commandLine = argv;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     orx::app::cli::CommandRegistry registry;
     orx::app::cli::registerCoreCommands(registry);
-    orx::app::cli::ui::registerGuiCommands(registry);
+    orx::app::cli::registerHandedOverPaintingCommands(registry, handOver);
 
     const bool headless = !arguments.empty() &&
                           (arguments.front() == "--help" || arguments.front() == "-h" ||
@@ -21,5 +35,5 @@ int main(int argc, char** argv) {
         std::setlocale(LC_ALL, "");
         return orx::app::cli::dispatch(registry, arguments, std::cout, std::cerr);
     }
-    return orx::app::ui::runDesktop(argc, argv);
+    return orx::app::handOverToDesktop(argv, std::cerr);
 }

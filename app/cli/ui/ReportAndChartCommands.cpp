@@ -1,5 +1,6 @@
 #include "app/cli/ui/ReportAndChartCommands.h"
 
+#include "app/cli/PaintingCommands.h"
 #include "app/cli/ResultsCommands.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
@@ -48,23 +49,11 @@ private:
     std::optional<QGuiApplication> application_;
 };
 
-class DrawingCommand final : public cli::Command {
+class DrawingCommand final : public cli::PaintingCommandDescription {
 public:
-    explicit DrawingCommand(Output output)
-        : output_(output) {}
-
-    std::string_view name() const override {
-        return output_ == Output::report ? "report" : "chart";
-    }
-    std::string arguments() const override {
-        return cli::pageArguments(output_ == Output::report ? "pdf" : "png");
-    }
-    std::string_view summary() const override {
-        return output_ == Output::report
-                   ? "run the page's Calculate checks and write the printed report as PDF"
-                   : "run the page's Calculate checks and write the \"Air diffusion\" chart as "
-                     "PNG";
-    }
+    DrawingCommand(const cli::PaintingCommand& command, Output output)
+        : PaintingCommandDescription(command)
+        , output_(output) {}
 
     int run(std::span<const std::string> arguments, std::ostream&,
             std::ostream& err) const override {
@@ -140,8 +129,10 @@ private:
 } // namespace
 
 void registerGuiCommands(cli::CommandRegistry& registry) {
-    registry.add(std::make_unique<DrawingCommand>(Output::report));
-    registry.add(std::make_unique<DrawingCommand>(Output::chart));
+    static_assert(cli::kPaintingCommands[0].name == "report" &&
+                  cli::kPaintingCommands[1].name == "chart");
+    registry.add(std::make_unique<DrawingCommand>(cli::kPaintingCommands[0], Output::report));
+    registry.add(std::make_unique<DrawingCommand>(cli::kPaintingCommands[1], Output::chart));
 }
 
 } // namespace orx::app::cli::ui

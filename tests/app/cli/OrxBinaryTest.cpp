@@ -49,8 +49,8 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 // platform, a runtime folder of its own, without which Qt warns on standard
 // error, and the sanitizer options of the test run.
 CommandRun runProgram(const std::vector<std::string>& arguments,
-                      const std::string& locale = "C.UTF-8",
-                      const std::string& standardOutput = {}) {
+                      const std::string& locale = "C.UTF-8", const std::string& standardOutput = {},
+                      const std::string& program = ORX_PROGRAM) {
     const std::string dataFolder = ORX_BUILD_DATA_DIR;
     const TempFolder folder;
     const std::string out =
@@ -60,7 +60,7 @@ CommandRun runProgram(const std::vector<std::string>& arguments,
         return standardOutput.empty() ? fileContents(out) : std::string();
     };
     const std::string err = (folder.path() / "stderr").string();
-    std::vector<std::string> argv{ORX_PROGRAM};
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment{"LC_ALL=" + locale, "ORX_DATA_DIR=" + dataFolder,
                                          "QT_QPA_PLATFORM=offscreen",
@@ -82,7 +82,7 @@ CommandRun runProgram(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, ORX_PROGRAM, &actions, nullptr, argvPointers.data(),
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argvPointers.data(),
                                     environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
@@ -144,6 +144,32 @@ TEST(OrxProgram, PrintsWhatTheCommandPrintsInProcess) {
         EXPECT_EQ(program.err, inProcess.err) << call;
         EXPECT_NE(program.out.empty(), program.err.empty()) << call << ": one of the two speaks";
     }
+}
+
+// orx runs the text commands itself and hands painting over to orx-desktop
+// beside it; without that program beside it, it says so.
+TEST(OrxProgram, HandsPaintingToTheDesktopProgramBesideIt) {
+    const TempFolder folder;
+    const fs::path chart = folder.path() / "chart.png";
+    const CommandRun painted =
+        runProgram({"chart", std::string(ORX_EXAMPLES_DIR "/grilles-classroom.orx"), "--page",
+                    "grilles", "-o", chart.string()});
+    EXPECT_EQ(painted.exitCode, kExitOk) << painted.err;
+    EXPECT_EQ(fileContents(chart).substr(0, 4), "\x89PNG");
+
+    const fs::path alone = folder.path() / "orx";
+    fs::copy_file(ORX_PROGRAM, alone);
+    fs::permissions(alone, fs::perms::owner_all);
+    const CommandRun orphan =
+        runProgram({"chart", std::string(ORX_EXAMPLES_DIR "/grilles-classroom.orx"), "--page",
+                    "grilles", "-o", chart.string()},
+                   "C.UTF-8", {}, alone.string());
+    EXPECT_EQ(orphan.exitCode, kExitFileOrDataError);
+    EXPECT_EQ(orphan.err, "orx: cannot start the desktop program \"" +
+                              (folder.path() / "orx-desktop").string() +
+                              "\": No such file or directory\n");
+    // The text commands need nothing beside it.
+    EXPECT_EQ(runProgram({"--version"}, "C.UTF-8", {}, alone.string()).exitCode, kExitOk);
 }
 
 // An argument that is no command goes to the desktop program, which refuses
