@@ -159,6 +159,16 @@ void addJetSections(ScalarGrid& grid, const std::vector<JetSection>& sections, d
     const auto row = [&](double z) {
         return (z - box.zMin) / grid.dz();
     };
+    // A node takes the largest v exp(-2 (d / w)^2) of all sections, which is
+    // exp of the largest ln v - 2 (d / w)^2: comparing the exponents and
+    // taking exp once per node keeps exp out of the loop over the sections.
+    std::vector<double> exponents(static_cast<std::size_t>(grid.columns()) *
+                                      static_cast<std::size_t>(grid.rows()),
+                                  -std::numeric_limits<double>::infinity());
+    const auto exponent = [&](int i, int j) -> double& {
+        return exponents[static_cast<std::size_t>(j) * static_cast<std::size_t>(grid.columns()) +
+                         static_cast<std::size_t>(i)];
+    };
     for (const JetSection& section : sections) {
         if (!(section.v > floor) || !(section.width > 0.0)) {
             continue;
@@ -171,15 +181,23 @@ void addJetSections(ScalarGrid& grid, const std::vector<JetSection>& sections, d
         const int jFrom = std::max(0, static_cast<int>(std::floor(row(section.centre.z - reach))));
         const int jTo =
             std::min(grid.rows() - 1, static_cast<int>(std::ceil(row(section.centre.z + reach))));
-        const double widthSquared = section.width * section.width;
+        const double logV = std::log(section.v);
+        const double scale = 2.0 / (section.width * section.width);
         for (int j = jFrom; j <= jTo; ++j) {
+            const double dz = grid.node(iFrom, j).z - section.centre.z;
             for (int i = iFrom; i <= iTo; ++i) {
-                const Point p = grid.node(i, j);
-                const double dx = p.x - section.centre.x;
-                const double dz = p.z - section.centre.z;
+                const double dx = grid.node(i, j).x - section.centre.x;
+                double& e = exponent(i, j);
+                e = std::max(e, logV - scale * (dx * dx + dz * dz));
+            }
+        }
+    }
+    for (int j = 0; j < grid.rows(); ++j) {
+        for (int i = 0; i < grid.columns(); ++i) {
+            // Nodes no section reaches keep their value as it is.
+            if (const double e = exponent(i, j); e > -std::numeric_limits<double>::infinity()) {
                 double& value = grid.value(i, j);
-                value = std::max(value,
-                                 section.v * std::exp(-2.0 * (dx * dx + dz * dz) / widthSquared));
+                value = std::max(value, std::exp(e));
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <string>
 
 namespace orx::results {
 namespace {
@@ -71,6 +72,114 @@ TEST(JetSections, SlowSectionsLeaveTheFieldAlone) {
     for (int j = 0; j < grid.rows(); ++j) {
         for (int i = 0; i < grid.columns(); ++i) {
             EXPECT_EQ(grid.value(i, j), 0.0);
+        }
+    }
+}
+
+// The field the plain way, one exp per section and node, that the contours
+// of the charts were first drawn from.
+void plainJetSections(ScalarGrid& grid, const std::vector<JetSection>& sections, double slowest) {
+    const double floor = 0.5 * slowest;
+    const Box& box = grid.box();
+    for (const JetSection& section : sections) {
+        if (!(section.v > floor) || !(section.width > 0.0)) {
+            continue;
+        }
+        const double reach = section.width * std::sqrt(0.5 * std::log(section.v / floor));
+        const int iFrom = std::max(
+            0, static_cast<int>(std::floor((section.centre.x - reach - box.xMin) / grid.dx())));
+        const int iTo = std::min(
+            grid.columns() - 1,
+            static_cast<int>(std::ceil((section.centre.x + reach - box.xMin) / grid.dx())));
+        const int jFrom = std::max(
+            0, static_cast<int>(std::floor((section.centre.z - reach - box.zMin) / grid.dz())));
+        const int jTo = std::min(
+            grid.rows() - 1,
+            static_cast<int>(std::ceil((section.centre.z + reach - box.zMin) / grid.dz())));
+        for (int j = jFrom; j <= jTo; ++j) {
+            for (int i = iFrom; i <= iTo; ++i) {
+                const Point p = grid.node(i, j);
+                const double dx = p.x - section.centre.x;
+                const double dz = p.z - section.centre.z;
+                double& value = grid.value(i, j);
+                value = std::max(value, section.v * std::exp(-2.0 * (dx * dx + dz * dz) /
+                                                             (section.width * section.width)));
+            }
+        }
+    }
+}
+
+struct FieldCase {
+    std::string name;
+    ScalarGrid grid;
+    std::vector<JetSection> sections;
+    double slowest;
+};
+
+std::vector<FieldCase> fieldCases() {
+    // Rising from a grille, meeting the ceiling and thickening along it, its
+    // corner rounded as the charts round it.
+    JetPath ceiling;
+    for (int k = 0; k <= 120; ++k) {
+        const double x = 0.01 * k;
+        ceiling.sections.push_back({{x, 2.8 + x / 3.0}, 0.29 * (0.1 + x), 3.0 / (1.0 + 2.0 * x)});
+    }
+    ceiling.corners.push_back(ceiling.sections.size() - 1);
+    for (int k = 1; k <= 300; ++k) {
+        const double along = 0.03 * k;
+        ceiling.sections.push_back(
+            {{1.2 + along, 3.2}, 0.29 * (1.3 + 0.35 * along), 0.88 / (1.0 + along / 1.3)});
+    }
+    // Wide, overlapping sections whose centres lie partly off the grid.
+    std::vector<JetSection> wide;
+    for (int k = 0; k <= 40; ++k) {
+        wide.push_back({{-0.5 + 0.15 * k, 1.0 + 0.05 * k}, 0.4 + 0.05 * k, 1.5 - 0.03 * k});
+    }
+    // A field with values of its own, which nodes out of every reach keep and
+    // the others take where they are faster, and sections too slow or too
+    // thin to count.
+    ScalarGrid filled({0.0, 0.0, 2.0, 2.0}, 81, 81);
+    for (int j = 0; j < filled.rows(); ++j) {
+        for (int i = 0; i < filled.columns(); ++i) {
+            filled.value(i, j) = (i + j) % 3 == 0 ? 0.3 : (i + j) % 3 == 1 ? -0.1 : 0.0;
+        }
+    }
+    return {{"jet along the ceiling", ScalarGrid({0.0, 0.0, 10.0, 3.2}, 336, 109),
+             roundedCorners(ceiling, 0.1), 0.1},
+            {"wide sections over the edges", ScalarGrid({0.0, 0.0, 5.0, 2.5}, 168, 85), wide, 0.2},
+            {"field with values of its own",
+             filled,
+             {{{0.6, 0.6}, 0.3, 0.9},
+              {{1.5, 1.2}, 0.5, 0.5},
+              {{1.0, 1.0}, 0.4, 0.05},
+              {{1.0, 1.0}, 0.0, 2.0}},
+             0.2}};
+}
+
+TEST(JetSections, GiveTheFieldAndContoursOfOneExpPerSectionAndNode) {
+    for (const FieldCase& c : fieldCases()) {
+        SCOPED_TRACE(c.name);
+        ScalarGrid plain = c.grid;
+        plainJetSections(plain, c.sections, c.slowest);
+        ScalarGrid field = c.grid;
+        addJetSections(field, c.sections, c.slowest);
+        for (int j = 0; j < field.rows(); ++j) {
+            for (int i = 0; i < field.columns(); ++i) {
+                ASSERT_NEAR(field.value(i, j), plain.value(i, j),
+                            1e-12 * std::abs(plain.value(i, j)))
+                    << i << ", " << j;
+            }
+        }
+        const auto lines = contourLines(field, c.slowest);
+        const auto plainLines = contourLines(plain, c.slowest);
+        ASSERT_FALSE(plainLines.empty());
+        ASSERT_EQ(lines.size(), plainLines.size());
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            ASSERT_EQ(lines[k].size(), plainLines[k].size()) << k;
+            for (std::size_t n = 0; n < lines[k].size(); ++n) {
+                EXPECT_NEAR(lines[k][n].x, plainLines[k][n].x, 1e-9) << k << ", " << n;
+                EXPECT_NEAR(lines[k][n].z, plainLines[k][n].z, 1e-9) << k << ", " << n;
+            }
         }
     }
 }
