@@ -27,10 +27,7 @@ int main(int argc, char** argv) {
     orx::app::cli::registerCoreCommands(registry);
     orx::app::cli::registerHandedOverPaintingCommands(registry, handOver);
 
-    const bool headless = !arguments.empty() &&
-                          (arguments.front() == "--help" || arguments.front() == "-h" ||
-                           arguments.front() == "--version" || registry.find(arguments.front()));
-    if (headless) {
+    if (orx::app::cli::asksForSubcommand(registry, arguments)) {
         // Numbers on the command line follow LC_NUMERIC / LC_ALL like the GUI's.
         std::setlocale(LC_ALL, "");
         return orx::app::cli::dispatch(registry, arguments, std::cout, std::cerr);

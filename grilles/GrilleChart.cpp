@@ -35,8 +35,6 @@ namespace {
 
 // The grid the jet's velocity field is sampled on, in chart pixels.
 constexpr double kGridPixels = 3.0;
-// Spread of the grille jet's Gaussian profile: r(vb) = 0.29 s sqrt(0.5 ln(v / vb)).
-constexpr double kSpread = 0.29;
 // A jet spreading along a surface thickens at about a third of the rate of
 // the free jet.
 constexpr double kWallJetGrowth = 0.35;
@@ -154,11 +152,11 @@ JetPath jetPath(const JetKernel& kernel, const Trace& trace, double xLimit, doub
         const double t = static_cast<double>(i) / lead;
         sections.push_back(
             {{start.x + t * (firstCentre.x - start.x), start.z + t * (firstCentre.z - start.z)},
-             kSpread * first.s,
+             kJetSpread * first.s,
              first.v});
     }
     for (const JetStep& step : trace.steps) {
-        sections.push_back({{step.x, in.H + step.y}, kSpread * step.s, step.v});
+        sections.push_back({{step.x, in.H + step.y}, kJetSpread * step.s, step.v});
     }
 
     const JetStep& last = trace.steps.back();
@@ -184,7 +182,7 @@ JetPath jetPath(const JetKernel& kernel, const Trace& trace, double xLimit, doub
         path.corners.push_back(sections.size() - 1);
         double onRun = 0.0;
         while (onRun < length) {
-            const double width = kSpread * (last.s + kWallJetGrowth * (travelled + onRun));
+            const double width = kJetSpread * (last.s + kWallJetGrowth * (travelled + onRun));
             onRun = std::min(length, onRun + apart(width));
             const double t = onRun / length;
             const double v = last.v * last.s / (last.s + travelled + onRun);
@@ -193,7 +191,7 @@ JetPath jetPath(const JetKernel& kernel, const Trace& trace, double xLimit, doub
             }
             sections.push_back({{run.from.x + t * (run.to.x - run.from.x),
                                  run.from.z + t * (run.to.z - run.from.z)},
-                                kSpread * (last.s + kWallJetGrowth * (travelled + onRun)),
+                                kJetSpread * (last.s + kWallJetGrowth * (travelled + onRun)),
                                 v});
         }
         travelled += length;

@@ -10,9 +10,6 @@ namespace {
 constexpr double kPi = 3.141593;
 constexpr double kHalfPi = 3.141593 * 0.5;
 constexpr double kGravityConstant = 9.79321;
-// The spread coefficient of the jet: how fast the jet widens with its path
-// length, and with it how fast the centreline velocity decays.
-constexpr double kJetSpread = 0.29;
 constexpr float kScanLimit = 0.1f;
 constexpr float kBoundaryLimit = 0.2f;
 constexpr float kUnbounded = std::numeric_limits<float>::lowest();

@@ -10,6 +10,11 @@ struct DesignState;
 
 namespace orx::grilles {
 
+// The spread coefficient of the jet: how fast the jet widens with its path
+// length, and with it how fast the centreline velocity decays; the chart
+// draws the jet's width with it too.
+inline constexpr double kJetSpread = 0.29;
+
 // What the jet of one grille depends on, in the units of the design state.
 struct JetInputs {
     double L = 0.0;     // space length, m

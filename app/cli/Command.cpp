@@ -97,6 +97,14 @@ int dispatchCommand(const CommandRegistry& registry, std::span<const std::string
 
 } // namespace
 
+bool asksForSubcommand(const CommandRegistry& registry, std::span<const std::string> arguments) {
+    if (arguments.empty()) {
+        return false;
+    }
+    const std::string& first = arguments.front();
+    return asksForHelp(first) || first == "--version" || registry.find(first);
+}
+
 int dispatch(const CommandRegistry& registry, std::span<const std::string> arguments,
              std::ostream& out, std::ostream& err) {
     const int exitCode = dispatchCommand(registry, arguments, out, err);

@@ -55,6 +55,10 @@ std::string usage(const Command& command);
 // The version line of `orx --version`.
 std::string versionLine();
 
+// Whether a command line (without the program name) asks for a subcommand,
+// --help or --version, which run without a window, rather than the desktop.
+bool asksForSubcommand(const CommandRegistry& registry, std::span<const std::string> arguments);
+
 // Runs `orx SUBCOMMAND ...`, `orx SUBCOMMAND --help` or `--help` /
 // `--version`; arguments exclude the program name. Returns the exit code,
 // 1 when what was written to `out` did not all get through (said on `err`).

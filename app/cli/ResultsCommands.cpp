@@ -6,7 +6,6 @@
 #include "model/ProductIdentity.h"
 #include "model/ProjectFile.h"
 
-#include <array>
 #include <ostream>
 
 namespace orx::app::cli {

@@ -1,6 +1,7 @@
 #include "forms/ui/InputRules.h"
 
 #include "forms/ChangeTracking.h"
+#include "forms/ui/WidgetFormView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,16 +42,6 @@ void InputRules::onClick(QAbstractButton* button, Action action, Tracking tracki
 
 namespace {
 
-// A text box counts as left only when the user edited it since the program
-// last filled it: a page shown again writes its boxes' values rounded for
-// display, and Qt gives the focus back to the box last used there, so
-// leaving that box untouched must not store the rounded text. Other controls
-// with a leave rule (buttons) are left whenever the focus moves on.
-bool editedByUser(const QObject* control) {
-    const auto* box = qobject_cast<const QLineEdit*>(control);
-    return !box || box->isModified();
-}
-
 // After its rule accepted the text, the box counts as filled again.
 void settled(QObject* control) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) {
@@ -64,7 +55,12 @@ bool InputRules::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && !stopped_ && depth_ == 0) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            leaveRules_.contains(watched) && editedByUser(watched)) {
+            // A text box counts as left only when the user edited it since
+            // the program last filled it: a page shown again writes its
+            // boxes' values rounded for display, and Qt gives the focus back
+            // to the box last used there, so leaving that box untouched must
+            // not store the rounded text.
+            leaveRules_.contains(watched) && WidgetFormView::editedByUser(watched)) {
             if (leftBox_ && leftBox_ != watched) {
                 // Two boxes left before the queue ran: the earlier one first.
                 settle();
@@ -111,7 +107,7 @@ bool InputRules::commitFocusedBox() {
         return false;
     }
     QWidget* focused = QApplication::focusWidget();
-    if (stopped_ || !leaveRules_.contains(focused) || !editedByUser(focused)) {
+    if (stopped_ || !leaveRules_.contains(focused) || !WidgetFormView::editedByUser(focused)) {
         return true;
     }
     return runLeaveRule(focused);

@@ -102,8 +102,11 @@ void WidgetFormView::revealTabPagesOf(QWidget* widget) {
 }
 
 bool WidgetFormView::isEdited(model::FieldId field) const {
-    // Only a text box is typed into; every other control counts as edited.
-    const auto* box = qobject_cast<const QLineEdit*>(control(field));
+    return editedByUser(control(field));
+}
+
+bool WidgetFormView::editedByUser(const QObject* control) {
+    const auto* box = qobject_cast<const QLineEdit*>(control);
     return !box || box->isModified();
 }
 

@@ -34,6 +34,10 @@ public:
     // the program.
     QWidget* control(model::FieldId field) const;
 
+    // Whether the user edited a control since the program last filled it:
+    // only a text box is typed into, every other control counts as edited.
+    static bool editedByUser(const QObject* control);
+
     // Shows every tab page that holds widget, outermost last.
     static void revealTabPagesOf(QWidget* widget);
 

@@ -2,6 +2,7 @@
 
 #include "grilles/GrilleJetModel.h"
 #include "model/ProjectFile.h"
+#include "tests/support/ExampleProjects.h"
 #include "tests/support/LineSampling.h"
 
 #include <algorithm>
@@ -248,12 +249,6 @@ struct EnvelopeCase {
     model::DesignState state;
 };
 
-model::DesignState example(const char* file) {
-    model::DesignState state;
-    EXPECT_FALSE(model::openProject(std::string(ORX_EXAMPLES_DIR) + "/" + file, state)) << file;
-    return state;
-}
-
 std::vector<EnvelopeCase> envelopeCases() {
     model::DesignState toFloor = ceilingJet();
     toFloor.tz = model::kelvinFromCelsius(12.0);
@@ -272,8 +267,9 @@ std::vector<EnvelopeCase> envelopeCases() {
     downTheWall.grille.Vol = 80.0;
     model::DesignState heatedFromBothWalls = heatingJet();
     heatedFromBothWalls.grille.supply = 1;
-    return {{"classroom: cooling, one wall, along the ceiling", example("grilles-classroom.orx")},
-            {"hall: heating, opposite walls", example("grilles-hall.orx")},
+    return {{"classroom: cooling, one wall, along the ceiling",
+             testing::exampleProject("grilles-classroom.orx")},
+            {"hall: heating, opposite walls", testing::exampleProject("grilles-hall.orx")},
             {"cooling, one wall, along the ceiling", ceilingJet()},
             {"heating, one wall, rising to the ceiling", heatingJet()},
             {"cooling, one wall, dropping to the floor", toFloor},

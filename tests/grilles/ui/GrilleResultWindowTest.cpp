@@ -7,6 +7,7 @@
 #include "results/ui/ReportPainter.h"
 #include "results/ui/ResultWindow.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/ExampleProjects.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/ui/ModalDialogs.h"
 #include "tests/support/ui/TextRecordingDevice.h"
@@ -30,13 +31,6 @@ using results::ui::loadReportLogo;
 using results::ui::paintReport;
 using results::ui::ResultWindow;
 
-model::DesignState example(const char* name) {
-    model::DesignState state;
-    const std::string path = std::string(ORX_EXAMPLES_DIR "/") + name;
-    EXPECT_FALSE(model::openProject(path, state)) << path;
-    return state;
-}
-
 // What `orx results` prints for a project.
 std::string resultsCommand(const char* name) {
     const testing::CommandRun run = testing::runCommand(
@@ -48,7 +42,7 @@ std::string resultsCommand(const char* name) {
 // A 10 m office cooled from one wall through a GA-10 625 x 75 grille 0.4 m
 // below the ceiling, blowing 20 degrees up: the jet runs along the ceiling.
 model::DesignState ceilingJet() {
-    model::DesignState state = example("grilles-classroom.orx");
+    model::DesignState state = testing::exampleProject("grilles-classroom.orx");
     state.spaceLength = 10.0;
     state.to = 22.0;
     state.tz = model::kelvinFromCelsius(18.0);
@@ -63,7 +57,7 @@ model::DesignState ceilingJet() {
 
 class GrilleWindow : public ::testing::Test {
 protected:
-    void open(const char* project) { open(example(project)); }
+    void open(const char* project) { open(testing::exampleProject(project)); }
     void open(const model::DesignState& state) {
         state_ = state;
         window_ =
@@ -179,7 +173,8 @@ TEST_F(GrilleWindow, PrintProducesOnePage) {
 // chart or the placement plan.
 TEST_F(GrilleWindow, ReportTextsKeepClearOfEachOther) {
     for (const model::DesignState& state :
-         {example("grilles-classroom.orx"), example("grilles-hall.orx"), ceilingJet()}) {
+         {testing::exampleProject("grilles-classroom.orx"),
+          testing::exampleProject("grilles-hall.orx"), ceilingJet()}) {
         grilles::GrilleWindowContent family(state, data_, model::NumberFormat('.'));
         const results::ReportPage page = family.report();
         testing::ui::TextRecordingDevice device;
