@@ -56,3 +56,55 @@ function(orx_add_test name)
     CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${environment}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# orx_add_family(NAME)
+# A terminal family is one folder: every source file in it is the family's
+# core library orx_<NAME>, every one in its ui/ folder joins orx_gui. A
+# folder without sources yet adds nothing.
+function(orx_add_family family)
+  file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB gui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+  if(NOT core_sources)
+    return()
+  endif()
+  list(SORT core_sources)
+  orx_add_family_library(orx_${family}
+    SOURCES ${core_sources}
+    DEPENDS orx_model orx_engine orx_forms orx_results orx_placement)
+  if(gui_sources)
+    list(SORT gui_sources)
+    target_sources(orx_gui PRIVATE ${gui_sources})
+  endif()
+endfunction()
+
+# orx_add_family_tests(NAME)
+# The tests of a terminal family, from its folder under tests/: the *Test.cpp
+# files make orx_<NAME>_tests (on the family, the command line and the built
+# databases), those in ui/ make orx_<NAME>_gui_tests, and every check_*.py is
+# an independent Python check run by CTest.
+function(orx_add_family_tests family)
+  file(GLOB core_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  file(GLOB gui_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*Test.cpp)
+  file(GLOB python_checks CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/check_*.py)
+  if(core_tests)
+    list(SORT core_tests)
+    orx_add_test(orx_${family}_tests SOURCES ${core_tests} LIBS orx_cli)
+    add_dependencies(orx_${family}_tests orx_databases)
+  endif()
+  if(gui_tests)
+    list(SORT gui_tests)
+    orx_add_test(orx_${family}_gui_tests SOURCES ${gui_tests} LIBS orx_gui orx_cli GUI)
+    add_dependencies(orx_${family}_gui_tests orx_databases)
+  endif()
+  if(python_checks)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    list(SORT python_checks)
+    foreach(check IN LISTS python_checks)
+      cmake_path(GET check STEM check_name)
+      # -B keeps the source tree free of bytecode.
+      add_test(NAME orx_${family}_${check_name}
+               COMMAND ${Python3_EXECUTABLE} -B ${check}
+               WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    endforeach()
+  endif()
+endfunction()
