@@ -1,7 +1,15 @@
 #include "app/Families.h"
 
+#include "diffusers/DiffuserPageRules.h"
+#include "diffusers/DiffuserWindowContent.h"
 #include "grilles/GrillePageRules.h"
 #include "grilles/GrilleWindowContent.h"
+#include "nozzles/NozzlePageRules.h"
+#include "nozzles/NozzleWindowContent.h"
+#include "slots/SlotPageRules.h"
+#include "slots/SlotWindowContent.h"
+#include "variable/VariableDiffuserPageRules.h"
+#include "variable/VariableDiffuserWindowContent.h"
 
 #include <array>
 #include <vector>
@@ -13,13 +21,19 @@ namespace {
 using forms::TerminalPageKind;
 
 const grilles::GrilleFamily kGrilleRules;
+const nozzles::NozzleFamily kNozzleRules;
+const diffusers::DiffuserFamily kDiffuserRules;
+const variable::VariableDiffuserFamily kVariableRules;
+const slots::SlotFamily kSlotRules;
 
 const std::array<FamilyEntry, forms::kTerminalPageCount> kFamilies{{
     {TerminalPageKind::grilles, "grilles", &kGrilleRules, grilles::grilleWindowContent},
-    {TerminalPageKind::diffusers, "diffusers"},
-    {TerminalPageKind::variableDiffusers, "variable"},
-    {TerminalPageKind::slotDiffusers, "slots"},
-    {TerminalPageKind::nozzles, "nozzles"},
+    {TerminalPageKind::diffusers, "diffusers", &kDiffuserRules, diffusers::diffuserWindowContent,
+     diffusers::missingDiffuserWindow},
+    {TerminalPageKind::variableDiffusers, "variable", &kVariableRules,
+     variable::variableWindowContent},
+    {TerminalPageKind::slotDiffusers, "slots", &kSlotRules, slots::slotWindowContent},
+    {TerminalPageKind::nozzles, "nozzles", &kNozzleRules, nozzles::nozzleWindowContent},
 }};
 
 } // namespace

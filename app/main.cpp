@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     commandLine = argv;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     orx::app::cli::CommandRegistry registry;
-    orx::app::cli::registerCoreCommands(registry);
-    orx::app::cli::registerHandedOverPaintingCommands(registry, handOver);
+    orx::app::cli::registerOrxCommands(registry, handOver);
 
     if (orx::app::cli::asksForSubcommand(registry, arguments)) {
         // Numbers on the command line follow LC_NUMERIC / LC_ALL like the GUI's.

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace orx::criteria {
 
@@ -51,9 +52,11 @@ private:
 // Keeps the last message a calculation gave; nothing here asks questions.
 class MessageRecorder final : public model::Prompter {
 public:
-    void information(const std::string& text, const std::string&) override { last_ = text; }
-    void warning(const std::string& text, const std::string&) override { last_ = text; }
-    void error(const std::string& text) override { last_ = text; }
+    void information(const std::string& text, const std::string&) override {
+        told_.push_back(text);
+    }
+    void warning(const std::string& text, const std::string&) override { told_.push_back(text); }
+    void error(const std::string& text) override { told_.push_back(text); }
     bool confirm(const std::string&, const std::string&) override { return false; }
     model::SaveChangesAnswer askSaveChanges() override { return model::SaveChangesAnswer::cancel; }
     std::optional<std::string> chooseProjectToOpen(const std::string&) override {
@@ -63,10 +66,17 @@ public:
         return std::nullopt;
     }
 
-    std::string take() { return std::exchange(last_, std::string()); }
+    // The last message told since the previous take, the one that ended the
+    // calculation.
+    std::string take() {
+        std::string last = told_.empty() ? std::string() : told_.back();
+        told_.clear();
+        return last;
+    }
+    std::vector<std::string> takeAll() { return std::exchange(told_, {}); }
 
 private:
-    std::string last_;
+    std::vector<std::string> told_;
 };
 
 class ReportWriter {
@@ -90,13 +100,29 @@ private:
 } // namespace
 
 std::string recalculateCriteria(model::DesignState& state, const model::NumberFormat& format) {
+    std::vector<std::string> notes;
+    return recalculateCriteria(state, format, notes);
+}
+
+std::string recalculateCriteria(model::DesignState& state, const model::NumberFormat& format,
+                                std::vector<std::string>& notes) {
     MemoryFormView view;
     MessageRecorder messages;
     PageContext context{state, view, messages, format};
 
     showThermalEnvironment(context);
     const bool comfortBandFound = calculateOperativeTemperature(context);
-    const std::string comfortBandMessage = messages.take();
+    // The search goes on past the validity note; the note is told beside the
+    // results, the result lines keep the message that stopped the search.
+    const std::string validityNote = format.localize(std::string(kPmvValidityMessage));
+    std::string comfortBandMessage;
+    for (std::string& message : messages.takeAll()) {
+        if (message == validityNote) {
+            notes.push_back(std::move(message));
+        } else {
+            comfortBandMessage = std::move(message);
+        }
+    }
     const bool velocityFound = calculatePermissibleVelocity(context);
     const std::string velocityMessage = messages.take();
 

@@ -4,6 +4,7 @@
 #include "model/NumberFormat.h"
 
 #include <string>
+#include <vector>
 
 namespace orx::criteria {
 
@@ -13,5 +14,9 @@ namespace orx::criteria {
 // "to = 21.6000", or "to : MESSAGE" for a result whose calculation could not
 // run, with the message the dialog would have shown.
 std::string recalculateCriteria(model::DesignState& state, const model::NumberFormat& format);
+// The same, adding to `notes` what the dialog tells without stopping (the
+// comfort model's validity range).
+std::string recalculateCriteria(model::DesignState& state, const model::NumberFormat& format,
+                                std::vector<std::string>& notes);
 
 } // namespace orx::criteria

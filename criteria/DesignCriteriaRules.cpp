@@ -193,6 +193,11 @@ Outcome operativeTemperature(PageContext& context) {
     const PmvInputs inputs{
         static_cast<float>(s.clo), static_cast<float>(s.met), static_cast<float>(s.externalWork),
         static_cast<float>(s.relativeAirVelocity), static_cast<float>(s.relativeHumidity)};
+    // A rate picked for sleeping or for heavy work is still worked out; the
+    // designer is told the comfort model is stretched.
+    if (!withinPmvValidity(inputs)) {
+        tell(context, kPmvValidityMessage);
+    }
     const auto band = searchComfortBand(inputs, pmvLimit(s.thermalCategory));
     if (!band) {
         // The range shown belongs to no temperature now on the page.

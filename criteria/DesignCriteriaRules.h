@@ -24,6 +24,9 @@ enum class CriteriaPage {
 CriteriaPage initialCriteriaPage(int criteriaCaller);
 
 // Messages of the calculations that the input boxes alone cannot prevent.
+inline constexpr std::string_view kPmvValidityMessage =
+    "PMV is valid for metabolic rates from 0.8 to 4.0 met and clothing from 0 to 2.0 clo "
+    "( ISO 7730 ): the operative temperature is extrapolated !";
 inline constexpr std::string_view kNoComfortBandMessage =
     "No comfortable operative temperature found between 10 and 30°C for these inputs !";
 inline constexpr std::string_view kNoPermissibleVelocityMessage =

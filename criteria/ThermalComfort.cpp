@@ -18,7 +18,17 @@ constexpr double kClothingConvergence = 0.00015;
 constexpr int kOperativeTemperatureSteps = 200;
 constexpr int kVelocitySteps = 35;
 
+// Where the comfort model was fitted to the votes it predicts.
+constexpr float kLowestMetabolicRate = 0.8f;
+constexpr float kHighestMetabolicRate = 4.0f;
+constexpr float kHighestClothing = 2.0f;
+
 } // namespace
+
+bool withinPmvValidity(const PmvInputs& inputs) {
+    return inputs.MET >= kLowestMetabolicRate && inputs.MET <= kHighestMetabolicRate &&
+           inputs.CLO >= 0.0f && inputs.CLO <= kHighestClothing;
+}
 
 std::optional<float> PMV(const PmvInputs& inputs, float t) {
     const float PA = single(inputs.RH * 10.0 * std::exp(16.6536 - 4030.183 / (t + 235.0)));

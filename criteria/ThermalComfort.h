@@ -14,6 +14,10 @@ struct PmvInputs {
     float RH = 0.0f;  // relative humidity, %
 };
 
+// Whether the inputs lie where the comfort model was fitted: 0.8 to 4.0 met
+// and 0 to 2.0 clo. Outside, the model still gives a vote, an extrapolation.
+bool withinPmvValidity(const PmvInputs& inputs);
+
 // Predicted mean vote at operative temperature t (air and mean radiant
 // temperature both t). nullopt when the clothing-temperature iteration does
 // not converge within its 150 steps.

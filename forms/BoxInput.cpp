@@ -1,5 +1,8 @@
 #include "forms/BoxInput.h"
 
+#include <cmath>
+#include <limits>
+
 namespace orx::forms {
 
 std::string conversionErrorText(std::string_view text) {
@@ -42,6 +45,20 @@ std::optional<double> readRequiredNumber(PageContext& context, model::FieldId bo
         return std::nullopt;
     }
     return reading.value;
+}
+
+std::optional<int> readRequiredWholeNumber(PageContext& context, model::FieldId box,
+                                           std::string_view emptyMessage) {
+    const std::optional<double> value = readRequiredNumber(context, box, emptyMessage);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (*value != std::floor(*value) || std::fabs(*value) > std::numeric_limits<int>::max()) {
+        context.prompter.error("'" + context.view.text(box) + "' is not a valid integer value");
+        context.view.setFocus(box);
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
 }
 
 std::optional<double> rereadRequiredNumber(PageContext& context, model::FieldId box,

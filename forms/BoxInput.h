@@ -31,6 +31,11 @@ BoxReading readBox(PageContext& context, model::FieldId box);
 std::optional<double> readRequiredNumber(PageContext& context, model::FieldId box,
                                          std::string_view emptyMessage);
 
+// The same for a box that holds a count: a number that is not a whole one
+// (or lies beyond an int) is refused as a text that is no integer.
+std::optional<int> readRequiredWholeNumber(PageContext& context, model::FieldId box,
+                                           std::string_view emptyMessage);
+
 // A box that a rule reads beside the one the user left: what the user typed
 // there is read as readRequiredNumber reads it; what the program wrote there
 // is the shown, rounded form of stored, which is given back as it is. An

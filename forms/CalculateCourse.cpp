@@ -78,6 +78,9 @@ bool runCalculateChecks(PageContext& context, const TerminalPage& page,
     }
     if (failure) {
         context.prompter.information(*failure);
+        if (family) {
+            family->correctAfterFailedCheck(context, *failure);
+        }
         if (const auto box = boxNamedBy(*failure, boxes)) {
             context.view.setFocus(*box);
         }

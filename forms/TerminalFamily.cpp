@@ -14,6 +14,8 @@ std::vector<NamedBox> TerminalFamily::namedBoxes(const model::DesignState&) cons
     return {};
 }
 
+void TerminalFamily::correctAfterFailedCheck(PageContext&, std::string_view) const {}
+
 std::vector<model::StoredIndex> TerminalFamily::storedIndices(const model::DesignState&) const {
     return {};
 }

@@ -52,6 +52,11 @@ public:
     // not given): after the message the focus goes there.
     virtual std::vector<NamedBox> namedBoxes(const model::DesignState& state) const;
 
+    // After Calculate showed the family's message: a check that stands for a
+    // database limit puts the value it refused back within the limit (and
+    // shows it), so that the next Calculate passes it.
+    virtual void correctAfterFailedCheck(PageContext& context, std::string_view message) const;
+
     // The family's saved list indices (model, size, supply mode, ...) with
     // the sizes of their lists; Open Project says which lie outside.
     virtual std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const;

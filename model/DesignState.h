@@ -97,6 +97,10 @@ struct SlotDiffuserBlock {
     double wallJetAngle = 0.0;
     int wallSide = 0;
     double regulation = 100.0;
+    // Index of the jet-side list beside the supply mode (Left/Right, 1-2/2-1);
+    // not saved: a new model, supply mode or slot count selects the list's
+    // first item.
+    int jetSide = 0;
 };
 
 struct NozzleBlock {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orx::placement {
 
@@ -174,6 +175,29 @@ void addDimension(results::Drawing& drawing, Point from, Point to, const std::st
     label.colour = results::colours::maroon;
     label.size = kDimensionTextSize;
     drawing.add(label);
+}
+
+void addDimensionChain(results::Drawing& drawing, const std::vector<ChainDimension>& dimensions,
+                       double z, bool textBelow) {
+    constexpr double kFirstGap = 3.0;
+    constexpr double kTextRow = 16.0;
+    constexpr double kTextClearance = 4.0;
+    double previousRight = -std::numeric_limits<double>::infinity();
+    double previousGap = 0.0;
+    for (const ChainDimension& dimension : dimensions) {
+        const double centre =
+            drawing.viewport.toCanvas({0.5 * (dimension.from + dimension.to), z}).x;
+        const double halfWidth =
+            0.5 * results::estimatedTextWidth(dimension.text, kDimensionTextSize);
+        double gap = kFirstGap;
+        if (centre - halfWidth < previousRight + kTextClearance && previousGap == gap) {
+            gap += kTextRow;
+        }
+        addDimension(drawing, {dimension.from, z}, {dimension.to, z}, dimension.text, textBelow,
+                     gap);
+        previousRight = centre + halfWidth;
+        previousGap = gap;
+    }
 }
 
 } // namespace orx::placement

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orx::placement {
 
@@ -62,5 +63,19 @@ void addDimension(results::Drawing& drawing, results::Point from, results::Point
                   const std::string& text, bool textBelow, double textGap = 3.0);
 
 inline constexpr double kDimensionTextSize = 13.0;
+
+// One of several dimensions laid end to end along a horizontal line, from and
+// to along the room's x.
+struct ChainDimension {
+    double from = 0.0;
+    double to = 0.0;
+    std::string text;
+};
+
+// The dimensions along the horizontal line at room height z, their texts
+// under (or above) it; a text that would run into the one before it moves a
+// text row further from the line, so that short dimensions stay readable.
+void addDimensionChain(results::Drawing& drawing, const std::vector<ChainDimension>& dimensions,
+                       double z, bool textBelow);
 
 } // namespace orx::placement

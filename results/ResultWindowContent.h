@@ -29,6 +29,8 @@ class ResultWindowContent {
 public:
     virtual ~ResultWindowContent() = default;
 
+    // A window without an "Air diffusion" page has no chart to draw.
+    virtual bool hasChart() const { return true; }
     virtual Drawing chart() = 0;
     virtual PageText results() = 0;
     virtual std::string definitions() = 0;

@@ -48,6 +48,10 @@ void registerCoreCommands(CommandRegistry& registry);
 // The usage text of `orx --help`.
 std::string usage(const CommandRegistry& registry);
 
+// The manual page orx(1), in roff, with an entry for each line of the usage
+// text.
+std::string manualPage(const CommandRegistry& registry);
+
 // The usage text of `orx NAME --help`: the command's own line of the usage
 // text of `orx --help`.
 std::string usage(const Command& command);

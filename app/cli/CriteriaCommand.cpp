@@ -4,6 +4,8 @@
 #include "model/ProjectFile.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace orx::app::cli {
 
@@ -28,7 +30,11 @@ public:
             err << "orx: " << failure->message << "\n";
             return kExitFileOrDataError;
         }
-        out << criteria::recalculateCriteria(state, model::NumberFormat::fromEnvironment());
+        std::vector<std::string> notes;
+        out << criteria::recalculateCriteria(state, model::NumberFormat::fromEnvironment(), notes);
+        for (const std::string& note : notes) {
+            err << note << "\n";
+        }
         return kExitOk;
     }
 };

@@ -34,4 +34,9 @@ void registerHandedOverPaintingCommands(CommandRegistry& registry, HandOver hand
     }
 }
 
+void registerOrxCommands(CommandRegistry& registry, HandOver handOver) {
+    registerCoreCommands(registry);
+    registerHandedOverPaintingCommands(registry, handOver);
+}
+
 } // namespace orx::app::cli

@@ -47,4 +47,8 @@ using HandOver = int (*)(std::ostream& err);
 // Registers the painting commands so that running one calls handOver.
 void registerHandedOverPaintingCommands(CommandRegistry& registry, HandOver handOver);
 
+// Every subcommand of the text commands' program orx, in the order its usage
+// text and its manual page list them.
+void registerOrxCommands(CommandRegistry& registry, HandOver handOver);
+
 } // namespace orx::app::cli

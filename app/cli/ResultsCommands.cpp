@@ -45,8 +45,11 @@ public:
         const CheckedProject& project = std::get<CheckedProject>(opened);
         try {
             const engine::SqliteProductData data(engine::dataFolder());
-            const auto window = project.family->resultWindow(
-                project.state, data, model::NumberFormat::fromEnvironment());
+            const auto window =
+                resultWindowOf(project, data, model::NumberFormat::fromEnvironment(), command, err);
+            if (!window) {
+                return kExitUsage;
+            }
             if (text_ == Text::definitions) {
                 out << window->definitions() << "\n";
             } else {
@@ -125,11 +128,28 @@ std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
         err << "orx: " << failure->message << "\n";
         return kExitFileOrDataError;
     }
+    if (project.family->missingResultWindow) {
+        if (const auto missing = project.family->missingResultWindow(project.state)) {
+            err << command << ": " << *missing << "\n";
+            return kExitUsage;
+        }
+    }
     if (const auto failure = forms::calculateChecks(project.state, *project.family->rules)) {
         err << request.file << ": " << *failure << "\n";
         return kExitCheckFailed;
     }
     return project;
+}
+
+std::unique_ptr<results::ResultWindowContent>
+resultWindowOf(const CheckedProject& project, const engine::ProductData& data,
+               const model::NumberFormat& format, std::string_view command, std::ostream& err) {
+    auto window = project.family->resultWindow(project.state, data, format);
+    if (!window) {
+        err << command << ": the page \"" << project.family->pageName
+            << "\" has no result window for the design's model in this version\n";
+    }
+    return window;
 }
 
 void registerResultsCommands(CommandRegistry& registry) {

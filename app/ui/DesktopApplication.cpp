@@ -6,6 +6,7 @@
 #include "model/DesignState.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 #include <iostream>
@@ -44,6 +45,15 @@ model::NumberFormat numberFormatFor(const QLocale& locale) {
 int runDesktop(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kProgramCaption));
+    // The desktop entry orx.desktop names the program and its icon to the
+    // window manager; the icon of the installed theme wins over the one
+    // built in.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orx"));
+    QIcon icon;
+    for (const char* size : {"32", "64", "256"}) {
+        icon.addFile(QStringLiteral(":/orx/icons/orx-%1.png").arg(QLatin1String(size)));
+    }
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orx"), icon));
 
     QString error;
     const auto options = parseDesktopArguments(QApplication::arguments().mid(1), error);

@@ -1,6 +1,10 @@
 #include "app/ui/FamilyPages.h"
 
+#include "diffusers/ui/DiffuserPage.h"
 #include "grilles/ui/GrillePage.h"
+#include "nozzles/ui/NozzlePage.h"
+#include "slots/ui/SlotPage.h"
+#include "variable/ui/VariableDiffuserPage.h"
 
 #include <array>
 
@@ -17,10 +21,10 @@ struct FamilyPage {
 
 constexpr std::array<FamilyPage, forms::kTerminalPageCount> kFamilyPages{{
     {TerminalPageKind::grilles, grilles::ui::createGrillePage},
-    {TerminalPageKind::diffusers, nullptr},
-    {TerminalPageKind::variableDiffusers, nullptr},
-    {TerminalPageKind::slotDiffusers, nullptr},
-    {TerminalPageKind::nozzles, nullptr},
+    {TerminalPageKind::diffusers, diffusers::ui::createDiffuserPage},
+    {TerminalPageKind::variableDiffusers, variable::ui::createVariableDiffuserPage},
+    {TerminalPageKind::slotDiffusers, slots::ui::createSlotPage},
+    {TerminalPageKind::nozzles, nozzles::ui::createNozzlePage},
 }};
 
 constexpr bool inTabOrder() {

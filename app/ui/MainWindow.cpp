@@ -8,24 +8,26 @@
 #include "app/ui/FamilyPages.h"
 #include "app/ui/FlowInCubicMetresDialog.h"
 #include "app/ui/SpaceSketch.h"
+#include "engine/DataFolder.h"
 #include "forms/CalculateCourse.h"
 #include "forms/ui/Layout.h"
 #include "model/ProductIdentity.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orx::app::ui {
@@ -80,6 +82,7 @@ MainWindow::MainWindow(model::DesignState& state, model::Prompter& prompter,
     : QMainWindow(parent)
     , state_(state)
     , prompter_(prompter)
+    , projectPrompter_(prompter, history_)
     , format_(format)
     , view_(this)
     , rules_(state, prompter, this) {
@@ -127,7 +130,7 @@ forms::PageContext MainWindow::pageContext() {
 }
 
 pages::ProjectContext MainWindow::projectContext() {
-    return pages::ProjectContext{state_, view_, prompter_, landedFamilyRules()};
+    return pages::ProjectContext{state_, view_, projectPrompter_, landedFamilyRules()};
 }
 
 QWidget* MainWindow::buildProjectDataPage() {
@@ -180,6 +183,19 @@ QWidget* MainWindow::buildProjectDataPage() {
             buttons->addSpacing(scaledToScreen(page, 16));
         }
     }
+    // The projects last opened or saved, below the page's own buttons so
+    // that none of them moves.
+    buttons->addSpacing(scaledToScreen(page, 16));
+    auto* recent = new QToolButton(page);
+    recent->setObjectName(QStringLiteral("RecentProjects"));
+    recent->setText(QStringLiteral("Recent Projects"));
+    recent->setPopupMode(QToolButton::InstantPopup);
+    recent->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    recent->setMinimumWidth(scaledToScreen(page, 166));
+    recentProjects_ = new QMenu(recent);
+    recentProjects_->setObjectName(QStringLiteral("RecentProjectsMenu"));
+    recent->setMenu(recentProjects_);
+    buttons->addWidget(recent, 0, Qt::AlignRight);
     buttons->addStretch();
 
     auto* left = new QVBoxLayout;
@@ -313,16 +329,21 @@ void MainWindow::wireProjectDataPage() {
         find<QPushButton>(pages::kOpenProjectButton),
         [this] {
             auto context = projectContext();
-            pages::openProject(context);
+            if (pages::openProject(context)) {
+                rememberOpenProject();
+            }
         },
         InputRules::Tracking::projectCommand);
     rules_.onClick(
         find<QPushButton>(pages::kSaveProjectButton),
         [this] {
             auto context = projectContext();
-            pages::saveProject(context);
+            if (pages::saveProject(context)) {
+                rememberOpenProject();
+            }
         },
         InputRules::Tracking::projectCommand);
+    connect(recentProjects_, &QMenu::aboutToShow, this, &MainWindow::fillRecentProjectsMenu);
     rules_.onClick(find<QPushButton>(pages::kCloseButton), [this] { close(); });
 
     // The project commands from every page, through their buttons; the box
@@ -337,6 +358,45 @@ void MainWindow::wireProjectDataPage() {
             }
         });
     }
+}
+
+void MainWindow::fillRecentProjectsMenu() {
+    recentProjects_->clear();
+    const QStringList projects = history_.recentProjects();
+    for (const QString& project : projects) {
+        // The menu would take an ampersand in a file name for a shortcut.
+        QString label = QDir::toNativeSeparators(project);
+        label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        connect(recentProjects_->addAction(label), &QAction::triggered, this,
+                [this, project] { openRecentProject(project); });
+    }
+    if (projects.isEmpty()) {
+        recentProjects_->addAction(QStringLiteral("No recent projects"))->setEnabled(false);
+        return;
+    }
+    recentProjects_->addSeparator();
+    connect(recentProjects_->addAction(QStringLiteral("Clear List")), &QAction::triggered, this,
+            [this] { history_.clearRecentProjects(); });
+}
+
+// As Open Project, with the file chosen from the list instead of the dialog.
+void MainWindow::openRecentProject(const QString& path) {
+    if (!rules_.commitFocusedBox()) {
+        return;
+    }
+    auto context = projectContext();
+    if (!pages::settleUnsavedChanges(context)) {
+        return;
+    }
+    if (pages::openProjectFile(context, path.toStdString())) {
+        rememberOpenProject();
+    } else {
+        history_.forgetProject(path);
+    }
+}
+
+void MainWindow::rememberOpenProject() {
+    history_.rememberProject(QString::fromStdString(state_.projectFile));
 }
 
 void MainWindow::wireSpaceDefinitionPage() {
@@ -503,15 +563,17 @@ void MainWindow::finishStartup() {
     loadLogo();
     if (startupProject_) {
         auto context = projectContext();
-        pages::openProjectFile(context, startupProject_->toStdString());
+        if (pages::openProjectFile(context, startupProject_->toStdString())) {
+            rememberOpenProject();
+        }
         startupProject_.reset();
     }
     emit startupFinished();
 }
 
 void MainWindow::loadLogo() {
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(logoFor(logicalDpiY()).file);
+    const QString path = QDir(QString::fromStdString(engine::dataFolder().string()))
+                             .filePath(logoFor(logicalDpiY()).file);
     QPixmap logo;
     if (!logo.load(path)) {
         logo_->clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/ProjectRules.h"
+#include "app/ui/ProjectHistory.h"
 #include "forms/PageContext.h"
 #include "forms/TerminalPages.h"
 #include "forms/ui/InputRules.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace orx::app::ui {
@@ -36,7 +38,7 @@ public:
     // A project to open once the window has been shown (orx FILE.orx).
     void openProjectAtStart(const QString& path);
 
-    // The logo bitmap beside the program for a screen of that many pixels per
+    // The logo bitmap in the data folder for a screen of that many pixels per
     // logical inch, and its size.
     struct LogoBitmap {
         QString file;
@@ -44,7 +46,7 @@ public:
     };
     static LogoBitmap logoFor(int logicalDpi);
 
-signals:
+Q_SIGNALS:
     // The first showing is done: defaults applied, logo loaded, project of
     // the command line opened.
     void startupFinished();
@@ -67,6 +69,9 @@ private:
     void openDesignCriteria(int caller);
     void openFlowInCubicMetres(const forms::TerminalPage& page);
     void calculate(const forms::TerminalPage& page);
+    void fillRecentProjectsMenu();
+    void openRecentProject(const QString& path);
+    void rememberOpenProject();
     forms::PageContext pageContext();
     pages::ProjectContext projectContext();
     const forms::TerminalFamily* familyOf(const forms::TerminalPage& page) const;
@@ -74,11 +79,14 @@ private:
 
     model::DesignState& state_;
     model::Prompter& prompter_;
+    ProjectHistory history_;
+    ProjectHistoryPrompter projectPrompter_;
     model::NumberFormat format_;
     forms::ui::WidgetFormView view_;
     forms::ui::InputRules rules_;
     QTabWidget* pages_ = nullptr;
     QLabel* logo_ = nullptr;
+    QMenu* recentProjects_ = nullptr;
     std::array<std::unique_ptr<forms::ui::TerminalFamilyPage>, forms::kTerminalPageCount> families_;
     std::optional<QString> startupProject_;
     bool shown_ = false;

@@ -51,7 +51,7 @@ public:
 
     bool isFinished() const { return finished_; }
 
-signals:
+Q_SIGNALS:
     void finished();
 
 private:

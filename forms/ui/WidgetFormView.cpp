@@ -1,6 +1,7 @@
 #include "forms/ui/WidgetFormView.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -171,6 +172,10 @@ int WidgetFormView::currentIndex(model::FieldId field) const {
     if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         return tabs->currentIndex();
     }
+    // A track bar's entry is its position.
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        return slider->value();
+    }
     throw std::logic_error("control " + fieldName(field) + " has no entries");
 }
 
@@ -182,6 +187,8 @@ void WidgetFormView::setCurrentIndex(model::FieldId field, int index) {
         list->setCurrentRow(index);
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         tabs->setCurrentIndex(index);
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        slider->setValue(index);
     } else {
         throw std::logic_error("control " + fieldName(field) + " has no entries");
     }

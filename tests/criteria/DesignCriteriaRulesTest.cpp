@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace orx::criteria {
 
@@ -92,6 +94,25 @@ TEST_F(ThermalEnvironmentPage, UnreadableBoxShowsTheConversionError) {
     EXPECT_FALSE(calculateOperativeTemperature(context));
     EXPECT_THAT(messages(), ElementsAre("'1,2' is not a valid floating point value"));
     EXPECT_DOUBLE_EQ(state.met, 0.0);
+}
+
+// Sleeping (0.7 met) or a heavy winter ensemble lies outside the comfort
+// model's range: the designer is told, and the temperature is still worked
+// out. The ends of the range are inside it (see the next test).
+TEST_F(ThermalEnvironmentPage, OutsideTheComfortModelsRangeSaysSoAndGoesOn) {
+    for (const auto& [clo, met] : {std::pair{"1.00", "0.7"}, std::pair{"2.50", "1.2"}}) {
+        SCOPED_TRACE(std::string(clo) + " clo, " + met + " met");
+        DialogFixture page;
+        page.type("Edit9", clo);
+        page.type("Edit10", met);
+        page.type("Edit11", "0.0");
+        page.type("Edit12", "0.1");
+        page.type("Edit13", "50");
+        EXPECT_TRUE(calculateOperativeTemperature(page.context));
+        EXPECT_THAT(page.messages(), ElementsAre(std::string(kPmvValidityMessage)));
+        EXPECT_NE(page.box("Edit14"), "");
+        EXPECT_GT(page.state.to, 10.0);
+    }
 }
 
 TEST_F(ThermalEnvironmentPage, NoBandLeavesTheResultsAsTheyWere) {

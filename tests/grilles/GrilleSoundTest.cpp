@@ -1,9 +1,12 @@
 #include "grilles/GrilleSound.h"
 
+#include "engine/DataFolder.h"
 #include "engine/InMemoryProductData.h"
+#include "engine/SqliteProductData.h"
 #include "grilles/GrilleCatalogue.h"
 #include "model/DesignState.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -219,6 +222,85 @@ TEST_F(GrilleSoundData, RoomSoundPressureSumsTheGrillesOfBothWalls) {
 
     state.grille.Vol = 12.0 * Aeff * 1000; // above every table
     EXPECT_EQ(LpaSupply(data, state, receiver, 0.1).code, 1);
+}
+
+// The shipped tables against the published estimate of regenerated noise:
+// peak octave 10 + 10 log10(A) + 30 log10(dp) at f = 160 u, 3 dB per octave
+// less below f and 5 dB per octave less above it; the A level of that
+// spectrum, worked out here apart from the program's acoustics.
+double estimatedLWA(double area, double dp, double u) {
+    constexpr std::array<double, 8> kBands{63, 125, 250, 500, 1000, 2000, 4000, 8000};
+    constexpr std::array<double, 8> kWeights{-26.2, -16.1, -8.6, -3.2, 0, 1.2, 1.0, -1.1};
+    const double peak = 10 + 10 * std::log10(area) + 30 * std::log10(dp);
+    const double f = 160 * u;
+    double energy = 0;
+    for (std::size_t k = 0; k < kBands.size(); ++k) {
+        const double level = kBands[k] < f ? peak - 3 * std::log2(f / kBands[k])
+                                           : peak - 5 * std::log2(kBands[k] / f);
+        energy += std::pow(10.0, 0.1 * (level + kWeights[k]));
+    }
+    return 10 * std::log10(energy);
+}
+
+class ShippedGrilleTables : public ::testing::Test {
+protected:
+    GrilleOperatingPoint damperE(double reg, int choice, double veff) const {
+        GrilleOperatingPoint point;
+        point.damper = kDamperE;
+        point.ductVelocityChoice = choice;
+        point.reg = reg;
+        point.Aeff = 0.1;
+        point.veff = veff;
+        return point;
+    }
+
+    const engine::SqliteProductData data{engine::dataFolder()};
+};
+
+// Ordinary designs with damper E (veff 1.5 to 6 m/s, damper at 50 % or
+// more) keep the pressure drop on the 12 to 80 Pa of the E sound table, so
+// the Results page shows their sound.
+TEST_F(ShippedGrilleTables, DamperEHasSoundAcrossOrdinarySupplyVelocities) {
+    for (const double reg : {50.0, 75.0, 100.0}) {
+        for (int choice = 0; choice < 3; ++choice) {
+            for (const double veff : {1.5, 1.75, 2.5, 3.3, 4.5, 5.5, 6.0}) {
+                EXPECT_EQ(SupplyGrilleE_Lw(data, damperE(reg, choice, veff)).code, 0)
+                    << "reg " << reg << ", vk choice " << choice << ", veff " << veff;
+            }
+        }
+    }
+}
+
+// Each level follows the estimate at its own pressure drop. Damper E at
+// veff 1 m/s and vk 8 m/s loses 43.0 Pa across its collar of 0.1 / 8 m2
+// and 0.8 Pa on the grille face; the grilles with dampers T and F are
+// rated on their face (Aeff, veff).
+TEST_F(ShippedGrilleTables, SoundPowerFollowsTheRegeneratedNoiseEstimate) {
+    const GrilleOperatingPoint lowFlow = damperE(100, 2, 1.0);
+    const GrillePressureDrop drop = SupplyGrilleE_dpt(data, 100, 1.0, 2);
+    ASSERT_EQ(drop.code, 0);
+    EXPECT_NEAR(drop.dpt, 43.8, 0.05);
+    const double estimate = 10 * std::log10(std::pow(10, 0.1 * estimatedLWA(0.1 / 8, 43.0, 8)) +
+                                            std::pow(10, 0.1 * estimatedLWA(0.1, 0.78, 1)));
+    const GrilleSoundPower e = SupplyGrilleE_Lw(data, lowFlow);
+    ASSERT_EQ(e.code, 0);
+    EXPECT_NEAR(e.power.LWA, estimate, 3.0);
+
+    for (const double reg : {100.0, 50.0, 25.0}) {
+        // The rows of the tables from 2 m/s; between them the program draws
+        // straight lines in veff, which the estimate does not, and at 1 m/s
+        // the estimate lies below 0 dB in every band.
+        for (const double veff : {2.0, 3.0, 4.0, 6.0, 8.0, 10.0}) {
+            const GrillePressureDrop face = SupplyGrilleF_dpt(data, reg, veff);
+            const GrilleSoundPower grille = SupplyGrilleF_Lw(data, reg, 0.1, veff, 0.0);
+            if (grille.code != 0) {
+                continue;
+            }
+            ASSERT_EQ(face.code, 0);
+            EXPECT_NEAR(grille.power.LWA, estimatedLWA(0.1, face.dpt, veff), 4.0)
+                << "reg " << reg << ", veff " << veff;
+        }
+    }
 }
 
 } // namespace

@@ -144,5 +144,23 @@ TEST(FrameDrawing, HalfMetreStepsShowOneDecimalInTheUsersFormat) {
     EXPECT_EQ(texts.back(), "2,5");
 }
 
+// Texts of dimensions end to end that would run into each other step away
+// from the line; those with room stay beside it.
+TEST(DimensionChain, ATextThatWouldOverlapItsNeighbourMovesARowFurther) {
+    const auto frame = fitFrame(Wi, Hi, 12.0, 6.0, ViewKind::wallElevation);
+    ASSERT_TRUE(frame);
+    results::Drawing drawing = frameDrawing(*frame, model::NumberFormat('.'));
+    const std::size_t before = drawing.items.size();
+    addDimensionChain(drawing, {{0.0, 0.1, "X3=0.1"}, {0.1, 0.3, "db=0.2"}, {0.3, 12.0, "X4=11.7"}},
+                      3.0, true);
+    std::vector<double> offsets;
+    for (std::size_t i = before; i < drawing.items.size(); ++i) {
+        if (const auto* label = std::get_if<results::Label>(&drawing.items[i])) {
+            offsets.push_back(label->offset.z);
+        }
+    }
+    EXPECT_EQ(offsets, (std::vector<double>{3.0, 19.0, 3.0}));
+}
+
 } // namespace
 } // namespace orx::placement

@@ -72,8 +72,16 @@ public:
         const OffscreenApplication application;
         try {
             const engine::SqliteProductData data(engine::dataFolder());
-            const auto content = project.family->resultWindow(
-                project.state, data, model::NumberFormat::fromEnvironment());
+            const auto content = cli::resultWindowOf(
+                project, data, model::NumberFormat::fromEnvironment(), command, err);
+            if (!content) {
+                return cli::kExitUsage;
+            }
+            if (output_ == Output::chart && !content->hasChart()) {
+                err << command << ": the window of the page \"" << request->page
+                    << "\" has no chart\n";
+                return cli::kExitUsage;
+            }
             if (const auto problem = output_ == Output::report
                                          ? writeReport(*content, request->output)
                                          : writeChart(*content, request->output)) {

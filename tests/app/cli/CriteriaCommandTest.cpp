@@ -42,6 +42,21 @@ TEST_F(CriteriaCommand, PrintsTheCriteriaOfASavedProject) {
               std::string::npos);
 }
 
+TEST_F(CriteriaCommand, ARateOutsideTheComfortModelsRangeIsNotedOnStandardError) {
+    model::DesignState state;
+    state.clo = 1.0;
+    state.met = 0.7; // sleeping
+    state.relativeAirVelocity = 0.1;
+    state.relativeHumidity = 50;
+    const CommandRun result = runCommand({"criteria", saved(state).string()});
+    EXPECT_EQ(result.exitCode, kExitOk);
+    EXPECT_EQ(result.err,
+              "PMV is valid for metabolic rates from 0.8 to 4.0 met and clothing from 0 to 2.0 "
+              "clo ( ISO 7730 ): the operative temperature is extrapolated !\n");
+    EXPECT_EQ(result.out.substr(0, 3), "to ");
+    EXPECT_EQ(result.out.find("to :"), std::string::npos);
+}
+
 // The example project's criteria, checked once by hand against the worked
 // examples of each formula.
 TEST_F(CriteriaCommand, ExampleProjectGivesItsGoldenCriteria) {

@@ -348,6 +348,9 @@ TEST_F(MainWindowWithMessageBoxes, AMessageBoxGivesTheFocusBackToTheBox) {
 TEST_F(MainWindowWithMessageBoxes, CalculateGoesToTheBoxItsMessageNames) {
     const forms::TerminalPage& diffusers = forms::terminalPage(forms::TerminalPageKind::diffusers);
     state.tz = model::kelvinFromCelsius(16.0);
+    // A stored space length below its box's limit is refused before any
+    // check of the page's family.
+    state.spaceLength = 1.5;
     pages()->setCurrentIndex(3);
     QApplication::processEvents();
     std::vector<std::string> shown;
@@ -359,7 +362,7 @@ TEST_F(MainWindowWithMessageBoxes, CalculateGoesToTheBoxItsMessageNames) {
     };
     whenModalOpens(answer);
     QTest::mouseClick(control<QPushButton>(diffusers.calculateButton.name), Qt::LeftButton);
-    EXPECT_EQ(shown, std::vector<std::string>{"Determine space length !"});
+    EXPECT_EQ(shown, std::vector<std::string>{"Minimum value for space length is 2.0m !"});
     EXPECT_TRUE(eventually([this] { return focused() == "Edit1"; })) << focused().toStdString();
     EXPECT_EQ(pages()->currentIndex(), 1);
 

@@ -73,6 +73,11 @@ TEST_F(DrawingCommands, FailuresGiveTheirExitCodes) {
     model::resetToDefaults(fresh);
     const std::string unchecked = output("new.orx");
     ASSERT_FALSE(model::saveProject(unchecked, fresh));
+    // The RX-20 swirl diffuser has no result window in this version.
+    model::DesignState tableDiffuser = fresh;
+    tableDiffuser.diffuser.type = 2;
+    const std::string withoutWindow = output("rx20.orx");
+    ASSERT_FALSE(model::saveProject(withoutWindow, tableDiffuser));
 
     struct Case {
         std::vector<std::string> arguments;
@@ -90,7 +95,7 @@ TEST_F(DrawingCommands, FailuresGiveTheirExitCodes) {
          1,
          ""},
         {{"chart", example("grilles-classroom.orx"), "--page", "grilles"}, 2, ""},
-        {{"chart", example("grilles-classroom.orx"), "--page", "diffusers", "-o", png}, 2, ""},
+        {{"chart", withoutWindow, "--page", "diffusers", "-o", png}, 2, ""},
         {{"chart", example("grilles-classroom.orx"), "extra", "--page", "grilles", "-o", png},
          2,
          ""},

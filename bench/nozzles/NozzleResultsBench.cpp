@@ -1,0 +1,62 @@
+// The whole Results text of the nozzle windows (jet model, pressure drop,
+// sound power and room sound pressure) for every example arrangement, on the
+// product databases beside the program. Budget: under 1 ms per text.
+
+#include "engine/DataFolder.h"
+#include "engine/SqliteProductData.h"
+#include "model/ProjectFile.h"
+#include "nozzles/NozzleResultsText.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+orx::model::DesignState example(const char* name) {
+    orx::model::DesignState state;
+    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
+    if (const auto failure = orx::model::openProject(path, state)) {
+        throw std::runtime_error(failure->message);
+    }
+    return state;
+}
+
+void resultsText(benchmark::State& run, const char* project) {
+    const orx::model::DesignState design = example(project);
+    const orx::engine::SqliteProductData data(orx::engine::dataFolder());
+    const orx::model::NumberFormat format('.');
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(orx::nozzles::nozzleResultsText(design, data, format));
+    }
+}
+
+void BM_ResultsWallsCooling(benchmark::State& run) {
+    resultsText(run, "nozzles-hall-walls.orx");
+}
+void BM_ResultsOppositeWalls(benchmark::State& run) {
+    resultsText(run, "nozzles-hall-opposite.orx");
+}
+void BM_ResultsWallHeating(benchmark::State& run) {
+    resultsText(run, "nozzles-hall-heating.orx");
+}
+void BM_ResultsDuct(benchmark::State& run) {
+    resultsText(run, "nozzles-hall-duct.orx");
+}
+void BM_ResultsCeilingCooling(benchmark::State& run) {
+    resultsText(run, "nozzles-hall-ceiling.orx");
+}
+void BM_ResultsCeilingHeating(benchmark::State& run) {
+    resultsText(run, "nozzles-hall-ceiling-heating.orx");
+}
+
+BENCHMARK(BM_ResultsWallsCooling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultsOppositeWalls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultsWallHeating)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultsDuct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultsCeilingCooling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultsCeilingHeating)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+// The "Air Diffusion" chart of the SL-40 and SL-50 windows: every jet traced
+// along its path and its envelopes contoured. Budget: under 10 ms per chart.
+
+#include "model/ProjectFile.h"
+#include "slots/SlotChart.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+using orx::model::DesignState;
+
+DesignState example(const char* name) {
+    DesignState state;
+    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
+    if (const auto failure = orx::model::openProject(path, state)) {
+        throw std::runtime_error(failure->message);
+    }
+    return state;
+}
+
+void chart(benchmark::State& run, const DesignState& design) {
+    const orx::model::NumberFormat format('.');
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(orx::slots::slotChart(design, format));
+    }
+}
+
+void BM_CeilingCoolingChartOfSixJets(benchmark::State& run) {
+    chart(run, example("slots-open-plan-office.orx"));
+}
+void BM_VerticalHeatingChart(benchmark::State& run) {
+    chart(run, example("slots-shop-window.orx"));
+}
+
+BENCHMARK(BM_CeilingCoolingChartOfSixJets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerticalHeatingChart)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,47 @@
+// The whole Results text of the SL-40 and SL-50 windows (jet lines,
+// pressure drop, sound power and the room sound pressure of every diffuser)
+// on the product databases beside the program. Budget: under 1 ms per text.
+
+#include "engine/DataFolder.h"
+#include "engine/SqliteProductData.h"
+#include "model/ProjectFile.h"
+#include "slots/SlotResultsText.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+using orx::model::DesignState;
+
+DesignState example(const char* name) {
+    DesignState state;
+    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
+    if (const auto failure = orx::model::openProject(path, state)) {
+        throw std::runtime_error(failure->message);
+    }
+    return state;
+}
+
+void resultsText(benchmark::State& run, const DesignState& design) {
+    const orx::engine::SqliteProductData data(orx::engine::dataFolder());
+    const orx::model::NumberFormat format('.');
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(orx::slots::slotResultsText(design, data, format));
+    }
+}
+
+void BM_OfficeCooledBySixSl40(benchmark::State& run) {
+    resultsText(run, example("slots-open-plan-office.orx"));
+}
+void BM_ShopWindowHeatedByFourSl50(benchmark::State& run) {
+    resultsText(run, example("slots-shop-window.orx"));
+}
+
+BENCHMARK(BM_OfficeCooledBySixSl40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShopWindowHeatedByFourSl50)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,80 @@
+#include "diffusers/ui/DiffuserResultWindow.h"
+
+#include "diffusers/DiffuserCatalogue.h"
+#include "diffusers/DiffuserWindowContent.h"
+#include "diffusers/ui/DiffuserPlanView.h"
+#include "results/ui/ResultWindow.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace orx::diffusers::ui {
+
+using results::ui::ResultWindow;
+using results::ui::ResultWindowTraits;
+
+namespace {
+
+constexpr const char* kNoSeparationPointTip =
+    "Only the cooled jet of the RX-20 CC, RX-30 CC and RX-70 has an estimated point of "
+    "separation from 1.5 m on !";
+
+} // namespace
+
+std::unique_ptr<ResultWindow> createDiffuserResultWindow(const model::DesignState& state,
+                                                         const engine::ProductData& data,
+                                                         const model::NumberFormat& format,
+                                                         model::Prompter& prompter,
+                                                         QWidget* owner) {
+    if (!hasDiffuserWindow(state)) {
+        return nullptr;
+    }
+    auto content = std::make_unique<DiffuserWindowContent>(state, data, format);
+    DiffuserWindowContent& diffusers = *content;
+    const DiffuserModel& model = diffuserModel(state.diffuser.type);
+    auto window = std::make_unique<ResultWindow>(
+        ResultWindowTraits{QString::fromUtf8(model.resultWindow.data(),
+                                             static_cast<qsizetype>(model.resultWindow.size())),
+                           QStringLiteral("Diffusers")},
+        std::move(content), prompter, owner);
+    ResultWindow* frame = window.get();
+    QAction* separation = window->addChartMenuItem(
+        QStringLiteral("Point of Separation for Cooling"), [&diffusers, &prompter] {
+            if (const auto message = diffusers.separationPointMessage()) {
+                prompter.information(*message);
+            }
+        });
+    // The item only has something to say where the model has a separation
+    // point to report; otherwise it is greyed and its tooltip says why.
+    for (QObject* holder : separation->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(holder)) {
+            menu->setToolTipsVisible(true);
+            QObject::connect(menu, &QMenu::aboutToShow, separation, [&diffusers, separation] {
+                const bool applies = diffusers.separationPointMessage().has_value();
+                separation->setEnabled(applies);
+                separation->setToolTip(applies ? QString()
+                                               : QString::fromUtf8(kNoSeparationPointTip));
+            });
+        }
+    }
+    window->addChartMenuItem(QStringLiteral("Show Placement"), [&state, format, frame] {
+        showDiffuserPlanView(state, format, frame);
+    });
+    return window;
+}
+
+void showDiffuserResultWindow(const model::DesignState& state, const engine::ProductData& data,
+                              const model::NumberFormat& format, model::Prompter& prompter,
+                              QWidget* owner) {
+    const std::unique_ptr<ResultWindow> window =
+        createDiffuserResultWindow(state, data, format, prompter, owner);
+    if (!window) {
+        prompter.information("There is no result window for the " +
+                             std::string(diffuserModel(state.diffuser.type).item) +
+                             " in this version !");
+        return;
+    }
+    window->exec();
+}
+
+} // namespace orx::diffusers::ui

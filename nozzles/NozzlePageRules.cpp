@@ -1,0 +1,315 @@
+#include "nozzles/NozzlePageRules.h"
+
+#include "forms/BoxInput.h"
+#include "forms/CommonChecks.h"
+#include "forms/TerminalPages.h"
+#include "model/CatalogueIndex.h"
+#include "model/NumberFormat.h"
+#include "nozzles/NozzleCatalogue.h"
+#include "nozzles/NozzleControls.h"
+#include "nozzles/NozzlePlacementRules.h"
+
+namespace orx::nozzles {
+
+namespace {
+
+using forms::failsWhen;
+using forms::PageContext;
+
+// Jet angles a wall nozzle may blow at, degrees: a cooled jet at most a little
+// downwards, a heated one at most a little upwards.
+constexpr double kWallCoolingLowest = -10.0;
+constexpr double kWallCoolingHighest = 30.0;
+constexpr double kWallHeatingLowest = -30.0;
+constexpr double kWallHeatingHighest = 10.0;
+// Ceiling and duct nozzles, either way.
+constexpr double kLargestJetAngle = 30.0;
+
+// Rows of wall nozzles closer than the throw over this factor interact.
+constexpr double kParallelJetsThrowFactor = 13.2;
+
+void enableArrangementControls(PageContext& context) {
+    const model::NozzleBlock& n = context.state.nozzle;
+    const int supply = supplyArrangement(n.supply);
+    const bool ducts = isDuctSupply(supply);
+    const bool sideDistances = ducts || supply == kCeiling;
+    context.view.setEnabled(kX1Box, sideDistances);
+    context.view.setEnabled(kX2Box, sideDistances);
+    context.view.setEnabled(kInstallationGroup, !ducts);
+    // A duct arrangement's duct velocity follows from the duct; an axial
+    // nozzle has no duct passing it.
+    context.view.setEnabled(kDuctVelocityGroup, !ducts && nozzleInstallation(n) == kBranch);
+    context.view.setEnabled(kDuctDiameterList, ducts);
+    context.view.setEnabled(kInstallationAngleBox, ducts);
+    context.view.setEnabled(kDuctDistanceBox, supply == kOppositeDucts);
+    context.view.setEnabled(kDuctVelocityBox, ducts);
+}
+
+void showInstallation(PageContext& context) {
+    const model::NozzleBlock& n = context.state.nozzle;
+    const int installation = nozzleInstallation(n);
+    context.view.setChecked(kAxialButton, installation == kAxial);
+    context.view.setChecked(kBranchButton, installation == kBranch);
+    const auto choice = model::catalogueIndex(n.ductVelocityChoice, kDuctVelocityButtons.size());
+    for (std::size_t i = 0; i < kDuctVelocityButtons.size(); ++i) {
+        context.view.setChecked(kDuctVelocityButtons[i], i == choice);
+    }
+}
+
+std::string angleText(const PageContext& context, double angle) {
+    return context.format.fixed(angle, 1);
+}
+
+} // namespace
+
+void chooseNozzleType(PageContext& context, int type) {
+    context.state.nozzle.type = type;
+    context.state.nozzle.size = 0;
+    context.view.setCurrentIndex(kSizeList, 0);
+}
+
+void chooseNozzleSize(PageContext& context, int size) {
+    context.state.nozzle.size = size;
+}
+
+void chooseSupply(PageContext& context, int supply) {
+    model::DesignState& state = context.state;
+    state.nozzle.supply = supply;
+    if (supplyArrangement(supply) == kOppositeDucts) {
+        state.nozzle.opposedDistance = ductDistance(state);
+        context.view.setText(kDuctDistanceBox,
+                             context.format.fixed(state.nozzle.opposedDistance, 2));
+    }
+    updateAndShowNozzleFlow(context);
+    updateDuctVelocity(context);
+    showInstallation(context);
+    enableArrangementControls(context);
+}
+
+void chooseInstallation(PageContext& context, int installation) {
+    context.state.nozzle.installation = installation;
+    enableArrangementControls(context);
+}
+
+void chooseDuctVelocity(PageContext& context, int choice) {
+    context.state.nozzle.ductVelocityChoice = choice;
+}
+
+void updateDuctVelocity(PageContext& context) {
+    model::DesignState& state = context.state;
+    const int supply = supplyArrangement(state.nozzle.supply);
+    if (!isDuctSupply(supply)) {
+        return;
+    }
+    const double vk = ductVelocity(state.qSpace, ductDiameter(state.nozzle.ductDiameterIndex),
+                                   supply == kOppositeDucts);
+    state.nozzle.ductVelocityChoice = ductVelocityChoiceFor(vk);
+    context.view.setText(kDuctVelocityBox, context.format.fixed(vk, 1));
+    showInstallation(context);
+}
+
+std::string ductDiameterMinimumMessage(const model::DesignState& state) {
+    return model::formatTemplate(
+        "Minimum diameter of the duct is %1.3fm !",
+        nozzleDimensions(state.nozzle.type, state.nozzle.size).smallestDuct);
+}
+
+bool chooseDuctDiameter(PageContext& context, int index) {
+    context.state.nozzle.ductDiameterIndex = index;
+    updateDuctVelocity(context);
+    if (ductTooSmall(context.state.nozzle.type, context.state.nozzle.size, index)) {
+        forms::refuseBox(context, kDuctDiameterList, ductDiameterMinimumMessage(context.state));
+        return false;
+    }
+    return true;
+}
+
+bool leaveJetAngle(PageContext& context) {
+    const auto value = forms::readRequiredNumber(context, kJetAngleBox, kDetermineJetAngleMessage);
+    if (!value) {
+        return false;
+    }
+    context.state.nozzle.jetAngle = *value;
+    return true;
+}
+
+bool leaveInstallationAngle(PageContext& context) {
+    const auto value = forms::readRequiredNumber(context, kInstallationAngleBox,
+                                                 kDetermineInstallationAngleMessage);
+    if (!value) {
+        return false;
+    }
+    context.state.nozzle.installationAngle = *value;
+    if (*value < -kLargestInstallationAngle) {
+        forms::refuseBox(context, kInstallationAngleBox, kInstallationAngleMinimumMessage);
+        return false;
+    }
+    if (*value > kLargestInstallationAngle) {
+        forms::refuseBox(context, kInstallationAngleBox, kInstallationAngleMaximumMessage);
+        return false;
+    }
+    return true;
+}
+
+void showNozzlePage(PageContext& context) {
+    const model::NozzleBlock& n = context.state.nozzle;
+    context.view.setCurrentIndex(
+        kTypeList, static_cast<int>(model::catalogueIndex(n.type, kNozzleModelCount)));
+    context.view.setCurrentIndex(kSizeList, static_cast<int>(model::catalogueIndex(
+                                                n.size, nozzleModel(n.type).sizes.size())));
+    context.view.setCurrentIndex(kSupplyList, supplyArrangement(n.supply));
+    context.view.setCurrentIndex(
+        kDuctDiameterList,
+        static_cast<int>(model::catalogueIndex(n.ductDiameterIndex, kDuctDiametersMm.size())));
+    context.view.setText(kJetAngleBox, angleText(context, n.jetAngle));
+    context.view.setText(kInstallationAngleBox, angleText(context, n.installationAngle));
+    if (isDuctSupply(n.supply)) {
+        const double vk = ductVelocity(context.state.qSpace, ductDiameter(n.ductDiameterIndex),
+                                       supplyArrangement(n.supply) == kOppositeDucts);
+        context.view.setText(kDuctVelocityBox, context.format.fixed(vk, 1));
+    }
+    showInstallation(context);
+    enableArrangementControls(context);
+    showPlacement(context);
+}
+
+std::optional<std::string> nozzleStoredValueChecks(const model::DesignState& state) {
+    if (auto failure = placementValueChecks(state)) {
+        return failure;
+    }
+    const model::NozzleBlock& n = state.nozzle;
+    if (isDuctSupply(n.supply)) {
+        if (auto failure = failsWhen(n.installationAngle < -kLargestInstallationAngle,
+                                     kInstallationAngleMinimumMessage)) {
+            return failure;
+        }
+        if (auto failure = failsWhen(n.installationAngle > kLargestInstallationAngle,
+                                     kInstallationAngleMaximumMessage)) {
+            return failure;
+        }
+    }
+    return failsWhen(n.nb > 0 && !(n.Vol > 0.0 && n.Vol <= state.qSpace), kNozzleFlowMessage);
+}
+
+std::optional<std::string> nozzleCalculateChecks(const model::DesignState& state) {
+    if (auto failure = forms::sharedRowChecks(state)) {
+        return failure;
+    }
+    const model::NozzleBlock& n = state.nozzle;
+    const int supply = supplyArrangement(n.supply);
+    const bool walls = isWallSupply(supply);
+    const double dtz = model::supplyTemperatureDifference(state);
+    const double alpha = n.jetAngle;
+    if (walls) {
+        if (auto failure =
+                failsWhen(dtz < 0 && (alpha < kWallCoolingLowest || alpha > kWallCoolingHighest),
+                          kWallCoolingAngleMessage)) {
+            return failure;
+        }
+        if (auto failure =
+                failsWhen(dtz > 0 && (alpha > kWallHeatingHighest || alpha < kWallHeatingLowest),
+                          kWallHeatingAngleMessage)) {
+            return failure;
+        }
+    } else if (auto failure = failsWhen(alpha < -kLargestJetAngle || alpha > kLargestJetAngle,
+                                        dtz > 0 ? kHeatingAngleMessage : kCoolingAngleMessage)) {
+        return failure;
+    }
+    const bool placementMissing =
+        n.X3 == 0 || n.X4 == 0 || n.nb == 0 || n.H == 0 || (!walls && (n.X1 == 0 || n.X2 == 0));
+    if (auto failure = failsWhen(placementMissing, kDeterminePlacementMessage)) {
+        return failure;
+    }
+    if (auto failure = failsWhen(!Nozzle_PlacementCheck(state), kInconsistentPlacementMessage)) {
+        return failure;
+    }
+    if (walls) {
+        const double d0 = nozzleDimensions(n.type, n.size).d0;
+        return failsWhen((state.spaceHeight - n.H) - d0 * 0.5 < kMinimumCeilingDistance,
+                         kCeilingDistanceMessage);
+    }
+    return failsWhen(isDuctSupply(supply) && ductTooSmall(n.type, n.size, n.ductDiameterIndex),
+                     ductDiameterMinimumMessage(state));
+}
+
+std::optional<std::string> parallelJetsNotice(const model::DesignState& state) {
+    const model::NozzleBlock& n = state.nozzle;
+    const int supply = supplyArrangement(n.supply);
+    const double throwLength =
+        supply == kOppositeWalls ? 0.5 * state.spaceLength : state.spaceLength;
+    return failsWhen(isWallSupply(supply) && n.nb > 1 &&
+                         n.db * kParallelJetsThrowFactor < throwLength,
+                     kParallelJetsMessage);
+}
+
+std::vector<forms::NamedBox> nozzleNamedBoxes(const model::DesignState& state) {
+    const model::NozzleBlock& n = state.nozzle;
+    const bool walls = isWallSupply(n.supply);
+    // "Determine placement !" stands for the first of its boxes still 0.
+    model::FieldId placement = kHBox;
+    std::vector<std::pair<double, model::FieldId>> placementBoxes;
+    if (!walls) {
+        placementBoxes = {{n.X1, kX1Box}, {n.X2, kX2Box}};
+    }
+    placementBoxes.insert(placementBoxes.end(),
+                          {{n.X3, kX3Box}, {n.X4, kX4Box}, {static_cast<double>(n.nb), kNbBox}});
+    for (const auto& [value, box] : placementBoxes) {
+        if (value == 0.0) {
+            placement = box;
+            break;
+        }
+    }
+    // A row that does not fill the width starts again at its first distance;
+    // a duct that does not fit the length at its distance from the left wall.
+    const double T = (static_cast<double>(n.nb) - 1) * n.db + n.X3 + n.X4;
+    const bool widthFits =
+        state.spaceWidth - kPlacementTolerance < T && T < state.spaceWidth + kPlacementTolerance;
+    const model::FieldId inconsistent = widthFits && isDuctSupply(n.supply) ? kX1Box : kX3Box;
+    const model::FieldId flowInSpace =
+        forms::terminalPage(forms::TerminalPageKind::nozzles).row(forms::SharedRow::flowInSpace);
+    return {
+        {kX1MinimumMessage, kX1Box},
+        {kX2MinimumMessage, kX2Box},
+        {kX3MinimumMessage, kX3Box},
+        {kX4MinimumMessage, kX4Box},
+        {kCountMinimumMessage, kNbBox},
+        {kSpacingMinimumPrefix, kDbBox},
+        {kHeightMinimumMessage, kHBox},
+        {kDuctCeilingDistanceMessage, kHBox},
+        {kInstallationAngleMinimumMessage, kInstallationAngleBox},
+        {kInstallationAngleMaximumMessage, kInstallationAngleBox},
+        // Leaving the flow row shares the flow among the nozzles again.
+        {kNozzleFlowMessage, flowInSpace},
+        {kWallCoolingAngleMessage, kJetAngleBox},
+        {kWallHeatingAngleMessage, kJetAngleBox},
+        {kCoolingAngleMessage, kJetAngleBox},
+        {kHeatingAngleMessage, kJetAngleBox},
+        {kDeterminePlacementMessage, placement},
+        {kInconsistentPlacementMessage, inconsistent},
+        {kCeilingDistanceMessage, kHBox},
+        {kDuctDiameterMinimumPrefix, kDuctDiameterList},
+    };
+}
+
+void NozzleFamily::flowChanged(PageContext& context) const {
+    updateAndShowNozzleFlow(context);
+    updateDuctVelocity(context);
+}
+
+std::optional<std::string> NozzleFamily::storedValueChecks(const model::DesignState& state) const {
+    return nozzleStoredValueChecks(state);
+}
+
+std::vector<forms::NamedBox> NozzleFamily::namedBoxes(const model::DesignState& state) const {
+    return nozzleNamedBoxes(state);
+}
+
+std::optional<std::string> NozzleFamily::calculateChecks(const model::DesignState& state) const {
+    return nozzleCalculateChecks(state);
+}
+
+std::vector<model::StoredIndex> NozzleFamily::storedIndices(const model::DesignState& state) const {
+    return nozzleStoredIndices(state.nozzle);
+}
+
+} // namespace orx::nozzles

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "forms/TerminalFamily.h"
+#include "model/DesignState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orx::slots {
+
+// A new model: its first slot count and its first supply mode.
+void chooseSlotType(forms::PageContext& context, int type);
+// A new slot count (list index), as the supply mode couples it.
+void chooseSlotCount(forms::PageContext& context, int slotIndex);
+// A new supply mode; the slot count follows the coupling and the jet-side
+// list selects its first item.
+void chooseSupplyMode(forms::PageContext& context, int supply);
+void chooseJetSide(forms::PageContext& context, int jetSide);
+
+// Leaving "Length": the model's length rule; a small model's length is cut
+// to its series.
+bool leaveLength(forms::PageContext& context);
+
+// The regulation track bar runs from 0 to 100: reg = 100 - position.
+inline constexpr int kRegulationSliderMaximum = 100;
+void moveRegulationSlider(forms::PageContext& context, int position);
+int regulationSliderPosition(const model::DesignState& state);
+
+// Sets the four lists of the page to the selection the design state makes
+// (the caller has filled them with the items of that selection).
+void showSlotSelection(forms::PageContext& context);
+// Fills the family's controls (apart from the lists' items and the slider)
+// from the design state when the page is shown.
+void showSlotPage(forms::PageContext& context);
+
+// The air flow per metre a model accepts in a supply mode with a slot count,
+// l/s per m. The minimum is refused a hair below its value (7.49999 for
+// 7.5) except where minimumExact says it is refused below the value itself;
+// the maximum only above it.
+struct SlotFlowLimit {
+    double minimum = 0.0;
+    std::optional<double> maximum;
+    bool minimumExact = false;
+};
+// Nothing for a combination without limits (the small models' modes 4 to 8)
+// or one the coupling never lets through.
+std::optional<SlotFlowLimit> slotFlowLimit(int type, int supply, int slotIndex);
+// The message of the limit the stored air flow per metre breaks, for the
+// selection the design state makes.
+std::optional<std::string> flowLimitFailure(const model::DesignState& state);
+
+// The length rule of the model against a length: its message, nothing when
+// it lies within.
+std::optional<std::string> lengthFailure(int type, double length, double spaceWidth);
+
+inline constexpr std::string_view kDetermineLengthMessage = "Determine length of the diffuser !";
+inline constexpr std::string_view kMaximumLengthPrefix = "Maximum length of the diffuser is ";
+inline constexpr std::string_view kMinimumLengthPrefix = "Minimum length of the diffuser is ";
+inline constexpr std::string_view kMinimumFlowPrefix = "Minimum value for diffuser air flow is ";
+inline constexpr std::string_view kMaximumFlowPrefix = "Maximum value for diffuser air flow is ";
+inline constexpr std::string_view kDetermineFloorFlowMessage =
+    "Determine required supply air flow rate !";
+inline constexpr std::string_view kLargeLeftWallMessage =
+    "Minimum distance from the left wall is 0.5 m !";
+inline constexpr std::string_view kLargeRightWallMessage =
+    "Minimum distance from the right wall is 0.5 m !";
+inline constexpr std::string_view kDetermineLongSideCountMessage =
+    "Determine number of diffusers on long side of the space !";
+inline constexpr std::string_view kDetermineBroadSideCountMessage =
+    "Determine number of diffusers on broad side of the space !";
+inline constexpr std::string_view kDetermineWallHeightMessage =
+    "Determine installation height of the diffuser !";
+inline constexpr std::string_view kDetermineFlowPerMetreMessage =
+    "Determine diffuser air flow per meter !";
+inline constexpr std::string_view kCoolingTemperatureMessage =
+    "Supply temperature for cooling should be equal or lower than optimal operative temperature !";
+inline constexpr std::string_view kHeatingTemperatureMessage =
+    "Supply temperature for heating should be higher than optimal operative temperature !";
+inline constexpr std::string_view kOneOrTwoDiffusersMessage =
+    "Calculation is valid for one or two diffusers only ( nl=1 / nl=2 ) !";
+inline constexpr std::string_view kOneDiffuserMessage =
+    "Calculation is valid for one diffuser only ( nl=1 ) !";
+inline constexpr std::string_view kNotValidForTypeMessage =
+    "Calculation is not valid for this type of diffuser !";
+inline constexpr std::string_view kLeftWallPathMessage =
+    "Distance by the wall exceeds 10 m ( X1 + H1 > 10.0 m ) !\nH1 [ m ] : Distance between the "
+    "diffuser and the occupied zone level";
+inline constexpr std::string_view kRightWallPathMessage =
+    "Distance by the wall exceeds 10 m ( X2 + H1 > 10.0 m ) !\nH1 [ m ] : Distance between the "
+    "diffuser and the occupied zone level";
+inline constexpr std::string_view kRegulationRangeMessage =
+    "Air flow regulation should be within range [ from 0 % to 100 % ] !";
+
+// The stored values of the page against the limits of their boxes and
+// controls: the length rule of the model (a length typed for another model
+// is caught here), the placement of the present arrangement, the regulation.
+std::optional<std::string> slotStoredValueChecks(const model::DesignState& state);
+
+// The Calculate checks of the Slot Diffusers page in their order, by the
+// list of the model: the message of the first that fails.
+std::optional<std::string> slotCalculateChecks(const model::DesignState& state);
+
+// The boxes of the page's Calculate messages, for the focus after one.
+std::vector<forms::NamedBox> slotNamedBoxes(const model::DesignState& state);
+
+// The slot family's part of the page rules.
+class SlotFamily final : public forms::TerminalFamily {
+public:
+    forms::TerminalPageKind page() const override { return forms::TerminalPageKind::slotDiffusers; }
+    void flowChanged(forms::PageContext& context) const override;
+    std::optional<std::string> storedValueChecks(const model::DesignState& state) const override;
+    std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
+    std::vector<forms::NamedBox> namedBoxes(const model::DesignState& state) const override;
+    std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
+};
+
+} // namespace orx::slots

@@ -1,0 +1,457 @@
+#include "slots/ui/SlotPage.h"
+
+#include "engine/DataFolder.h"
+#include "engine/SqliteProductData.h"
+#include "forms/ui/Layout.h"
+#include "results/ui/DrawingPainter.h"
+#include "slots/SlotCatalogue.h"
+#include "slots/SlotControls.h"
+#include "slots/SlotPageRules.h"
+#include "slots/SlotPlacementRules.h"
+#include "slots/ui/SlotPlacementViews.h"
+#include "slots/ui/SlotResultWindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace orx::slots::ui {
+
+namespace {
+
+using forms::ui::objectNameOf;
+using forms::ui::scaledToScreen;
+
+constexpr int kPictureWidth = 320;
+constexpr int kPictureHeight = 200;
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A jet from a slot with the head of its arrow, which keeps its size on the
+// canvas.
+void addJet(results::Drawing& drawing, results::Point from, results::Point to,
+            results::Colour colour) {
+    using namespace results;
+    drawing.add(Polyline{Space::room, {from, to}, colour, 2.0, LineStyle::solid});
+    const Point tip = drawing.viewport.toCanvas(to);
+    const Point tail = drawing.viewport.toCanvas(from);
+    const double length = std::hypot(tip.x - tail.x, tip.z - tail.z);
+    if (!(length > 0.0)) {
+        return;
+    }
+    const double ux = (tip.x - tail.x) / length;
+    const double uz = (tip.z - tail.z) / length;
+    drawing.add(Polyline{Space::canvas,
+                         {{tip.x - 8.0 * ux - 4.0 * uz, tip.z - 8.0 * uz + 4.0 * ux},
+                          tip,
+                          {tip.x - 8.0 * ux + 4.0 * uz, tip.z - 8.0 * uz - 4.0 * ux}},
+                         colour,
+                         2.0,
+                         LineStyle::solid});
+}
+
+// The horizontal direction of the jet of slot i of n along the ceiling:
+// -1 to the left, +1 to the right, 0 straight down.
+double ceilingJetDirection(const SlotSelection& selection, int i, int n) {
+    const int supply = selection.supply;
+    const bool large = isLargeModel(selection.type);
+    if (isHeatingMode(selection.type, supply) &&
+        supply == (large ? kLargeHeatingVertical : kHeatingVertical)) {
+        return 0.0;
+    }
+    if (supply == kOneSided) {
+        return selection.jetSide == 1 ? 1.0 : -1.0;
+    }
+    if (supply == kTwoSided || supply == kHeatingTwoSided) {
+        return i < (n + 1) / 2 ? -1.0 : 1.0;
+    }
+    if (supply == kAlternateSided || supply == kHeatingAlternateSided) {
+        return i % 2 == 0 ? -1.0 : 1.0;
+    }
+    // 2/3 + 1/3 and asymmetrical supply: the larger share to one side.
+    const bool larger = i < (2 * n + 2) / 3;
+    return larger == (selection.jetSide == 0) ? -1.0 : 1.0;
+}
+
+// The section of the selected diffuser across its slots, with the direction
+// of each slot's jet for the supply mode: in the ceiling seen from the end of
+// the diffuser, or in the wall seen from the side. The picture of the page
+// follows the model, the slot count and the supply.
+results::Drawing diffuserSection(const SlotSelection& selection) {
+    using namespace results;
+    Drawing drawing;
+    drawing.canvasWidth = kPictureWidth;
+    drawing.canvasHeight = kPictureHeight;
+    drawing.viewport = {-1.2, 1.2, -0.9, 0.45, 10.0, 24.0, 300.0, 150.0};
+    const int n = selection.slots;
+    const double pitch = 0.3;
+    const double slotHalf = 0.05;
+    const double half = 0.5 * pitch * n + 0.08;
+    const bool heating = isHeatingMode(selection.type, selection.supply);
+    const Colour jet = heating ? colours::red : colours::blue;
+    const auto line = [&drawing](Point a, Point b) {
+        drawing.add(Polyline{Space::room, {a, b}, colours::black, 2.0, LineStyle::solid});
+    };
+    if (isWallMode(selection.type, selection.supply)) {
+        // The wall on the left with the diffuser in it, the ceiling above.
+        const double wallX = -0.9;
+        const double centre = -0.25;
+        line({wallX, -0.9}, {wallX, centre - half});
+        line({wallX, centre + half}, {wallX, 0.3});
+        line({wallX, 0.3}, {1.2, 0.3});
+        drawing.add(Rectangle{Space::room,
+                              {wallX - 0.3, centre - half},
+                              {wallX, centre + half},
+                              colours::lightGrey,
+                              colours::black,
+                              1.5});
+        for (int i = 0; i < n; ++i) {
+            const double z = centre - 0.5 * pitch * (n - 1) + i * pitch;
+            drawing.add(Rectangle{Space::room,
+                                  {wallX - 0.3, z - slotHalf},
+                                  {wallX + 0.02, z + slotHalf},
+                                  colours::white,
+                                  colours::black,
+                                  1.0});
+            addJet(drawing, {wallX + 0.03, z}, {1.0, z + (heating ? -0.45 : 0.15)}, jet);
+        }
+    } else {
+        // The ceiling with the diffuser face in it, the plenum above.
+        line({-1.2, 0.0}, {-half, 0.0});
+        line({half, 0.0}, {1.2, 0.0});
+        drawing.add(Rectangle{
+            Space::room, {-half, 0.0}, {half, 0.32}, colours::lightGrey, colours::black, 1.5});
+        for (int i = 0; i < n; ++i) {
+            const double x = -0.5 * pitch * (n - 1) + i * pitch;
+            drawing.add(Rectangle{Space::room,
+                                  {x - slotHalf, -0.02},
+                                  {x + slotHalf, 0.32},
+                                  colours::white,
+                                  colours::black,
+                                  1.0});
+            const double dx = ceilingJetDirection(selection, i, n);
+            // Cooling jets cling to the ceiling; heating jets leave it.
+            const double dz = dx == 0.0 ? -0.8 : (heating ? -0.55 : -0.1);
+            addJet(drawing, {x, -0.03}, {x + dx, -0.03 + dz}, jet);
+        }
+    }
+    drawing.add(Label{Space::canvas,
+                      {160.0, 196.0},
+                      {},
+                      slotDesignation(selection),
+                      Anchor::bottom,
+                      colours::black,
+                      13.0,
+                      true});
+    return drawing;
+}
+
+class SlotPage final : public forms::ui::TerminalFamilyPage, public QObject {
+public:
+    explicit SlotPage(forms::ui::TerminalPageSetup& setup)
+        : rules_(setup.rules)
+        , context_(setup.context)
+        , mainWindow_(setup.mainWindow) {
+        buildSelection(setup.areas.familyArea);
+        if (setup.areas.subPages.size() >= 3) {
+            buildCeiling(setup.areas.subPages[0]);
+            buildWall(setup.areas.subPages[1]);
+            buildRegulation(setup.areas.subPages[2]);
+            subPages_ = findTabs(setup.areas.subPages[0]);
+        }
+    }
+
+    void pageShown(forms::PageContext& context) override {
+        fillLists(context);
+        showSlotPage(context);
+        placeSlider(regulationSliderPosition(context.state));
+        followSelection(context);
+    }
+
+    void openResults(forms::PageContext& context, QWidget* owner) override {
+        // The small models' window starts its wall jet at the angle 0.
+        if (!isLargeModel(context.state.slot.type)) {
+            context.state.slot.wallJetAngle = 0.0;
+        }
+        const engine::SqliteProductData data(engine::dataFolder());
+        showSlotResultWindow(context.state, data, context.format, context.prompter, owner);
+    }
+
+private:
+    static QTabWidget* findTabs(QWidget* subPage) {
+        for (QWidget* parent = subPage->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+                return tabs;
+            }
+        }
+        return nullptr;
+    }
+
+    template <typename Widget> Widget* named(Widget* widget, model::FieldId field) {
+        widget->setObjectName(objectNameOf(field));
+        return widget;
+    }
+
+    void onLeave(QLineEdit* box, bool (*rule)(forms::PageContext&)) {
+        rules_.onLeave(box, [this, rule] { return rule(context_); });
+    }
+
+    // A list of the page was changed by the user: the rule, then the lists
+    // and the sub-pages of the selection it made.
+    void onActivated(QComboBox* list, void (*rule)(forms::PageContext&, int)) {
+        QObject::connect(list, &QComboBox::activated, this, [this, rule](int index) {
+            rules_.run([this, rule, index] {
+                rule(context_, index);
+                fillLists(context_);
+                showSlotSelection(context_);
+                followSelection(context_);
+                return true;
+            });
+        });
+    }
+
+    void buildSelection(QWidget* area) {
+        auto* grid = new QGridLayout;
+        type_ = named(new QComboBox(area), kTypeList);
+        for (const std::string& item : slotTypeItems()) {
+            type_->addItem(QString::fromStdString(item));
+        }
+        slots_ = named(new QComboBox(area), kSlotCountList);
+        supply_ = named(new QComboBox(area), kSupplyList);
+        jetSide_ = named(new QComboBox(area), kJetSideList);
+        // The jet side is a word of at most five letters; the supply text
+        // beside it takes the rest of the row.
+        jetSide_->setFixedWidth(scaledToScreen(area, 70));
+        grid->addWidget(new QLabel(QStringLiteral("Diffuser type"), area), 0, 0);
+        grid->addWidget(type_, 0, 1, 1, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Number of slots"), area), 1, 0);
+        grid->addWidget(slots_, 1, 1, 1, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Supply"), area), 2, 0);
+        grid->addWidget(supply_, 2, 1);
+        grid->addWidget(jetSide_, 2, 2);
+        auto* lengthLabel = new QLabel(QStringLiteral("Length   [m]"), area);
+        length_ = named(new QLineEdit(area), kLengthBox);
+        length_->setAlignment(Qt::AlignRight);
+        length_->setFixedWidth(forms::ui::numberBoxWidth(length_));
+        lengthLabel->setBuddy(length_);
+        grid->addWidget(lengthLabel, 3, 0);
+        grid->addWidget(length_, 3, 1, Qt::AlignLeft);
+        grid->setColumnStretch(1, 1);
+
+        picture_ = named(new QLabel(area), kPicture);
+        picture_->setMinimumSize(scaledToScreen(area, kPictureWidth),
+                                 scaledToScreen(area, kPictureHeight));
+        picture_->setAlignment(Qt::AlignCenter);
+
+        auto* layout = new QVBoxLayout(area);
+        auto* group = new QGroupBox(QStringLiteral("Slot diffuser"), area);
+        group->setLayout(grid);
+        layout->addWidget(group);
+        layout->addWidget(picture_, 1);
+
+        onActivated(type_, chooseSlotType);
+        onActivated(slots_, chooseSlotCount);
+        onActivated(supply_, chooseSupplyMode);
+        onActivated(jetSide_, chooseJetSide);
+        onLeave(length_, leaveLength);
+    }
+
+    struct Row {
+        const char* label;
+        model::FieldId box;
+        bool (*rule)(forms::PageContext&);
+    };
+
+    QLineEdit* shownOnlyRow(QGridLayout* grid, const char* label, model::FieldId box,
+                            QWidget* page) {
+        QLineEdit* shown = forms::ui::addNumberRow(grid, QString::fromUtf8(label), box, page);
+        forms::ui::setShownOnly(shown);
+        shown->setFocusPolicy(Qt::NoFocus);
+        return shown;
+    }
+
+    void addRows(QGridLayout* grid, std::initializer_list<Row> rows, QWidget* page) {
+        for (const Row& row : rows) {
+            onLeave(forms::ui::addNumberRow(grid, QString::fromUtf8(row.label), row.box, page),
+                    row.rule);
+        }
+    }
+
+    void buildCeiling(QWidget* page) {
+        auto* grid = new QGridLayout;
+        addRows(grid,
+                {Row{"X1   [m]", kX1Box, leaveX1}, Row{"X2   [m]", kX2Box, leaveX2},
+                 Row{"X3   [m]", kCeilingX3Box, leaveCeilingX3},
+                 Row{"X4   [m]", kCeilingX4Box, leaveCeilingX4},
+                 Row{"on long side - nl", kNlBox, leaveLongSideCount},
+                 Row{"on broad side - nb", kCeilingNbBox, leaveCeilingBroadSideCount}},
+                page);
+        shownOnlyRow(grid, "dl   [m]", kDlBox, page);
+        shownOnlyRow(grid, "db   [m]", kCeilingDbBox, page)
+            ->setToolTip(QStringLiteral(
+                "Distance along broad side is defined between the extremes of the diffuser."));
+        shownOnlyRow(grid, "Vol   [l/sm]", kCeilingVolBox, page);
+        auto* show =
+            forms::ui::makeButton(QStringLiteral("Show Placement"), kCeilingPlacementButton, page);
+        rules_.onClick(show, [this] {
+            if (mayShowCeilingPlacement(context_)) {
+                showSlotCeilingView(context_.state, context_.format, mainWindow_);
+            }
+        });
+        auto* layout = new QVBoxLayout(page);
+        layout->addLayout(grid);
+        layout->addWidget(show, 0, Qt::AlignLeft);
+        layout->addStretch();
+    }
+
+    void buildWall(QWidget* page) {
+        auto* grid = new QGridLayout;
+        addRows(grid,
+                {Row{"X3   [m]", kWallX3Box, leaveWallX3}, Row{"X4   [m]", kWallX4Box, leaveWallX4},
+                 Row{"on broad side - nb", kWallNbBox, leaveWallBroadSideCount},
+                 Row{"db   [m]", kWallDbBox, leaveWallSpacing},
+                 Row{"H   [m]", kWallHeightBox, leaveWallHeight}},
+                page);
+        auto* sides = named(new QGroupBox(QStringLiteral("Placement"), page), kWallSideGroup);
+        auto* sideRow = new QHBoxLayout(sides);
+        const std::array<std::pair<const char*, model::FieldId>, 2> buttons{
+            {{"Left", kWallLeftButton}, {"Right", kWallRightButton}}};
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            auto* button = named(new QRadioButton(QString::fromUtf8(buttons[i].first), sides),
+                                 buttons[i].second);
+            sideRow->addWidget(button);
+            const int side = static_cast<int>(i);
+            rules_.onClick(button, [this, side] { chooseWallSide(context_, side); });
+        }
+        auto* volume = new QGridLayout;
+        shownOnlyRow(volume, "Vol   [l/sm]", kWallVolBox, page);
+        auto* show =
+            forms::ui::makeButton(QStringLiteral("Show Placement"), kWallPlacementButton, page);
+        rules_.onClick(show,
+                       [this] { showSlotWallView(context_.state, context_.format, mainWindow_); });
+        auto* layout = new QVBoxLayout(page);
+        layout->addLayout(grid);
+        layout->addWidget(sides);
+        layout->addLayout(volume);
+        layout->addWidget(show, 0, Qt::AlignLeft);
+        layout->addStretch();
+    }
+
+    void buildRegulation(QWidget* page) {
+        slider_ = named(new QSlider(Qt::Horizontal, page), kRegulationSlider);
+        slider_->setRange(0, kRegulationSliderMaximum);
+        slider_->setTickPosition(QSlider::TicksBelow);
+        slider_->setTickInterval(25);
+        slider_->setToolTip(QStringLiteral("100 % - regulation flap open"));
+        regulation_ = named(new QLabel(page), kRegulationText);
+        regulation_->setMinimumWidth(scaledToScreen(page, 50));
+        QObject::connect(slider_, &QSlider::valueChanged, this, [this](int position) {
+            if (placingSlider_) {
+                return;
+            }
+            rules_.run([this, position] {
+                moveRegulationSlider(context_, position);
+                return true;
+            });
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(slider_, 1);
+        row->addWidget(regulation_);
+        auto* group = new QGroupBox(QStringLiteral("Air flow regulation"), page);
+        group->setLayout(row);
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(group);
+        layout->addStretch();
+    }
+
+    static void fill(QComboBox* list, const std::vector<QString>& items) {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        for (const QString& item : items) {
+            list->addItem(item);
+        }
+    }
+
+    // The lists that depend on the model, the supply and the slot count.
+    void fillLists(forms::PageContext& context) {
+        const SlotSelection selection = slotSelection(context.state.slot);
+        std::vector<QString> items;
+        for (const std::string& item : slotCountItems(selection.type)) {
+            items.push_back(QString::fromStdString(item));
+        }
+        fill(slots_, items);
+        items.clear();
+        for (const std::string_view item : supplyModeItems(selection.type)) {
+            items.push_back(qText(item));
+        }
+        fill(supply_, items);
+        items.clear();
+        for (const std::string_view item :
+             jetSideItems(selection.type, selection.supply, selection.slotIndex)) {
+            items.push_back(qText(item));
+        }
+        fill(jetSide_, items);
+    }
+
+    // The sub-page of the arrangement the supply mode makes is the one that
+    // can be used (SL-40 and SL-50 go in the ceiling only); the picture shows
+    // the selection.
+    void followSelection(forms::PageContext& context) {
+        const SlotSelection selection = slotSelection(context.state.slot);
+        const bool wall = isWallMode(selection.type, selection.supply);
+        if (subPages_) {
+            // Disabling the page on show moves the control on by itself; the
+            // placement page of the new arrangement is the one to show.
+            const int current = subPages_->currentIndex();
+            subPages_->setTabEnabled(wall ? kWallSubPage : kCeilingSubPage, true);
+            if (current == kCeilingSubPage || current == kWallSubPage) {
+                subPages_->setCurrentIndex(wall ? kWallSubPage : kCeilingSubPage);
+            }
+            subPages_->setTabEnabled(wall ? kCeilingSubPage : kWallSubPage, false);
+        }
+        picture_->setPixmap(QPixmap::fromImage(results::ui::renderDrawing(
+            diffuserSection(selection), QSize(scaledToScreen(picture_, kPictureWidth),
+                                              scaledToScreen(picture_, kPictureHeight)))));
+    }
+
+    void placeSlider(int position) {
+        placingSlider_ = true;
+        slider_->setValue(position);
+        placingSlider_ = false;
+    }
+
+    forms::ui::InputRules& rules_;
+    forms::PageContext context_;
+    QWidget* mainWindow_;
+    QComboBox* type_ = nullptr;
+    QComboBox* slots_ = nullptr;
+    QComboBox* supply_ = nullptr;
+    QComboBox* jetSide_ = nullptr;
+    QLineEdit* length_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QLabel* regulation_ = nullptr;
+    QTabWidget* subPages_ = nullptr;
+    bool placingSlider_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<forms::ui::TerminalFamilyPage> createSlotPage(forms::ui::TerminalPageSetup& setup) {
+    return std::make_unique<SlotPage>(setup);
+}
+
+} // namespace orx::slots::ui

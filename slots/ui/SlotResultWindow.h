@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ProductData.h"
+#include "model/DesignState.h"
+#include "model/NumberFormat.h"
+#include "model/Prompter.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace orx::results::ui {
+class ResultWindow;
+}
+
+namespace orx::slots::ui {
+
+// The window of an SL-40 (TForm17) or SL-50 (TForm18) design, "Slot
+// Diffusers", on the result-window frame with the chart menu of the slot
+// windows; none for a model whose window is not in this version.
+std::unique_ptr<results::ui::ResultWindow> createSlotResultWindow(const model::DesignState& state,
+                                                                  const engine::ProductData& data,
+                                                                  const model::NumberFormat& format,
+                                                                  model::Prompter& prompter,
+                                                                  QWidget* owner);
+
+// What the Slot Diffusers page's Calculate does once every check passed: the
+// window shown modally over owner, destroyed when it closes. A model whose
+// window is not in this version is refused with a message.
+void showSlotResultWindow(const model::DesignState& state, const engine::ProductData& data,
+                          const model::NumberFormat& format, model::Prompter& prompter,
+                          QWidget* owner);
+
+} // namespace orx::slots::ui

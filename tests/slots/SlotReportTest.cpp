@@ -1,0 +1,51 @@
+#include "slots/SlotReport.h"
+
+#include "engine/SqliteProductData.h"
+#include "slots/SlotResultsText.h"
+#include "slots/SlotWindowContent.h"
+#include "tests/support/ExampleProjects.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace orx::slots {
+namespace {
+
+// The printed page of the heated shop window: the definitions without their
+// placement part and with the distances combined, the diffuser block, and the
+// results from the type line on with the air flow in both units.
+TEST(SlotReport, PrintsTheDefinitionsDiffuserAndResultsBlocks) {
+    const model::DesignState state = orx::testing::exampleProject("slots-shop-window.orx");
+    const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
+    const model::NumberFormat format('.');
+    const std::string results = slotResultsText(state, data, format).text;
+    const results::ReportContent content =
+        slotReportContent(state, format, results, slotDefinitionsText());
+
+    ASSERT_GE(content.definitions.size(), 3u);
+    EXPECT_EQ(content.definitions[1], "dl,db [ m ] :   Distance between the diffusers");
+    EXPECT_EQ(content.definitions[2],
+              "X1,X2,X3,X4 [ m ] :   Distance between the diffuser and the wall");
+    EXPECT_EQ(content.definitions.back(), "dpt [ Pa ] :   Pressure drop at the diffuser");
+    EXPECT_EQ(content.terminalHeading, "Diffuser :");
+    EXPECT_EQ(content.terminalLines,
+              (std::vector<std::string>{"Supply : Heating - Vertical", "length = 2.0 m"}));
+    EXPECT_EQ(content.resultsHeading, "Calculation results for heating :");
+    ASSERT_GE(content.resultsLines.size(), 3u);
+    EXPECT_EQ(content.resultsLines[0], "Diffuser type : SL-50/2");
+    EXPECT_EQ(content.resultsLines[1],
+              "Diffuser air flow rate : Vol = 60.0 l/sm   ( 216.0 m3/hm )");
+    EXPECT_EQ(content.resultsLines[2],
+              "Mean air velocity at the occupied zone level ( H1=1.7m ) : vH1 = 0.34 m/s");
+    EXPECT_EQ(content.resultsLines.back().substr(0, 6), "Lp2000");
+    EXPECT_EQ(content.placementHeading, "Placement of diffusers :");
+    EXPECT_EQ(std::count(content.placementLines.begin(), content.placementLines.end(), "nb = 4"),
+              1);
+    EXPECT_FALSE(content.chart.items.empty());
+    EXPECT_FALSE(content.placementPlan.items.empty());
+}
+
+} // namespace
+} // namespace orx::slots

@@ -1,0 +1,58 @@
+#include "app/cli/Command.h"
+#include "model/ProjectFile.h"
+#include "tests/support/CommandRun.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace orx::variable {
+namespace {
+
+using orx::testing::CommandRun;
+using orx::testing::fileContents;
+using orx::testing::runCommand;
+
+namespace fs = std::filesystem;
+
+const fs::path kExamples = ORX_EXAMPLES_DIR;
+
+// The example projects print the Results text frozen beside them; its key
+// numbers were checked by tests/variable/check_examples.py.
+class VariableExample : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(VariableExample, PrintsItsResultsText) {
+    const fs::path project = kExamples / (std::string(GetParam()) + ".orx");
+    const CommandRun result = runCommand({"results", project.string(), "--page", "variable"});
+    EXPECT_EQ(result.exitCode, app::cli::kExitOk) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, fileContents(kExamples / (std::string(GetParam()) + ".variable.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, VariableExample,
+                         ::testing::Values("variable-foyer", "variable-workshop"));
+
+TEST(VariableCommands, AFailedCheckPrintsItsMessageAndDefinitionsFollowTheWindow) {
+    orx::testing::TempFolder folder;
+    model::DesignState state;
+    ASSERT_FALSE(model::openProject(kExamples / "variable-foyer.orx", state));
+    state.variable.H = 0;
+    const fs::path path = folder.path() / "project.orx";
+    ASSERT_FALSE(model::saveProject(path, state));
+    const CommandRun failed = runCommand({"results", path.string(), "--page", "variable"});
+    EXPECT_EQ(failed.exitCode, app::cli::kExitCheckFailed);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.err, path.string() + ": Determine installation height of the diffuser !\n");
+
+    const CommandRun definitions = runCommand(
+        {"definitions", (kExamples / "variable-foyer.orx").string(), "--page", "variable"});
+    EXPECT_EQ(definitions.exitCode, app::cli::kExitOk);
+    EXPECT_TRUE(definitions.out.starts_with(
+        "dtz [ K ] :   Temperature difference between the supply air and the room air\n"
+        "Vol [ m3/h ] :   Air flow rate at the diffuser\n"));
+    EXPECT_TRUE(definitions.out.ends_with(
+        "nb [  ] :   Number of diffusers along broad side of the space\n"));
+}
+
+} // namespace
+} // namespace orx::variable

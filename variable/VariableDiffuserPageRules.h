@@ -1,0 +1,93 @@
+#pragma once
+
+#include "forms/TerminalFamily.h"
+#include "model/DesignState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orx::engine {
+class ProductData;
+}
+
+namespace orx::variable {
+
+// The track bar of the vane angle, degrees.
+inline constexpr int kAngleTrackBarMinimum = 30;
+inline constexpr int kAngleTrackBarMaximum = 90;
+inline constexpr int kMetalRingItems = 5; // 0 .. 4
+
+std::vector<std::string> variableTypeItems();
+std::vector<std::string> variableSizeItems(int type);
+
+// The page's messages.
+inline constexpr std::string_view kDetermineHeightMessage =
+    "Determine installation height of the diffuser !";
+inline constexpr std::string_view kHeightMinimumMessage =
+    "Minimum value for installation height is 0.0m !";
+inline constexpr std::string_view kHeightAboveSpaceMessage =
+    "Installation height of the diffuser exceeds space height !";
+inline constexpr std::string_view kDetermineStartingAngleMessage =
+    "Determine starting angle of the blades !";
+inline constexpr std::string_view kStartingAngleMinimumMessage =
+    "Minimum value for starting angle is 30";
+inline constexpr std::string_view kStartingAngleMaximumMessage =
+    "Maximum value for starting angle is 50";
+inline constexpr std::string_view kCoolingAngleLimitMessage =
+    "Angle of the vanes database limitation. Maximum angle for cooling is 50";
+inline constexpr std::string_view kHeatingAngleLimitMessage =
+    "Angle of the vanes database limitation. Minimum angle for heating is 45";
+inline constexpr std::string_view kAngleRangeMessage =
+    "Angle of the vanes should be within range [ from 30° to 90° ] !";
+inline constexpr std::string_view kDeterminePlacementMessage = "Determine placement !";
+inline constexpr std::string_view kInconsistentPlacementMessage = "Inconsistency in placement !";
+
+// Choosing a model or a size. The TR version sets its vanes itself, so the
+// fixed angle belongs to the RX-80 and the starting angle and metal rings to
+// the RX-80TR; the page enables what the model has.
+void chooseVariableType(forms::PageContext& context, int type);
+void chooseVariableSize(forms::PageContext& context, int size);
+void enableModelControls(forms::PageContext& context);
+
+// Leaving the installation height and the starting angle boxes.
+bool leaveInstallationHeight(forms::PageContext& context);
+bool leaveStartingAngle(forms::PageContext& context);
+
+// The check boxes and the angle controls, with their couplings: the ceiling
+// effect sets the angle to 30 degrees, "Angle=f(dtz)" the permissible
+// velocity to 0.2 m/s.
+void setFixedAngle(forms::PageContext& context, bool checked);
+void moveAngleTrackBar(forms::PageContext& context, int position);
+void setStartingAngleGiven(forms::PageContext& context, bool checked);
+void setMetalRingsGiven(forms::PageContext& context, bool checked);
+void chooseMetalRings(forms::PageContext& context, int rings);
+void setCeilingEffect(forms::PageContext& context, bool checked);
+void setAngleFromDtz(forms::PageContext& context, bool checked);
+
+// Fills the family's controls from the design state when the page is shown.
+void showVariablePage(forms::PageContext& context);
+
+// The Calculate checks of the page in their order.
+std::optional<std::string> variableCalculateChecks(const model::DesignState& state);
+std::optional<std::string> variableStoredValueChecks(const model::DesignState& state);
+std::vector<forms::NamedBox> variableNamedBoxes(const model::DesignState& state);
+// A vane angle past the tables' limit is set to the limit.
+void correctAngleLimit(forms::PageContext& context, std::string_view message);
+
+class VariableDiffuserFamily final : public forms::TerminalFamily {
+public:
+    forms::TerminalPageKind page() const override {
+        return forms::TerminalPageKind::variableDiffusers;
+    }
+    void flowChanged(forms::PageContext& context) const override;
+    std::optional<std::string> storedValueChecks(const model::DesignState& state) const override;
+    std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
+    std::vector<forms::NamedBox> namedBoxes(const model::DesignState& state) const override;
+    void correctAfterFailedCheck(forms::PageContext& context,
+                                 std::string_view message) const override;
+    std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
+};
+
+} // namespace orx::variable

@@ -1,0 +1,269 @@
+#include "variable/VariableDiffuserPlacementRules.h"
+
+#include "forms/BoxInput.h"
+#include "forms/CommonChecks.h"
+#include "variable/VariableDiffuserCatalogue.h"
+#include "variable/VariableDiffuserControls.h"
+#include "variable/VariableDiffuserSound.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace orx::variable {
+
+namespace {
+
+using forms::PageContext;
+
+constexpr double kPlacementTolerance = 0.001;
+// A difference typed as 0.001 m comes out a hair below it in binary; it
+// still counts as 0.001 m and is refused.
+constexpr double kRoundingAllowance = 1e-9;
+constexpr int kDistanceDecimals = 2;
+
+void showDistance(PageContext& context, model::FieldId box, double value) {
+    context.view.setText(box, context.format.fixed(value, kDistanceDecimals));
+}
+
+bool storeDistance(PageContext& context, model::FieldId box, std::string_view emptyMessage,
+                   double& target, std::string_view minimumMessage) {
+    return forms::storeRequired(context, {{box, emptyMessage, target, 0.0, minimumMessage}});
+}
+
+// A count box holds a whole number from 0 to the most a side holds.
+bool storeCount(PageContext& context, model::FieldId box, std::string_view emptyMessage,
+                int& target) {
+    const std::optional<double> value = forms::readRequiredNumber(context, box, emptyMessage);
+    if (!value) {
+        return false;
+    }
+    if (*value != std::floor(*value) || std::fabs(*value) > std::numeric_limits<int>::max()) {
+        context.prompter.error("'" + context.view.text(box) + "' is not a valid integer value");
+        context.view.setFocus(box);
+        return false;
+    }
+    if (*value < 0 || *value > kMostDiffusersAlongSide) {
+        forms::refuseBox(context, box, kCountRangeMessage);
+        return false;
+    }
+    target = static_cast<int>(*value);
+    updateAndShowDiffuserFlow(context);
+    return true;
+}
+
+} // namespace
+
+bool VariableDiffuser_PlacementCheck(const model::DesignState& state) {
+    const model::VariableDiffuserBlock& v = state.variable;
+    const double row = (static_cast<double>(v.nl) - 1.0) * v.dl + v.X1 + v.X2;
+    return std::fabs(row - state.spaceLength) < kPlacementTolerance - kRoundingAllowance;
+}
+
+std::optional<std::string> placementValueChecks(const model::DesignState& state) {
+    using forms::kUnlimited;
+    using model::DesignState;
+    static constexpr std::array<forms::BoxLimit, 8> kLimits{{
+        {[](const DesignState& s) { return s.variable.X1; }, 0.0, kUnlimited,
+         kDistanceMinimumMessage},
+        {[](const DesignState& s) { return s.variable.X2; }, 0.0, kUnlimited,
+         kDistanceMinimumMessage},
+        {[](const DesignState& s) { return s.variable.X3; }, 0.0, kUnlimited,
+         kDistanceMinimumMessage},
+        {[](const DesignState& s) { return s.variable.X4; }, 0.0, kUnlimited,
+         kDistanceMinimumMessage},
+        {[](const DesignState& s) { return s.variable.dl; }, 0.0, kUnlimited,
+         kSpacingMinimumMessage},
+        {[](const DesignState& s) { return s.variable.db; }, 0.0, kUnlimited,
+         kSpacingMinimumMessage},
+        {[](const DesignState& s) { return static_cast<double>(s.variable.nl); }, 0.0,
+         kMostDiffusersAlongSide, kCountRangeMessage},
+        {[](const DesignState& s) { return static_cast<double>(s.variable.nb); }, 0.0,
+         kMostDiffusersAlongSide, kCountRangeMessage},
+    }};
+    return forms::firstExceededLimit(state, kLimits);
+}
+
+void updateDiffuserFlow(model::DesignState& state) {
+    model::VariableDiffuserBlock& v = state.variable;
+    if (v.nl > 0 && v.nb > 0) {
+        v.Vol = state.qSpace / v.nl / v.nb;
+    }
+}
+
+void updateAndShowDiffuserFlow(PageContext& context) {
+    const model::VariableDiffuserBlock& v = context.state.variable;
+    if (v.nl > 0 && v.nb > 0) {
+        updateDiffuserFlow(context.state);
+        context.view.setText(kVolBox, context.format.fixed(v.Vol, 1));
+    }
+}
+
+bool leaveX1(PageContext& context) {
+    return storeDistance(context, kX1Box, "Determine distance from the left wall !",
+                         context.state.variable.X1, kDistanceMinimumMessage);
+}
+
+bool leaveX2(PageContext& context) {
+    return storeDistance(context, kX2Box, "Determine distance from the right wall !",
+                         context.state.variable.X2, kDistanceMinimumMessage);
+}
+
+bool leaveX3(PageContext& context) {
+    return storeDistance(context, kX3Box, "Determine distance from the lower wall !",
+                         context.state.variable.X3, kDistanceMinimumMessage);
+}
+
+bool leaveX4(PageContext& context) {
+    return storeDistance(context, kX4Box, "Determine distance from the upper wall !",
+                         context.state.variable.X4, kDistanceMinimumMessage);
+}
+
+bool leaveNl(PageContext& context) {
+    return storeCount(context, kNlBox,
+                      "Determine number of diffusers along long side of the space !",
+                      context.state.variable.nl);
+}
+
+bool leaveNb(PageContext& context) {
+    return storeCount(context, kNbBox,
+                      "Determine number of diffusers along broad side of the space !",
+                      context.state.variable.nb);
+}
+
+bool leaveDl(PageContext& context) {
+    const bool stored =
+        storeDistance(context, kDlBox, "Determine distance along long side of the space !",
+                      context.state.variable.dl, kSpacingMinimumMessage);
+    if (stored) {
+        updateAndShowDiffuserFlow(context);
+    }
+    return stored;
+}
+
+bool leaveDb(PageContext& context) {
+    const bool stored =
+        storeDistance(context, kDbBox, "Determine distance along broad side of the space !",
+                      context.state.variable.db, kSpacingMinimumMessage);
+    if (stored) {
+        updateAndShowDiffuserFlow(context);
+    }
+    return stored;
+}
+
+std::optional<AutomaticPlacement> findPlacement(const engine::ProductData& data,
+                                                const model::DesignState& state) {
+    const model::VariableDiffuserBlock& v = state.variable;
+    const FlowRange range = kFlowRanges[sizeIndex(v.size)];
+    const double Vtot = state.qSpace;
+    const double L = state.spaceLength;
+    const double B = state.spaceWidth;
+    // Each count is bounded, and so is every jump ahead: the search ends
+    // when no flow per diffuser can pass any more, whatever the flow is.
+    for (int nb = 1; nb <= kMostDiffusersAlongSide; ++nb) {
+        int nl = nb;
+        while (nl <= kMostDiffusersAlongSide) {
+            const double Vol = Vtot / nb / nl;
+            if (!(Vol >= range.lowest)) {
+                if (nl == nb) {
+                    // More diffusers only share less air.
+                    return std::nullopt;
+                }
+                break;
+            }
+            if (Vol > range.highest) {
+                const double needed = std::ceil(Vtot / nb / range.highest);
+                nl = needed > kMostDiffusersAlongSide ? kMostDiffusersAlongSide + 1
+                                                      : std::max(nl + 1, static_cast<int>(needed));
+                continue;
+            }
+            const double sL = L / nl;
+            const double sB = B / nb;
+            const double dmin =
+                Diffuser_MinimumDistance(data, v.size, effectiveVelocity(Vol, v.size));
+            if (sB < dmin) {
+                return std::nullopt;
+            }
+            if (sL < dmin) {
+                break;
+            }
+            return AutomaticPlacement{nl, nb, Vol};
+        }
+    }
+    return std::nullopt;
+}
+
+bool tooManyDiffusers(double length, double width, int nl, int nb) {
+    const double A = length * width;
+    const double D = static_cast<double>(nl) * nb / length / width;
+    if (A < 100.0) {
+        return D > 0.1;
+    }
+    if (A < 500.0) {
+        return D > 0.05;
+    }
+    return D > 0.02;
+}
+
+void placeDiffusersAutomatically(PageContext& context, const engine::ProductData& data) {
+    model::DesignState& state = context.state;
+    if (!(state.spaceLength > 0.0 && state.spaceWidth > 0.0)) {
+        context.prompter.warning(kNoPlacementMessage);
+        return;
+    }
+    const std::optional<AutomaticPlacement> found = findPlacement(data, state);
+    if (!found) {
+        context.prompter.warning(kNoPlacementMessage);
+        return;
+    }
+    model::VariableDiffuserBlock& v = state.variable;
+    const double sL = state.spaceLength / found->nl;
+    const double sB = state.spaceWidth / found->nb;
+    v.nl = found->nl;
+    v.nb = found->nb;
+    v.dl = found->nl == 1 ? 0.0 : sL;
+    v.db = found->nb == 1 ? 0.0 : sB;
+    v.X1 = v.X2 = 0.5 * sL;
+    v.X3 = v.X4 = 0.5 * sB;
+    v.Vol = found->Vol;
+    for (const auto& [box, value] :
+         {std::pair{kX1Box, v.X1}, std::pair{kX2Box, v.X2}, std::pair{kX3Box, v.X3},
+          std::pair{kX4Box, v.X4}, std::pair{kDlBox, v.dl}, std::pair{kDbBox, v.db},
+          std::pair{kVolBox, v.Vol}}) {
+        showDistance(context, box, value);
+    }
+    context.view.setText(kNlBox, std::to_string(v.nl));
+    context.view.setText(kNbBox, std::to_string(v.nb));
+    if (tooManyDiffusers(state.spaceLength, state.spaceWidth, v.nl, v.nb)) {
+        context.prompter.warning(kTooManyDiffusersMessage);
+    }
+}
+
+bool mayShowPlacement(PageContext& context) {
+    if (VariableDiffuser_PlacementCheck(context.state)) {
+        return true;
+    }
+    context.prompter.information("Inconsistency in placement !");
+    return false;
+}
+
+void showPlacement(PageContext& context) {
+    const model::VariableDiffuserBlock& v = context.state.variable;
+    const bool placed = v.X1 != 0 || v.X2 != 0 || v.X3 != 0 || v.X4 != 0 || v.nl != 0 || v.nb != 0;
+    if (!placed) {
+        return;
+    }
+    for (const auto& [box, value] :
+         {std::pair{kX1Box, v.X1}, std::pair{kX2Box, v.X2}, std::pair{kX3Box, v.X3},
+          std::pair{kX4Box, v.X4}, std::pair{kDlBox, v.dl}, std::pair{kDbBox, v.db}}) {
+        showDistance(context, box, value);
+    }
+    context.view.setText(kNlBox, std::to_string(v.nl));
+    context.view.setText(kNbBox, std::to_string(v.nb));
+    if (v.Vol > 0.0) {
+        context.view.setText(kVolBox, context.format.fixed(v.Vol, 1));
+    }
+}
+
+} // namespace orx::variable

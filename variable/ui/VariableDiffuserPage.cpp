@@ -1,0 +1,259 @@
+#include "variable/ui/VariableDiffuserPage.h"
+
+#include "engine/DataFolder.h"
+#include "engine/SqliteProductData.h"
+#include "forms/ui/Layout.h"
+#include "results/ui/DrawingPainter.h"
+#include "variable/VariableDiffuserControls.h"
+#include "variable/VariableDiffuserDrawings.h"
+#include "variable/VariableDiffuserPageRules.h"
+#include "variable/VariableDiffuserPlacementRules.h"
+#include "variable/ui/VariableDiffuserPlanView.h"
+#include "variable/ui/VariableDiffuserResultWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace orx::variable::ui {
+
+namespace {
+
+using forms::ui::objectNameOf;
+using forms::ui::scaledToScreen;
+
+class VariableDiffuserPage final : public forms::ui::TerminalFamilyPage, public QObject {
+public:
+    explicit VariableDiffuserPage(forms::ui::TerminalPageSetup& setup)
+        : rules_(setup.rules)
+        , context_(setup.context)
+        , mainWindow_(setup.mainWindow) {
+        buildSelection(setup.areas.familyArea);
+        if (!setup.areas.subPages.empty()) {
+            buildPlacement(setup.areas.subPages[0]);
+        }
+    }
+
+    void pageShown(forms::PageContext& context) override {
+        fillSizeList(context.state.variable.type);
+        {
+            const QSignalBlocker blocker(angle_);
+            showVariablePage(context);
+        }
+        drawCurves();
+    }
+
+    void openResults(forms::PageContext& context, QWidget* owner) override {
+        const engine::SqliteProductData data(engine::dataFolder());
+        showVariableResultWindow(context.state, data, context.format, context.prompter, owner);
+    }
+
+private:
+    template <typename Widget> Widget* named(Widget* widget, model::FieldId field) {
+        widget->setObjectName(objectNameOf(field));
+        return widget;
+    }
+
+    void onLeave(QLineEdit* box, bool (*rule)(forms::PageContext&)) {
+        rules_.onLeave(box, [this, rule] { return rule(context_); });
+    }
+
+    // A check box whose rule changes the angle options redraws the curves.
+    QCheckBox* optionBox(const char* text, model::FieldId field, QWidget* parent,
+                         void (*rule)(forms::PageContext&, bool)) {
+        auto* box = named(new QCheckBox(QString::fromUtf8(text), parent), field);
+        rules_.onClick(box, [this, box, rule] {
+            rule(context_, box->isChecked());
+            drawCurves();
+        });
+        return box;
+    }
+
+    void buildSelection(QWidget* area) {
+        auto* grid = new QGridLayout;
+        type_ = named(new QComboBox(area), kTypeList);
+        for (const std::string& item : variableTypeItems()) {
+            type_->addItem(QString::fromStdString(item));
+        }
+        size_ = named(new QComboBox(area), kSizeList);
+        grid->addWidget(new QLabel(QStringLiteral("Diffuser type"), area), 0, 0);
+        grid->addWidget(type_, 0, 1, 1, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Size"), area), 1, 0);
+        grid->addWidget(size_, 1, 1, 1, 2);
+        onLeave(forms::ui::addNumberRow(grid, QStringLiteral("Installation height   [m]"),
+                                        kHeightBox, area),
+                leaveInstallationHeight);
+
+        const int angleRow = grid->rowCount();
+        grid->addWidget(optionBox("Angle   [°]", kFixedAngleCheck, area, setFixedAngle), angleRow,
+                        0);
+        angle_ = named(new QSlider(Qt::Horizontal, area), kAngleTrackBar);
+        angle_->setRange(kAngleTrackBarMinimum, kAngleTrackBarMaximum);
+        angle_->setTickPosition(QSlider::TicksBelow);
+        angle_->setTickInterval(10);
+        grid->addWidget(angle_, angleRow, 1);
+        grid->addWidget(named(new QLabel(area), kAngleText), angleRow, 2);
+        QObject::connect(angle_, &QSlider::valueChanged, this, [this](int position) {
+            rules_.run([this, position] {
+                moveAngleTrackBar(context_, position);
+                drawCurves();
+                return true;
+            });
+        });
+
+        const int startRow = grid->rowCount();
+        grid->addWidget(
+            optionBox("Starting angle   [°]", kStartingAngleCheck, area, setStartingAngleGiven),
+            startRow, 0);
+        auto* start = named(new QLineEdit(area), kStartingAngleBox);
+        start->setAlignment(Qt::AlignRight);
+        start->setMaximumWidth(forms::ui::numberBoxWidth(area));
+        grid->addWidget(start, startRow, 1);
+        onLeave(start, leaveStartingAngle);
+
+        const int ringsRow = grid->rowCount();
+        grid->addWidget(
+            optionBox("Number of metal rings", kMetalRingsCheck, area, setMetalRingsGiven),
+            ringsRow, 0);
+        rings_ = named(new QComboBox(area), kMetalRingsList);
+        for (int rings = 0; rings < kMetalRingItems; ++rings) {
+            rings_->addItem(QString::number(rings));
+        }
+        grid->addWidget(rings_, ringsRow, 1);
+        const int optionsRow = grid->rowCount();
+        grid->addWidget(optionBox("Ceiling effect", kCeilingEffectCheck, area, setCeilingEffect),
+                        optionsRow, 0);
+        grid->addWidget(optionBox("Angle=f(dtz)", kAngleFromDtzCheck, area, setAngleFromDtz),
+                        optionsRow, 1);
+        grid->setColumnStretch(1, 1);
+
+        picture_ = named(new QLabel(area), kCurvesPicture);
+        picture_->setMinimumSize(scaledToScreen(area, static_cast<int>(kCurvesWidth)),
+                                 scaledToScreen(area, static_cast<int>(kCurvesHeight)));
+        picture_->setAlignment(Qt::AlignCenter);
+        picture_->setWordWrap(true);
+
+        auto* layout = new QVBoxLayout(area);
+        auto* group = new QGroupBox(QStringLiteral("Variable swirl diffuser"), area);
+        group->setLayout(grid);
+        layout->addWidget(group);
+        layout->addWidget(picture_, 1);
+
+        QObject::connect(type_, &QComboBox::activated, this, [this](int index) {
+            rules_.run([this, index] {
+                fillSizeList(index);
+                chooseVariableType(context_, index);
+                size_->setCurrentIndex(static_cast<int>(context_.state.variable.size));
+                drawCurves();
+                return true;
+            });
+        });
+        QObject::connect(size_, &QComboBox::activated, this, [this](int index) {
+            rules_.run([this, index] {
+                chooseVariableSize(context_, index);
+                drawCurves();
+                return true;
+            });
+        });
+        QObject::connect(rings_, &QComboBox::activated, this, [this](int index) {
+            rules_.run([this, index] {
+                chooseMetalRings(context_, index);
+                drawCurves();
+                return true;
+            });
+        });
+    }
+
+    void buildPlacement(QWidget* page) {
+        auto* grid = new QGridLayout;
+        struct Row {
+            const char* label;
+            model::FieldId box;
+            bool (*rule)(forms::PageContext&);
+        };
+        for (const Row& row :
+             {Row{"X1   [m]", kX1Box, leaveX1}, Row{"X2   [m]", kX2Box, leaveX2},
+              Row{"X3   [m]", kX3Box, leaveX3}, Row{"X4   [m]", kX4Box, leaveX4},
+              Row{"on long side - nl", kNlBox, leaveNl}, Row{"on broad side - nb", kNbBox, leaveNb},
+              Row{"dl   [m]", kDlBox, leaveDl}, Row{"db   [m]", kDbBox, leaveDb}}) {
+            onLeave(forms::ui::addNumberRow(grid, QString::fromUtf8(row.label), row.box, page),
+                    row.rule);
+        }
+        QLineEdit* vol =
+            forms::ui::addNumberRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
+        forms::ui::setShownOnly(vol);
+        vol->setFocusPolicy(Qt::NoFocus);
+
+        auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
+        auto* show =
+            forms::ui::makeButton(QStringLiteral("Show Placement"), kShowPlacementButton, page);
+        rules_.onClick(place, [this] {
+            const engine::SqliteProductData data(engine::dataFolder());
+            placeDiffusersAutomatically(context_, data);
+        });
+        rules_.onClick(show, [this] {
+            if (mayShowPlacement(context_)) {
+                showVariablePlanView(context_.state, context_.format, mainWindow_);
+            }
+        });
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(place);
+        buttons->addWidget(show);
+        buttons->addStretch();
+
+        auto* layout = new QVBoxLayout(page);
+        layout->addLayout(grid);
+        layout->addLayout(buttons);
+        layout->addStretch();
+    }
+
+    void fillSizeList(int type) {
+        const QSignalBlocker blocker(size_);
+        size_->clear();
+        for (const std::string& item : variableSizeItems(type)) {
+            size_->addItem(QString::fromStdString(item));
+        }
+    }
+
+    // The picture follows the model, the size and the angle options; tables
+    // that cannot be read leave it with the reason.
+    void drawCurves() {
+        try {
+            const engine::SqliteProductData data(engine::dataFolder());
+            const results::Drawing drawing =
+                Diffuser_CharacteristicCurves(context_.state, data, context_.format);
+            picture_->setPixmap(QPixmap::fromImage(results::ui::renderDrawing(
+                drawing, QSize(scaledToScreen(picture_, static_cast<int>(kCurvesWidth)),
+                               scaledToScreen(picture_, static_cast<int>(kCurvesHeight))))));
+        } catch (const engine::ProductDataError& error) {
+            picture_->setText(QString::fromStdString(error.what()));
+        }
+    }
+
+    forms::ui::InputRules& rules_;
+    forms::PageContext context_;
+    QWidget* mainWindow_;
+    QComboBox* type_ = nullptr;
+    QComboBox* size_ = nullptr;
+    QSlider* angle_ = nullptr;
+    QComboBox* rings_ = nullptr;
+    QLabel* picture_ = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<forms::ui::TerminalFamilyPage>
+createVariableDiffuserPage(forms::ui::TerminalPageSetup& setup) {
+    return std::make_unique<VariableDiffuserPage>(setup);
+}
+
+} // namespace orx::variable::ui
