@@ -37,6 +37,7 @@ constexpr double kSpread = 0.2;
 // outlet radius of the wall-jet models).
 constexpr double kLeastPath = 0.05;
 constexpr double kSameVelocity = 1e-6;
+constexpr double kMostSectionsPerLeg = 2000.0;
 constexpr double kMarkPixels = 4.0;
 
 // A jet of one diffuser: along the ceiling for `along` metres to where it
@@ -110,7 +111,11 @@ JetPath runPath(const JetRun& run, const JetVelocity& velocity, double H, double
             path.sections.push_back({centre, kSpread * (travelled + drop), *v});
         }
     };
-    for (double s = first; s < run.along; s += spacing) {
+    // A leg far longer than the chart resolves (a space drawn at a tiny
+    // scale) takes no more sections than a chart can show.
+    const double alongStep = std::max(spacing, run.along / kMostSectionsPerLeg);
+    for (int i = 0; first + i * alongStep < run.along; ++i) {
+        const double s = first + i * alongStep;
         add({run.start + run.direction * s, H}, s, 0.0);
     }
     const double turnX = run.start + run.direction * run.along;
@@ -118,8 +123,9 @@ JetPath runPath(const JetRun& run, const JetVelocity& velocity, double H, double
     if (!path.sections.empty()) {
         path.corners.push_back(path.sections.size() - 1);
     }
-    for (double drop = spacing; drop <= H; drop += spacing) {
-        add({turnX, H - drop}, run.along, drop);
+    const double dropStep = std::max(spacing, H / kMostSectionsPerLeg);
+    for (int i = 1; i * dropStep <= H; ++i) {
+        add({turnX, H - i * dropStep}, run.along, i * dropStep);
     }
     return path;
 }
@@ -215,8 +221,7 @@ void markEvaluatedPoints(ElevationChart& chart, const DiffuserJetInputs& in, dou
                   wallOffset);
     }
     if (const DiffuserValue v = byWall(in.H); v.valid()) {
-        markPoint(chart, {wallX, 0.0}, velocityText("vL", v.value, format), wallAnchor,
-                  wallOffset);
+        markPoint(chart, {wallX, 0.0}, velocityText("vL", v.value, format), wallAnchor, wallOffset);
     }
 }
 

@@ -17,19 +17,6 @@ float single(double value) {
     return static_cast<float>(value);
 }
 
-DiffuserValue failed() {
-    return {};
-}
-
-// A result that is a finite number; anything else is a failure, so that no
-// NaN or infinity reaches a line.
-DiffuserValue finite(double value) {
-    if (!std::isfinite(value) || !std::isfinite(single(value))) {
-        return failed();
-    }
-    return {0, single(value)};
-}
-
 // x^p of a path length, which is only defined for a positive x.
 bool raised(double x, double p, double& result) {
     if (!(x > 0.0)) {
@@ -63,7 +50,7 @@ struct VelocityCoefficients {
 };
 
 DiffuserValue regressionVelocity(const VelocityCoefficients& k, double dt, double z, double x,
-                            double s) {
+                                 double s) {
     const double F1 = k.a * std::exp(k.b * s) + k.c;
     const double F2 = (k.f2 * z + k.f1) * z + k.f0;
     const float decay = k.kLinearInS ? single(k.kappa1 * s + k.kappa0)
@@ -71,9 +58,9 @@ DiffuserValue regressionVelocity(const VelocityCoefficients& k, double dt, doubl
     const float p = single(k.D.at(dt) * std::exp(-k.E.at(dt) * s) + k.F.at(dt));
     double xp = 0.0;
     if (!raised(x, p, xp)) {
-        return failed();
+        return DiffuserValue::failed();
     }
-    return finite(F1 * F2 * std::exp(-static_cast<double>(decay) * xp));
+    return DiffuserValue::finite(F1 * F2 * std::exp(-static_cast<double>(decay) * xp));
 }
 
 // The separation point Ld = c q^p (A exp(-k dt) + B) of the CC models.
@@ -83,22 +70,29 @@ struct SeparationCoefficients {
 
 DiffuserValue ccSeparationPoint(const SeparationCoefficients& c, double q, double dt) {
     if (!(q > 0.0)) {
-        return failed();
+        return DiffuserValue::failed();
     }
-    return finite(c.cL * std::pow(q, static_cast<double>(c.pL)) *
-                  (c.AL * std::exp(-c.kL * dt) + c.BL));
+    return DiffuserValue::finite(c.cL * std::pow(q, static_cast<double>(c.pL)) *
+                                 (c.AL * std::exp(-c.kL * dt) + c.BL));
 }
 
 // The temperature difference exp(-k x^p) Fd 0.1 dt.
 DiffuserValue temperatureDifference(double x, float k, float p, double Fd, double dt) {
     double xp = 0.0;
     if (!raised(x, p, xp)) {
-        return failed();
+        return DiffuserValue::failed();
     }
-    return finite(std::exp(-static_cast<double>(k) * xp) * Fd * 0.1 * dt);
+    return DiffuserValue::finite(std::exp(-static_cast<double>(k) * xp) * Fd * 0.1 * dt);
 }
 
 } // namespace
+
+DiffuserValue DiffuserValue::finite(double value) {
+    if (!std::isfinite(value) || !std::isfinite(single(value))) {
+        return failed();
+    }
+    return {0, single(value)};
+}
 
 DiffuserJetInputs DiffuserJetInputs::of(const model::DesignState& state) {
     const model::DiffuserBlock& d = state.diffuser;
@@ -486,8 +480,8 @@ DiffuserValue Diffuser_Cooling_dtL(const DiffuserJetInputs& in, double x, double
 DiffuserValue Diffuser_Cooling_Ld(const DiffuserJetInputs& in) {
     const Separation& c = kSeparation[model::catalogueIndex(static_cast<int>(in.size), 3)];
     const double phi = relativeFlow(in);
-    return finite((c.AL * std::exp(-c.kL * in.dt) + c.BL) *
-                  (c.APhi * std::exp(-c.kPhi * phi) + c.CPhi));
+    return DiffuserValue::finite((c.AL * std::exp(-c.kL * in.dt) + c.BL) *
+                                 (c.APhi * std::exp(-c.kPhi * phi) + c.CPhi));
 }
 
 } // namespace rx70
@@ -633,10 +627,10 @@ template <typename T> const T& bySize(std::span<const T> table, std::size_t size
 
 DiffuserValue quotient(const WallJetModel& m, const DiffuserJetInputs& in, double x) {
     if (x < m.leastTqPath) {
-        return failed();
+        return DiffuserValue::failed();
     }
     const QuotientCurve& c = bySize(m.quotient, in.size);
-    return finite(c.At * std::exp(-c.kt * x) + c.Bt);
+    return DiffuserValue::finite(c.At * std::exp(-c.kt * x) + c.Bt);
 }
 
 // Ar = dt g b0 / To / u0^2, with dt and To in single precision.
@@ -687,31 +681,32 @@ std::optional<double> jetVelocity(const DiffuserJetInputs& in, double x, double 
 // single precision; fails where the radicand is negative.
 DiffuserValue buoyancy(double y, double cm, double c, double Ar, double tq) {
     if (!(y >= 0.0)) {
-        return failed();
+        return DiffuserValue::failed();
     }
     const double radicand =
         (kBuoyancyFactor * std::sqrt(y * cm / c) - 1.0) * std::abs(Ar * tq) / cm;
     if (!(radicand >= 0.0)) {
-        return failed();
+        return DiffuserValue::failed();
     }
-    return finite(std::sqrt(radicand));
+    return DiffuserValue::finite(std::sqrt(radicand));
 }
 
 DiffuserValue betweenVelocity(const WallJetModel& m, const DiffuserJetInputs& in,
-                         std::optional<double> (*parameter)(const DiffuserJetInputs&)) {
+                              std::optional<double> (*parameter)(const DiffuserJetInputs&)) {
     const double u0 = effectiveVelocity(in);
     const double b0 = bySize(m.sizes, in.size).b0;
     const std::optional<double> uHalf = jetVelocity(in, 0.5 * in.dl, b0);
     const DiffuserValue tq = quotient(m, in, 0.5 * in.dl);
     const std::optional<double> P = parameter(in);
     if (!uHalf || !tq.valid() || !P) {
-        return failed();
+        return DiffuserValue::failed();
     }
     const DiffuserValue lift = buoyancy(in.H1, m.cm, 0.1, archimedes(in, b0, u0), tq.value);
     if (!lift.valid()) {
-        return failed();
+        return DiffuserValue::failed();
     }
-    return finite(baseVelocity(m.base, in.H1, *P) + static_cast<double>(lift.value) * *uHalf);
+    return DiffuserValue::finite(baseVelocity(m.base, in.H1, *P) +
+                                 static_cast<double>(lift.value) * *uHalf);
 }
 
 DiffuserValue wallVelocity(const WallJetModel& m, const DiffuserJetInputs& in, double X, double y) {
@@ -721,13 +716,14 @@ DiffuserValue wallVelocity(const WallJetModel& m, const DiffuserJetInputs& in, d
     const std::optional<double> uWall = jetVelocity(in, X, b0);
     const DiffuserValue tq = quotient(m, in, X);
     if (!uPath || !uWall || !tq.valid()) {
-        return failed();
+        return DiffuserValue::failed();
     }
     const DiffuserValue lift = buoyancy(y, m.cm, m.cw, archimedes(in, b0, u0), tq.value);
     if (!lift.valid()) {
-        return failed();
+        return DiffuserValue::failed();
     }
-    return finite(static_cast<double>(single(*uPath)) + static_cast<double>(lift.value) * *uWall);
+    return DiffuserValue::finite(static_cast<double>(single(*uPath)) +
+                                 static_cast<double>(lift.value) * *uWall);
 }
 
 // CQ-10 and RX-10 read their base curves at the jet velocity u(dl/2).
@@ -768,7 +764,7 @@ struct RatioCurve {
 
 DiffuserValue ratio(std::span<const RatioCurve> curves, double Vol, double dl, double db) {
     if (!(Vol >= curves.front().Vol) || !(Vol <= curves.back().Vol)) {
-        return failed();
+        return DiffuserValue::failed();
     }
     // No spacing across the room (db = 0) counts as a wide one.
     const bool wide = db >= 4.0 || db == 0.0;
@@ -780,11 +776,12 @@ DiffuserValue ratio(std::span<const RatioCurve> curves, double Vol, double dl, d
     for (std::size_t j = 0; j + 1 < curves.size(); ++j) {
         if (Vol <= curves[j + 1].Vol) {
             const double below = at(curves[j]);
-            return finite(below + (at(curves[j + 1]) - below) * (Vol - curves[j].Vol) /
-                                      (curves[j + 1].Vol - curves[j].Vol));
+            return DiffuserValue::finite(below + (at(curves[j + 1]) - below) *
+                                                     (Vol - curves[j].Vol) /
+                                                     (curves[j + 1].Vol - curves[j].Vol));
         }
     }
-    return finite(at(curves.back()));
+    return DiffuserValue::finite(at(curves.back()));
 }
 
 constexpr std::array<RatioCurve, 6> kRatio300{{
@@ -832,7 +829,7 @@ double effectiveVelocity(const DiffuserJetInputs& in) {
 
 DiffuserValue wallJetVelocity(const DiffuserJetInputs& in, double x, double b0) {
     const std::optional<double> u = jetVelocity(in, x, b0);
-    return u ? finite(*u) : failed();
+    return u ? DiffuserValue::finite(*u) : DiffuserValue::failed();
 }
 
 namespace cq10 {

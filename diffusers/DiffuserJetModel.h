@@ -41,6 +41,11 @@ struct DiffuserValue {
     float value = 0.0f;
 
     bool valid() const { return status == 0; }
+
+    // The value in single precision, or a failure where it is not a finite
+    // number: no NaN or infinity reaches a line.
+    static DiffuserValue finite(double value);
+    static DiffuserValue failed() { return {}; }
 };
 
 // The wall the results by the wall are computed for: the nearer of the two

@@ -18,18 +18,6 @@ namespace {
 
 using engine::Spectrum;
 
-DiffuserValue failed() {
-    return {};
-}
-
-DiffuserValue finite(double value) {
-    const auto single = static_cast<float>(value);
-    if (!std::isfinite(value) || !std::isfinite(single)) {
-        return failed();
-    }
-    return {0, single};
-}
-
 float readField(const engine::ProductData& data, const char* database, const std::string& table,
                 int row, int column) {
     const std::optional<double> value = data.field(database, table, row, column);
@@ -89,21 +77,21 @@ constexpr RegisterSet kESet{{29.94347f, 0.31606661f, 38.51984f},
 
 DiffuserValue registerPressureDrop(const RegisterSet* set, double u0, double r) {
     if (!set || !(r >= 25.0) || !(r <= 100.0) || !std::isfinite(u0)) {
-        return failed();
+        return DiffuserValue::failed();
     }
     const double d25 = set->d25.at(u0);
     const double d50 = set->d50.at(u0);
     const double d100 = set->d100.at(u0);
     if (r < 50.0) {
-        return finite(d25 + (d50 - d25) * (r - 25.0) * 0.04);
+        return DiffuserValue::finite(d25 + (d50 - d25) * (r - 25.0) * 0.04);
     }
     if (r == 50.0) {
-        return finite(d50);
+        return DiffuserValue::finite(d50);
     }
     if (r < 100.0) {
-        return finite(d50 + (d100 - d50) * (r - 50.0) * 0.02);
+        return DiffuserValue::finite(d50 + (d100 - d50) * (r - 50.0) * 0.02);
     }
-    return finite(d100);
+    return DiffuserValue::finite(d100);
 }
 
 // RX-30: d100 = A exp(k Vol) - B above the least flow of the size, times the
@@ -310,7 +298,8 @@ namespace rx20cc {
 DiffuserValue Diffuser_dpt(const DiffuserOperatingPoint& point) {
     const Exponential& c =
         kRx20CcDrop[entryIndex(point.entry) * 2 + std::min<std::size_t>(point.size, 1)];
-    return finite((c.c * std::exp(-c.a * point.regulation / 100) + c.b) * point.q * point.q);
+    return DiffuserValue::finite((c.c * std::exp(-c.a * point.regulation / 100) + c.b) * point.q *
+                                 point.q);
 }
 } // namespace rx20cc
 
@@ -318,17 +307,18 @@ namespace rx30cc {
 DiffuserValue Diffuser_dpt(const DiffuserOperatingPoint& point) {
     const Exponential& c =
         kRx30CcDrop[entryIndex(point.entry) * 4 + std::min<std::size_t>(point.size, 3)];
-    return finite(c.c * std::exp(-c.a * std::pow(point.regulation, static_cast<double>(c.b))) *
-                  point.q * point.q);
+    return DiffuserValue::finite(
+        c.c * std::exp(-c.a * std::pow(point.regulation, static_cast<double>(c.b))) * point.q *
+        point.q);
 }
 } // namespace rx30cc
 
 namespace rx70 {
 DiffuserValue Diffuser_dpt(const DiffuserOperatingPoint& point) {
     const Exponential& c = kRx70Drop[std::min<std::size_t>(point.size, 2)];
-    return finite(c.c *
-                  std::exp(-c.a * std::pow(0.25 * point.regulation, static_cast<double>(c.b))) *
-                  point.q * point.q);
+    return DiffuserValue::finite(
+        c.c * std::exp(-c.a * std::pow(0.25 * point.regulation, static_cast<double>(c.b))) *
+        point.q * point.q);
 }
 } // namespace rx70
 
@@ -356,11 +346,11 @@ DiffuserValue Diffuser_dpt(const DiffuserOperatingPoint& point) {
     const Rx30Drop& c = kRx30Drop[entryIndex(point.entry) * 4 + rx30Row(point.size)];
     const double r = point.regulation;
     if (!(point.Vol >= c.leastVol) || !(r >= 0.0) || !(r <= 100.0)) {
-        return failed();
+        return DiffuserValue::failed();
     }
     const double d100 = c.A * std::exp(c.k * point.Vol) - c.B;
     const double factor = r < 50.0 ? c.c0 - r * c.c1 * 0.02 : c.c2 - (r - 50.0) * c.c3 * 0.02;
-    return finite(d100 * factor);
+    return DiffuserValue::finite(d100 * factor);
 }
 } // namespace rx30
 
@@ -379,7 +369,7 @@ DiffuserValue diffuserPressureDrop(const DiffuserOperatingPoint& point) {
     case kRx70:
         return rx70::Diffuser_dpt(point);
     default:
-        return failed();
+        return DiffuserValue::failed();
     }
 }
 

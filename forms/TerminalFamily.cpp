@@ -20,4 +20,16 @@ std::vector<model::StoredIndex> TerminalFamily::storedIndices(const model::Desig
     return {};
 }
 
+std::vector<SizeChoice> TerminalFamily::sizeChoices(const model::DesignState&, bool) const {
+    return {};
+}
+
+void TerminalFamily::chooseSize(PageContext&, const SizeChoice&) const {}
+
+void TerminalFamily::followChosenSize(PageContext&, const model::DesignState&) const {}
+
+SizeLists TerminalFamily::sizeLists() const {
+    return {};
+}
+
 } // namespace orx::forms

@@ -20,6 +20,22 @@ struct NamedBox {
     model::FieldId box;
 };
 
+// One size of a family's catalogue as the size selection tries it: where the
+// model and the size stand in the page's two lists, what the results call
+// it, and its face area, by which sizes of different models compare.
+struct SizeChoice {
+    int model = 0;
+    int size = 0;
+    std::string designation;
+    double faceArea = 0.0; // m2
+};
+
+// The page's lists that choose the model and its size.
+struct SizeLists {
+    model::FieldId model;
+    model::FieldId size;
+};
+
 // What a terminal family adds to the rules its page shares with the other
 // four: the family reacts to the shared rows and owns its Calculate checks.
 // One instance per page; the family's widgets come with its GUI part.
@@ -60,6 +76,22 @@ public:
     // The family's saved list indices (model, size, supply mode, ...) with
     // the sizes of their lists; Open Project says which lie outside.
     virtual std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const;
+
+    // The size selection. A family offers it by listing its sizes: those of
+    // the design's model in list order, with allModels those of every model
+    // of the family. The default lists none, and the family offers no
+    // selection.
+    virtual std::vector<SizeChoice> sizeChoices(const model::DesignState& state,
+                                                bool allModels) const;
+    // Chooses a listed size as the user would in the page's lists, model
+    // first where it differs, with the rules of the lists running.
+    virtual void chooseSize(PageContext& context, const SizeChoice& choice) const;
+    // After the selection's size was chosen in the lists: derives the working
+    // values that follow from the size so that the rest of the design stays
+    // as it was before (where the terminals stand, how many there are), and
+    // shows them.
+    virtual void followChosenSize(PageContext& context, const model::DesignState& before) const;
+    virtual SizeLists sizeLists() const;
 };
 
 // The rules of every family that has a page, which all follow the rows the

@@ -250,6 +250,53 @@ std::vector<model::StoredIndex> GrilleFamily::storedIndices(const model::DesignS
     };
 }
 
+std::vector<forms::SizeChoice> GrilleFamily::sizeChoices(const model::DesignState& state,
+                                                        bool allModels) const {
+    std::vector<forms::SizeChoice> choices;
+    const auto models = grilleModels();
+    // The model the page shows, which for an index outside the catalogue is
+    // the first.
+    const auto shown = static_cast<int>(model::catalogueIndex(state.grille.type, models.size()));
+    for (int type = 0; type < static_cast<int>(models.size()); ++type) {
+        if (!allModels && type != shown) {
+            continue;
+        }
+        const auto list = sizes(models[static_cast<std::size_t>(type)].sizeList);
+        for (int size = 0; size < static_cast<int>(list.size()); ++size) {
+            const GrilleDimensions dims = grilleDimensions(type, size);
+            choices.push_back({type, size, grilleDesignation(type, size), dims.B * dims.Hg});
+        }
+    }
+    return choices;
+}
+
+void GrilleFamily::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
+    if (choice.model != context.state.grille.type) {
+        chooseGrilleType(context, choice.model);
+    }
+    chooseGrilleSize(context, choice.size);
+}
+
+void GrilleFamily::followChosenSize(PageContext& context, const model::DesignState& before) const {
+    model::GrilleBlock& g = context.state.grille;
+    // A placement not made yet is left to "Determine placement !".
+    if (g.X3 == 0 || g.X4 == 0 || g.nb == 0) {
+        return;
+    }
+    const double shorter = grilleDimensions(before.grille.type, before.grille.size).B -
+                           grilleDimensions(g.type, g.size).B;
+    g.X3 += shorter / 2;
+    g.X4 += shorter / 2;
+    if (g.nb > 1) {
+        g.db += shorter;
+    }
+    showPlacement(context);
+}
+
+forms::SizeLists GrilleFamily::sizeLists() const {
+    return {kTypeList, kSizeList};
+}
+
 void showGrillePage(PageContext& context) {
     const model::GrilleBlock& g = context.state.grille;
     context.view.setCurrentIndex(

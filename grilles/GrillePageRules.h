@@ -109,6 +109,14 @@ public:
     std::vector<forms::NamedBox> namedBoxes(const model::DesignState& state) const override;
     std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
     std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
+    std::vector<forms::SizeChoice> sizeChoices(const model::DesignState& state,
+                                               bool allModels) const override;
+    void chooseSize(forms::PageContext& context, const forms::SizeChoice& choice) const override;
+    // The grilles keep their centres on the wall: the distances to the walls
+    // and between the grilles take up the change of the grille length.
+    void followChosenSize(forms::PageContext& context,
+                          const model::DesignState& before) const override;
+    forms::SizeLists sizeLists() const override;
 };
 
 } // namespace orx::grilles

@@ -49,6 +49,31 @@ std::string pressureDropLine(const GrilleOperatingPoint& point, float dpt) {
 
 } // namespace
 
+GrilleResults grilleResults(const model::DesignState& state, const engine::ProductData& data) {
+    const GrilleOperatingPoint point = GrilleOperatingPoint::of(state);
+    GrilleResults results;
+    results.jet = calculateJetVelocities(jetInputs(state), state.grille.supply);
+    results.drop = grillePressureDrop(data, point);
+    results.power = grilleSoundPower(data, point);
+    if (results.power.code == 0) {
+        results.pressure = LpaSupply(data, state, grilleReceiver(state),
+                                     grilleDimensions(state.grille.type, state.grille.size).Aeff);
+    }
+    return results;
+}
+
+std::string grilleSoundErrorLine(const GrilleResults& results) {
+    if (results.power.code != 0) {
+        return results.power.power.status != engine::AcousticsStatus::ok
+                   ? std::string(engine::describe(results.power.power.status))
+                   : std::string();
+    }
+    return results.pressure.code != 0 &&
+                   results.pressure.pressure.status != engine::AcousticsStatus::ok
+               ? std::string(engine::describe(results.pressure.pressure.status))
+               : std::string();
+}
+
 results::PageText grilleResultsText(const model::DesignState& state,
                                     const engine::ProductData& data,
                                     const model::NumberFormat& format) {
@@ -74,7 +99,8 @@ results::PageText grilleResultsText(const model::DesignState& state,
     append(formatTemplate("\nEffective supply area : Aeff = %1.3f m2", dims.Aeff));
     append(formatTemplate("\nEffective supply velocity : veff = %1.2f m/s", point.veff));
 
-    const JetVelocities jet = calculateJetVelocities(jetInputs(state), g.supply);
+    const GrilleResults results = grilleResults(state, data);
+    const JetVelocities& jet = results.jet;
     if (jet.code == 0) {
         append(velocityLine("\nMean air velocity at the occupied zone level : vH1 = %1.2f m/s",
                             "\nMean air velocity at the occupied zone level : vH1 < 0.10 m/s",
@@ -85,7 +111,7 @@ results::PageText grilleResultsText(const model::DesignState& state,
 
     append(kDamperLines[static_cast<std::size_t>(point.damper)]);
     append(formatTemplate("\nAir flow regulation adjustment : reg = %1.0f %%", point.reg));
-    const GrillePressureDrop drop = grillePressureDrop(data, point);
+    const GrillePressureDrop& drop = results.drop;
     if (drop.code == 0) {
         append(pressureDropLine(point, drop.dpt));
     }
@@ -94,22 +120,21 @@ results::PageText grilleResultsText(const model::DesignState& state,
     text += engine::reverberationTimeLine(state.reverberationTime, format);
     // An operating point outside the sound tables leaves the sound lines out;
     // tables that give no finite level say so in their place.
-    const GrilleSoundPower power = grilleSoundPower(data, point);
+    const GrilleSoundPower& power = results.power;
+    const std::string soundError = grilleSoundErrorLine(results);
     if (power.code == 0) {
         append("\nSound power level of the supply grille :");
         text += engine::soundPowerLines(power.power, format);
-        const GrilleSoundPressure pressure =
-            LpaSupply(data, state, grilleReceiver(state), dims.Aeff);
-        if (pressure.code == 0) {
+        if (results.pressure.code == 0) {
             text += engine::soundPressureHeading(state.occupiedZoneHeight, format);
-            text += engine::soundPressureLines(pressure.pressure, format);
-        } else if (pressure.pressure.status != engine::AcousticsStatus::ok) {
+            text += engine::soundPressureLines(results.pressure.pressure, format);
+        } else if (!soundError.empty()) {
             text += engine::soundPressureHeading(state.occupiedZoneHeight, format);
-            append("\n" + std::string(engine::describe(pressure.pressure.status)));
+            append("\n" + soundError);
         }
-    } else if (power.power.status != engine::AcousticsStatus::ok) {
+    } else if (!soundError.empty()) {
         append("\nSound power level of the supply grille :");
-        append("\n" + std::string(engine::describe(power.power.status)));
+        append("\n" + soundError);
     }
 
     results::PageText page;

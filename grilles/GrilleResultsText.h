@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grilles/GrilleJetModel.h"
+#include "grilles/GrilleSound.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
 #include "results/ResultWindowContent.h"
@@ -14,6 +16,21 @@ namespace orx::grilles {
 
 inline constexpr const char* kLowSupplyVelocityWarning =
     "Effective supply velocity is below the critical value of 1.0 m/s !";
+
+// The operations of the grille window's Results page for one design, each
+// with its code. The sound pressure is only computed when the sound power
+// lies within the tables (otherwise its code stays 1 with no levels).
+struct GrilleResults {
+    JetVelocities jet;
+    GrillePressureDrop drop;
+    GrilleSoundPower power;
+    GrilleSoundPressure pressure;
+};
+GrilleResults grilleResults(const model::DesignState& state, const engine::ProductData& data);
+
+// The line the Results page prints in place of the sound levels whose
+// tables give no finite level, empty when it prints the levels or nothing.
+std::string grilleSoundErrorLine(const GrilleResults& results);
 
 // The "Results" page of the grille window (TForm9): the design, the jet
 // velocities, the damper with its pressure drop, the sound power of one

@@ -38,6 +38,31 @@ ReportPage GrilleWindowContent::report() {
                         grilleReportContent(state_, format_, results().text, definitions()));
 }
 
+std::optional<results::KeyFigures> GrilleWindowContent::keyFigures() {
+    const GrilleResults computed = grilleResults(state_, data_);
+    results::KeyFigures figures;
+    results::KeyFigure vH2{"vH2", "m/s", 2, std::nullopt};
+    if (computed.jet.code == 0) {
+        figures.vH1 = computed.jet.vH1;
+        vH2.value = computed.jet.vH2;
+    }
+    figures.familyFigures.push_back(std::move(vH2));
+    figures.familyFigures.push_back(
+        {"dtz", "K", 1, model::supplyTemperatureDifference(state_)});
+    if (computed.drop.code == 0) {
+        figures.dpt = computed.drop.dpt;
+    }
+    if (computed.power.code == 0) {
+        figures.LwA = computed.power.power.LWA;
+    }
+    if (computed.pressure.code == 0) {
+        figures.LpA = computed.pressure.pressure.LpA;
+        figures.NR = computed.pressure.pressure.NR;
+    }
+    figures.errorLine = grilleSoundErrorLine(computed);
+    return figures;
+}
+
 std::optional<std::string> GrilleWindowContent::separationPointMessage() const {
     if (!runsAlongCeiling_ || !(model::supplyTemperatureDifference(state_) < 0.0)) {
         return std::nullopt;

@@ -23,6 +23,9 @@ public:
     results::PageText results() override;
     std::string definitions() override;
     results::ReportPage report() override;
+    // vH1, vH2 and dtz, dpt, the sound power and the sound pressure of the
+    // Results page, for the size selection.
+    std::optional<results::KeyFigures> keyFigures() override;
 
     // "Point of Separation for Cooling": the estimated separation point of
     // the cooled jet, only while the last chart marked the jet as running

@@ -3,6 +3,7 @@
 #include "results/Drawing.h"
 #include "results/Report.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,30 @@ struct PageText {
     std::vector<SideMessage> messages;
 };
 
+// A figure of a family's own that the size selection shows beside the
+// shared ones: the floor velocity, a throw, a temperature value.
+struct KeyFigure {
+    std::string name; // "vH2"
+    std::string unit; // "m/s"
+    int decimals = 2;
+    std::optional<double> value; // none where the Results text leaves it out
+};
+
+// The figures by which the sizes of a family are compared, from the same
+// operations as the Results text. A figure whose line the Results text
+// leaves out (its operation failed) is missing.
+struct KeyFigures {
+    std::optional<double> vH1; // mean air velocity at the occupied zone level, m/s
+    std::vector<KeyFigure> familyFigures;
+    std::optional<double> dpt; // total pressure drop, Pa
+    std::optional<double> LwA; // A-weighted sound power of one terminal, dB(A)
+    std::optional<double> LpA; // A-weighted sound pressure in the space, dB(A)
+    std::optional<int> NR;     // of the sound pressure in the space
+    // The first line the Results text prints in place of figures that could
+    // not be given ("... is outside the tables"), empty when there is none.
+    std::string errorLine;
+};
+
 // The computations of one result window, without a screen: the chart, the
 // Results and Definitions texts and the printed report. Every call computes
 // afresh from the design state; the window and the command line call the
@@ -36,6 +61,9 @@ public:
     virtual std::string definitions() = 0;
     // The printed page, laid out (see layoutReport).
     virtual ReportPage report() = 0;
+    // The figures the size selection compares; none for a window whose
+    // family offers no size selection.
+    virtual std::optional<KeyFigures> keyFigures() { return std::nullopt; }
 };
 
 } // namespace orx::results

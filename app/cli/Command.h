@@ -15,6 +15,7 @@ enum ExitCode : int {
     kExitFileOrDataError = 1,
     kExitUsage = 2,
     kExitCheckFailed = 3,
+    kExitNoSizePasses = 4, // orx select: no size meets the design criteria
 };
 
 // One subcommand of `orx`. It writes its results to `out` and its messages

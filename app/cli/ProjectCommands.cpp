@@ -1,6 +1,7 @@
 #include "app/cli/Command.h"
 #include "app/cli/CriteriaCommand.h"
 #include "app/cli/ResultsCommands.h"
+#include "app/cli/SelectCommand.h"
 #include "model/ProductIdentity.h"
 #include "model/ProjectFile.h"
 
@@ -80,6 +81,7 @@ void registerCoreCommands(CommandRegistry& registry) {
     registry.add(std::make_unique<ResaveCommand>());
     registerCriteriaCommand(registry);
     registerResultsCommands(registry);
+    registerSelectCommand(registry);
 }
 
 } // namespace orx::app::cli

@@ -54,10 +54,16 @@ J register curve) with the air flow of the size there (CQ-10, one table for
 every size, with the area of size 4). Levels are rounded to 0.1 dB; a band
 may come out below 0 dB at low velocity, where the program counts it as 0.
 
-Checked against: swirl diffusers of 600 mm at 100 .. 150 l/s list 15 .. 40 Pa
-and 30 .. 40 dB(A); square diffusers with 10 .. 25 Pa list 25 .. 35 dB(A);
-both show about 5 to 8 dB more for the side entry plenum at the same flow,
-which the pressure drop formulas carry in here as a few dB.
+Checked against the figures published ceiling-diffuser catalogues list:
+swirl diffusers of 600 mm at 100 .. 150 l/s with 15 .. 40 Pa and
+30 .. 40 dB(A) LwA (the RX-20 CC 600 gives 30 / 41 dB(A) at 14 / 31 Pa, the
+RX-30 CC 600 and the RX-30 600 25 / 36 dB(A) at 8 .. 9 / 21 Pa); square
+diffusers with 10 .. 25 Pa at 25 .. 35 dB(A) (the CQ-10 size 3 at 150 l/s,
+19 Pa, 37 dB(A); size 4, 7 Pa, 25 dB(A)). The CQ-10 pressure-drop curves
+are near 0 Pa below an outlet velocity of about 1.3 m/s, which a 600 mm
+CQ-10 (size 7) has at 150 l/s; its sound there is correspondingly low
+(9 dB(A)). The fitted CC tables reproduce the rule within the printed fit
+error (about 1.2 dB) over the accepted flow ranges.
 """
 
 import math

@@ -35,18 +35,19 @@ and the levels rise with the velocity as jet noise does:
 
     Lw(i) = Lref + slope * log10(u(i) / 6.3)
 
-Lref is the spectrum at 6.3 m/s (LWA about 32 dB(A), the broad hump of jet
+Lref is the spectrum at 6.3 m/s (LWA about 31 dB(A), the broad hump of jet
 mixing noise around 500 to 1000 Hz) and the slope the rise per decade of
-velocity, 44 dB at 63 Hz to 52 dB at 8 kHz (the sound power of a free jet
-rises with about the fifth power of its velocity, some 50 dB per decade).
+velocity, 48 dB at 63 Hz to 56 dB at 8 kHz (the flow noise of a supply
+terminal rises with the fifth to sixth power of its velocity, some 50 to 60
+dB per decade, and the higher bands faster).
 Levels are rounded to whole dB.
 
 Checked against the published figures of long-throw jet nozzles: some 20 to
 150 Pa and 30 to 50 dB(A) at outlet velocities of 5 to 15 m/s. Here the
 axial nozzle has 15 Pa at 5 m/s, 60 Pa at 10 m/s and 135 Pa at 15 m/s; the
 branch nozzle 31 to 67 Pa at 7 m/s (by duct velocity) and 151 Pa at 15 m/s
-and vk = 5 m/s; the sound power rises from 31.8 dB(A) at 6.3 m/s (row 0)
-through 43.5 dB(A) at 11 m/s (row 3) to 49.7 dB(A) at 15 m/s (between rows
+and vk = 5 m/s; the sound power rises from 30.8 dB(A) at 6.3 m/s (row 0)
+through 43.5 dB(A) at 11 m/s (row 3) to 50.2 dB(A) at 15 m/s (between rows
 4 and 5), and the generator asserts these bounds.
 """
 
@@ -62,8 +63,8 @@ DUCT_VELOCITIES = [1, 2, 3, 5, 7, 10]
 BANDS = [63, 125, 250, 500, 1000, 2000, 4000, 8000]
 A_WEIGHTING = [-26.2, -16.1, -8.6, -3.2, 0.0, 1.2, 1.0, -1.1]
 ROW_VELOCITIES = [6.3, 8.0, 9.7, 11.0, 13.2, 17.0, 18.2, 23.0]
-LREF = [35, 33, 31, 29, 27, 24, 18, 10]
-SLOPE = [44, 45, 46, 47, 48, 49, 50, 52]
+LREF = [34, 32, 30, 28, 26, 23, 17, 9]
+SLOPE = [48, 49, 50, 51, 52, 53, 54, 56]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 

@@ -88,7 +88,7 @@ TEST(DiffuserJetModel, TheWallJetVelocityFailsWhereItIsNotDefined) {
     const float b0 = wallJetSize(kCq10, 0).b0;
     const double r0 = wallJetSize(kCq10, 0).r0;
     EXPECT_FALSE(wallJetVelocity(in, r0, b0).valid());
-    EXPECT_FALSE(wallJetVelocity(in, 0.05, b0).valid());  // x < r0
+    EXPECT_FALSE(wallJetVelocity(in, 0.05, b0).valid()); // x < r0
     EXPECT_TRUE(wallJetVelocity(in, 0.07, b0).valid());
     // A wall closer than r0 leaves the vL lines without a value.
     EXPECT_FALSE(cq10::Diffuser_Cooling_vL(in, 0.06, in.H1).valid());

@@ -1,0 +1,226 @@
+#include "diffusers/DiffuserTableResultsText.h"
+
+#include "diffusers/DiffuserCatalogue.h"
+#include "diffusers/DiffuserSound.h"
+#include "diffusers/DiffuserTableModel.h"
+#include "diffusers/DiffuserTableSound.h"
+#include "engine/AcousticsText.h"
+
+#include <array>
+
+namespace orx::diffusers {
+
+using model::formatTemplate;
+
+namespace {
+
+constexpr double kLowestReportedVelocity = 0.1;
+
+class TableResultsPage {
+public:
+    TableResultsPage(const model::DesignState& state, const engine::ProductData& data,
+                     const model::NumberFormat& format)
+        : state_(state)
+        , data_(data)
+        , format_(format)
+        , in_(DiffuserJetInputs::of(state)) {}
+
+    results::PageText page() {
+        header();
+        const bool single = in_.nl == 1 && in_.nb == 1;
+        if (!single) {
+            velocityBetween();
+        }
+        velocityByWall();
+        if (!single) {
+            quotientBetween();
+        }
+        quotientByWall();
+        pressureDrop();
+        sound();
+        if (workingRegulation(in_.type, state_.diffuser.regulation) < table::kTableRegulation) {
+            page_.messages.push_back(
+                {results::SideMessage::Kind::information,
+                 "The pressure drop and the sound power of the " +
+                     std::string(diffuserModel(in_.type).code) +
+                     " are those of the fully opened diffuser: the regulation is not applied !"});
+        }
+        return std::move(page_);
+    }
+
+private:
+    void append(const std::string& line) { page_.text += format_.localize(line); }
+    void appendError(std::string_view errorLine) { page_.text += errorLine; }
+
+    double dtz() const { return model::supplyTemperatureDifference(state_); }
+
+    void header() {
+        append(formatTemplate("Diffuser type : %s",
+                              diffuserDesignation(in_.type, static_cast<int>(in_.size)).c_str()));
+        append(formatTemplate("\nPermissible mean air velocity in occupied zone : vH1 = %1.2f m/s",
+                              state_.vH1));
+        append(formatTemplate("\nOptimal operative temperature : to = %1.1f °C", state_.to));
+        append(formatTemplate("\nSupply air temperature : tz = %1.1f °C",
+                              model::celsiusFromKelvin(state_.tz)));
+        append(formatTemplate("\nTemperature difference : dtz = %1.1f K", dtz()));
+        append(formatTemplate("\nDiffuser air flow rate : Vol = %1.1f l/s   ( %1.1f m3/h )",
+                              in_.Vol, in_.q));
+    }
+
+    void velocityBetween() {
+        const table::TableValue v = table::Diffuser_vH1(data_, in_);
+        constexpr const char* kLabel = "\nAir velocity between the diffusers at the distance H1 : ";
+        if (!v.valid()) {
+            append(kLabel);
+            appendError(table::vH1ErrorLine(v.status));
+        } else if (v.value < kLowestReportedVelocity) {
+            append(std::string(kLabel) + "vH1 < 0.10 m/s");
+        } else {
+            append(formatTemplate(
+                "\nAir velocity between the diffusers at the distance H1 : vH1 = %1.2f m/s",
+                static_cast<double>(v.value)));
+        }
+    }
+
+    void velocityByWall() {
+        const table::TableValue v = table::Diffuser_vL(data_, in_);
+        const double L = v.L;
+        if (!v.valid()) {
+            append(formatTemplate("\nAir velocity by the wall at the distance L ( L=%1.1fm ) : ", L));
+            appendError(table::vLErrorLine(v.status));
+        } else if (v.value < kLowestReportedVelocity) {
+            append(formatTemplate(
+                "\nAir velocity by the wall at the distance L ( L=%1.1fm ) : vL < 0.10 m/s", L));
+        } else {
+            append(formatTemplate(
+                "\nAir velocity by the wall at the distance L ( L=%1.1fm ) : vL = %1.2f m/s", L,
+                static_cast<double>(v.value)));
+        }
+    }
+
+    // dtL/dtz and dtL at L, or the error line; `distance` names how L is
+    // made up ("L=db/2+H1").
+    void quotient(const char* distance, const table::TableValue& tq) {
+        const std::string label =
+            formatTemplate("\nTemperature quotient at the distance %s ( L=%1.1fm ) : ", distance,
+                           static_cast<double>(tq.L));
+        if (!tq.valid()) {
+            append(label);
+            appendError(table::quotientErrorLine(tq.status));
+            return;
+        }
+        append(label + formatTemplate("dtL/dtz = %1.3f   dtL = %1.1f K",
+                                      static_cast<double>(tq.value),
+                                      static_cast<double>(tq.value) * dtz()));
+    }
+
+    void quotientBetween() {
+        quotient(table::dtH1Spacing(in_) == table::HalfSpacing::dl ? "L=dl/2+H1" : "L=db/2+H1",
+                 table::Diffuser_dtH1(data_, in_));
+    }
+
+    void quotientByWall() { quotient("L=X+H1", table::Diffuser_dtL(data_, in_)); }
+
+    void pressureDrop() {
+        const table::TableValue dpt = table::Diffuser_dpt(data_, in_);
+        if (!dpt.valid()) {
+            append(formatTemplate("\nPressure drop on the diffuser ( regulation=%1.0f%% ) : ",
+                                  table::kTableRegulation));
+            appendError(table::vH1ErrorLine(dpt.status));
+            return;
+        }
+        append(formatTemplate(
+            "\nPressure drop on the diffuser ( regulation=%1.0f%% ) : dpt = %1.1f Pa",
+            table::kTableRegulation, static_cast<double>(dpt.value)));
+    }
+
+    void sound() {
+        const table::TableSoundPressure sound =
+            table::Diffuser_Lp(data_, state_, diffuserReceiver(state_));
+        const engine::SoundPower& power = sound.power.power;
+        append(formatTemplate("\nSound power level of the diffuser ( regulation=%1.0f%% ) :",
+                              table::kTableRegulation));
+        if (sound.power.status != 0) {
+            appendError(table::vH1ErrorLine(sound.power.status));
+            return;
+        }
+        if (power.status != engine::AcousticsStatus::ok) {
+            append("\n" + std::string(engine::describe(power.status)));
+            return;
+        }
+        const engine::Spectrum& Lw = power.Lw;
+        append(formatTemplate("\nLw63 = %1.0f dB   Lw125 = %1.0f dB   Lw250 = %1.0f dB   Lw500 = "
+                              "%1.0f dB   Lw1000 = %1.0f dB",
+                              static_cast<double>(Lw[0]), static_cast<double>(Lw[1]),
+                              static_cast<double>(Lw[2]), static_cast<double>(Lw[3]),
+                              static_cast<double>(Lw[4])));
+        append(formatTemplate("\nLw2000 = %1.0f dB   Lw4000 = %1.0f dB   Lw8000 = %1.0f dB   LwA = "
+                              "%1.0f dB(A)   NR = %d",
+                              static_cast<double>(Lw[5]), static_cast<double>(Lw[6]),
+                              static_cast<double>(Lw[7]), static_cast<double>(power.LWA),
+                              power.NR));
+        page_.text += engine::soundPressureHeading(state_.occupiedZoneHeight, format_);
+        if (sound.pressure.status == engine::AcousticsStatus::ok) {
+            page_.text += engine::soundPressureLines(sound.pressure, format_);
+        } else {
+            append("\n" + std::string(engine::describe(sound.pressure.status)));
+        }
+    }
+
+    const model::DesignState& state_;
+    const engine::ProductData& data_;
+    const model::NumberFormat& format_;
+    DiffuserJetInputs in_;
+    results::PageText page_;
+};
+
+} // namespace
+
+results::PageText diffuserTableResultsText(const model::DesignState& state,
+                                           const engine::ProductData& data,
+                                           const model::NumberFormat& format) {
+    return TableResultsPage(state, data, format).page();
+}
+
+std::string diffuserTableDefinitionsText() {
+    static constexpr std::array<const char*, 24> kLines{
+        "V [ m3/h ] :   Air flow at the diffuser",
+        "H1 [ m ] :   Distance between the stand level and the ceiling",
+        "vH1 [ m/s ] :   Air velocity between the diffusers at the distance H1",
+        "L [ m ] :   Distance by the wall ( L=X+H1, L=dl/2+H1, L=db/2+H1 )",
+        "vL [ m/s ] :   Air velocity by the wall at the distance L",
+        "dtL/dtz [  ] :   Temperature quotient at the distance L",
+        "dtz [ K ] :   Temperature difference between the supply air and the room air",
+        "dtL [ K ] :   Temperature difference between the air jet and the room air",
+        "LwA [ dB(A) ] :   A-weighted sound power level",
+        "LpA [ dB(A) ] :   A-weighted sound pressure level in room",
+        "dpt [ Pa ] :   Pressure drop at the diffuser",
+        "Placement :",
+        "dl [ m ] :   Distance along long side of the space",
+        "db [ m ] :   Distance along broad side of the space",
+        "X1 [ m ] :   Distance from the left wall",
+        "X2 [ m ] :   Distance from the right wall",
+        "X3 [ m ] :   Distance from the lower wall",
+        "X4 [ m ] :   Distance from the upper wall",
+        "nl [  ] :   Number of diffusers along long side of the space",
+        "nb [  ] :   Number of diffusers along broad side of the space",
+        // The note stands apart from the list it qualifies.
+        "",
+        "Results for temperature quotient are valid for cooling, when supply air temperature",
+        "is below room air temperature.",
+        nullptr,
+    };
+    std::string text;
+    for (const char* line : kLines) {
+        if (!line) {
+            break;
+        }
+        if (!text.empty() || line != kLines.front()) {
+            text += '\n';
+        }
+        text += line;
+    }
+    return text;
+}
+
+} // namespace orx::diffusers
