@@ -28,8 +28,7 @@ const slots::SlotFamily kSlotRules;
 
 const std::array<FamilyEntry, forms::kTerminalPageCount> kFamilies{{
     {TerminalPageKind::grilles, "grilles", &kGrilleRules, grilles::grilleWindowContent},
-    {TerminalPageKind::diffusers, "diffusers", &kDiffuserRules, diffusers::diffuserWindowContent,
-     diffusers::missingDiffuserWindow},
+    {TerminalPageKind::diffusers, "diffusers", &kDiffuserRules, diffusers::diffuserWindowContent},
     {TerminalPageKind::variableDiffusers, "variable", &kVariableRules,
      variable::variableWindowContent},
     {TerminalPageKind::slotDiffusers, "slots", &kSlotRules, slots::slotWindowContent},

@@ -29,10 +29,6 @@ struct FamilyEntry {
     std::string_view pageName; // the value of --page
     const forms::TerminalFamily* rules = nullptr;
     ResultWindowFactory resultWindow = nullptr;
-    // For a family whose result window covers only some of its models: why
-    // the design's model has none (the page commands refuse it with that),
-    // nothing when it has one.
-    std::optional<std::string> (*missingResultWindow)(const model::DesignState& state) = nullptr;
 };
 
 // Every family, in the order of the main window's tabs. This table and its

@@ -1,8 +1,10 @@
 #include "app/SizeSelection.h"
 
 #include "forms/CalculateCourse.h"
+#include "results/CriteriaVerdict.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <tuple>
 
@@ -59,12 +61,6 @@ SizeEvaluation evaluate(const FamilyEntry& family, const model::DesignState& des
     family.rules->chooseSize(context, choice);
     family.rules->followChosenSize(context, design);
 
-    if (family.missingResultWindow) {
-        if (auto missing = family.missingResultWindow(state)) {
-            evaluation.checkFailure = std::move(missing);
-            return evaluation;
-        }
-    }
     if (auto failure = forms::calculateChecks(state, *family.rules)) {
         evaluation.checkFailure = std::move(failure);
         return evaluation;
@@ -80,8 +76,8 @@ SizeEvaluation evaluate(const FamilyEntry& family, const model::DesignState& des
     }
     evaluation.figures = std::move(*figures);
     const results::KeyFigures& f = evaluation.figures;
-    evaluation.velocityExceeded = !f.vH1 || !(*f.vH1 <= design.vH1);
-    evaluation.soundExceeded = !f.LpA || !(*f.LpA <= design.LpA);
+    evaluation.velocityExceeded = !results::meetsVelocityCriterion(f, design.vH1);
+    evaluation.soundExceeded = !results::meetsSoundCriterion(f, design.LpA);
     evaluation.hasErrorLine = !f.errorLine.empty();
     return evaluation;
 }
@@ -110,7 +106,8 @@ SelectionCell textCell(std::string text, bool failing = false) {
 
 SelectionCell numberCell(std::optional<double> value, int decimals,
                          const model::NumberFormat& format, bool failing = false) {
-    if (!value) {
+    // A figure that is no finite number is shown as missing, never as "nan".
+    if (!value || !std::isfinite(*value)) {
         return {"-", std::nullopt, failing};
     }
     return {format.fixed(*value, decimals), value, failing};
@@ -157,11 +154,17 @@ std::string failureReason(const SizeEvaluation& evaluation, const model::NumberF
     }
     const results::KeyFigures& f = evaluation.figures;
     std::vector<std::string> reasons;
-    if (evaluation.velocityExceeded) {
-        reasons.push_back(
-            f.vH1 ? "vH1 = " + format.fixed(*f.vH1, 2) + " m/s is above the permissible " +
-                        format.fixed(evaluation.permissibleVelocity, 2) + " m/s"
-                  : "the results give no vH1 for this size");
+    if (evaluation.velocityExceeded && f.throwCriterion) {
+        const results::ThrowCriterion& jet = *f.throwCriterion;
+        reasons.push_back(jet.h1 ? "h1 = " + format.fixed(*jet.h1, 1) +
+                                       " m reaches the occupied zone " +
+                                       format.fixed(jet.clearance, 1) + " m away"
+                                 : "the results give no throw for this size");
+    } else if (evaluation.velocityExceeded) {
+        reasons.push_back(f.vH1 ? "vH1 = " + format.fixed(*f.vH1, 2) +
+                                      " m/s is above the permissible " +
+                                      format.fixed(evaluation.permissibleVelocity, 2) + " m/s"
+                                : "the results give no vH1 for this size");
     }
     if (evaluation.soundExceeded) {
         reasons.push_back(f.LpA ? "LpA = " + format.fixed(*f.LpA, 1) +
@@ -235,13 +238,15 @@ SelectionTable selectionTable(const SizeSelection& selection, const model::Numbe
         std::vector<SelectionCell> row;
         row.push_back(size.passes() ? numberCell(++rank, 0, format) : textCell(""));
         row.push_back(textCell(size.choice.designation));
-        row.push_back(numberCell(f.vH1, 2, format, size.velocityExceeded && !size.checkFailure));
+        // A family that judges the velocity by its throw gives no vH1 to mark.
+        row.push_back(numberCell(f.vH1, 2, format,
+                                 size.velocityExceeded && !size.checkFailure && !f.throwCriterion));
         for (std::size_t i = 0; i < selection.familyColumns.size(); ++i) {
             const results::KeyFigure& heading = selection.familyColumns[i];
-            row.push_back(i < f.familyFigures.size()
-                              ? numberCell(f.familyFigures[i].value, f.familyFigures[i].decimals,
-                                           format)
-                              : numberCell(std::nullopt, heading.decimals, format));
+            row.push_back(
+                i < f.familyFigures.size()
+                    ? numberCell(f.familyFigures[i].value, f.familyFigures[i].decimals, format)
+                    : numberCell(std::nullopt, heading.decimals, format));
         }
         row.push_back(numberCell(f.dpt, 1, format));
         row.push_back(numberCell(f.LwA, 1, format));
@@ -259,7 +264,13 @@ std::string selectionText(const SizeSelection& selection, const model::NumberFor
     // A number keeps a column for its mark so that the digits stay aligned;
     // the texts say themselves that a size fails.
     const auto shown = [&table](const SelectionCell& cell, std::size_t column) {
-        return table.numeric[column] ? cell.text + (cell.failing ? "!" : " ") : cell.text;
+        if (table.numeric[column]) {
+            return cell.text + (cell.failing ? "!" : " ");
+        }
+        // A message of several lines stays on its row.
+        std::string text = cell.text;
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
     };
     std::vector<std::string> headers = table.headers;
     for (std::size_t c = 0; c < headers.size(); ++c) {

@@ -32,10 +32,10 @@ struct SizeEvaluation {
     // computed then.
     std::optional<std::string> checkFailure;
     results::KeyFigures figures;
-    double permissibleVelocity = 0.0; // vH1 of the design criteria, m/s
+    double permissibleVelocity = 0.0;   // vH1 of the design criteria, m/s
     double permissibleSoundLevel = 0.0; // LpA of the design criteria, dB(A)
-    bool velocityExceeded = false; // vH1 above the permissible, or not computed
-    bool soundExceeded = false;    // LpA above the permissible, or not computed
+    bool velocityExceeded = false;      // vH1 above the permissible, or not computed
+    bool soundExceeded = false;         // LpA above the permissible, or not computed
     bool hasErrorLine = false;
 
     bool passes() const {
@@ -83,7 +83,7 @@ struct SelectionCell {
 
 struct SelectionTable {
     std::vector<std::string> headers;
-    std::vector<bool> numeric; // per column: its cells are numbers (or missing)
+    std::vector<bool> numeric;                    // per column: its cells are numbers (or missing)
     std::vector<std::vector<SelectionCell>> rows; // in the order of selection.sizes
 };
 

@@ -82,13 +82,30 @@ private:
         return run.toWall ? op.vL(in_, x, run.X) : op.vH1(in_, x, in_.dl);
     }
 
-    // Along the ceiling the radial wall jet; on the way down the velocity the
-    // Results page computes at that drop.
+    // Along the ceiling the radial wall jet. On the way down, from the
+    // occupied zone level on, the velocity the Results page computes at that
+    // drop; above it the base curves of the model do not hold (at a short drop
+    // they give a falling flow faster than the jets that feed it), so the
+    // velocity goes over in a straight line from the jet's at the turn to the
+    // value at the occupied zone.
     DiffuserValue wallJet(const JetRun& run, double travelled, double drop) const {
-        const WallJetOperations& op = wallJetOperations(in_.type);
+        const double b0 = wallJetSize(in_.type, in_.size).b0;
         if (drop <= 0.0) {
-            return wallJetVelocity(in_, travelled, wallJetSize(in_.type, in_.size).b0);
+            return wallJetVelocity(in_, travelled, b0);
         }
+        if (drop < in_.H1) {
+            const DiffuserValue atTurn = wallJetVelocity(in_, travelled, b0);
+            const DiffuserValue atZone = falling(run, in_.H1);
+            if (atTurn.valid() && atZone.valid()) {
+                return DiffuserValue::finite(atTurn.value +
+                                             (atZone.value - atTurn.value) * drop / in_.H1);
+            }
+        }
+        return falling(run, drop);
+    }
+
+    DiffuserValue falling(const JetRun& run, double drop) const {
+        const WallJetOperations& op = wallJetOperations(in_.type);
         if (run.toWall) {
             return op.vL(in_, run.X, drop);
         }

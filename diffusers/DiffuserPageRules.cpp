@@ -221,4 +221,36 @@ DiffuserFamily::storedIndices(const model::DesignState& state) const {
     return diffuserStoredIndices(state.diffuser);
 }
 
+std::vector<forms::SizeChoice> DiffuserFamily::sizeChoices(const model::DesignState& state,
+                                                           bool allModels) const {
+    std::vector<forms::SizeChoice> choices;
+    const auto models = diffuserModels();
+    // The model the page shows, which for an index outside the catalogue is
+    // the first.
+    const auto shown = static_cast<int>(model::catalogueIndex(state.diffuser.type, models.size()));
+    for (int type = 0; type < static_cast<int>(models.size()); ++type) {
+        if (!allModels && type != shown) {
+            continue;
+        }
+        const auto sizes = models[static_cast<std::size_t>(type)].sizes;
+        for (int size = 0; size < static_cast<int>(sizes.size()); ++size) {
+            // Sizes compare by the square of their face dimension.
+            const double face = faceDimension(type, size);
+            choices.push_back({type, size, diffuserDesignation(type, size), face * face});
+        }
+    }
+    return choices;
+}
+
+void DiffuserFamily::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
+    if (choice.model != context.state.diffuser.type) {
+        chooseDiffuserType(context, choice.model);
+    }
+    chooseDiffuserSize(context, choice.size);
+}
+
+forms::SizeLists DiffuserFamily::sizeLists() const {
+    return {kTypeList, kSizeList};
+}
+
 } // namespace orx::diffusers

@@ -83,6 +83,10 @@ public:
     std::vector<forms::NamedBox> namedBoxes(const model::DesignState& state) const override;
     std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
     std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
+    std::vector<forms::SizeChoice> sizeChoices(const model::DesignState& state,
+                                               bool allModels) const override;
+    void chooseSize(forms::PageContext& context, const forms::SizeChoice& choice) const override;
+    forms::SizeLists sizeLists() const override;
 };
 
 } // namespace orx::diffusers

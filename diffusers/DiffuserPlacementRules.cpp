@@ -14,10 +14,8 @@ namespace orx::diffusers {
 namespace {
 
 using forms::PageContext;
+using forms::showDistance;
 using model::DiffuserBlock;
-
-// Placement values written back into the boxes.
-constexpr int kDistanceDecimals = 2;
 
 // No side of a space holds more diffusers than this; it keeps counts derived
 // from absurd dimensions within an int.
@@ -88,10 +86,6 @@ model::FieldId wallBox(int wall) {
 double freeLength(const model::DesignState& state, const Side& side) {
     return state.*side.length - wallDistance(state, side.nearWall) -
            wallDistance(state, side.farWall);
-}
-
-void showDistance(PageContext& context, model::FieldId box, double value) {
-    context.view.setText(box, context.format.fixed(value, kDistanceDecimals));
 }
 
 void showSide(PageContext& context, const Side& side) {

@@ -11,6 +11,7 @@
 namespace orx::diffusers {
 
 using placement::addDimension;
+using placement::dimensionText;
 using placement::fitFrame;
 using placement::frameDrawing;
 using placement::ViewKind;
@@ -26,11 +27,6 @@ constexpr int kCircleCorners = 48;
 // between staggered rows of dimension texts.
 constexpr double kTextClearance = 3.0;
 constexpr double kTextRow = 16.0;
-
-std::string dimensionText(const char* templateText, double value,
-                          const model::NumberFormat& format) {
-    return format.localize(model::formatTemplate(templateText, value));
-}
 
 FaceShape shapeOf(int type) {
     switch (model::catalogueIndex(type, kDiffuserModelCount)) {

@@ -131,17 +131,7 @@ private:
         const double betweenPath = 0.5 * in_.dl + in_.H1;
         const double zonePath = wall.X + in_.H1;
         const double floorPath = wall.X + in_.H;
-        if (in_.nl > 1) {
-            if (const DiffuserValue v = op.vH1(in_, betweenPath, in_.dl); v.valid()) {
-                append(betweenLine(in_.H1, v.value));
-            }
-        }
-        if (const DiffuserValue v = op.vL(in_, zonePath, wall.X); v.valid()) {
-            append(occupiedZoneWallLine(zonePath, v.value));
-        }
-        if (const DiffuserValue v = op.vL(in_, floorPath, wall.X); v.valid()) {
-            append(floorWallLine(floorPath, v.value));
-        }
+        velocityLines(zonePath, floorPath);
         const auto difference = [this](const Distance& d, double L, DiffuserValue dt) {
             if (dt.valid()) {
                 append(formatTemplate(d.regressionTemplate, L, static_cast<double>(dt.value)));
@@ -166,17 +156,7 @@ private:
         const double betweenPath = 0.5 * in_.dl + in_.H1;
         const double zonePath = wall.X + in_.H1;
         const double floorPath = wall.X + in_.H;
-        if (in_.nl > 1) {
-            if (const DiffuserValue v = op.vH1(in_); v.valid()) {
-                append(betweenLine(in_.H1, v.value));
-            }
-        }
-        if (const DiffuserValue v = op.vL(in_, wall.X, in_.H1); v.valid()) {
-            append(occupiedZoneWallLine(zonePath, v.value));
-        }
-        if (const DiffuserValue v = op.vL(in_, wall.X, in_.H); v.valid()) {
-            append(floorWallLine(floorPath, v.value));
-        }
+        velocityLines(zonePath, floorPath);
         const auto quotient = [this, &op](const Distance& d, double L) {
             if (const DiffuserValue tq = op.tq(in_, L); tq.valid()) {
                 append(formatTemplate(d.wallJetTemplate, L, static_cast<double>(tq.value),
@@ -189,6 +169,19 @@ private:
         const auto& distances = kWallDistances[wall.wall == 1 ? 0 : 1];
         quotient(distances[0], zonePath);
         quotient(distances[1], floorPath);
+    }
+
+    void velocityLines(double zonePath, double floorPath) {
+        const DiffuserVelocities v = diffuserVelocities(state_);
+        if (v.between) {
+            append(betweenLine(in_.H1, *v.between));
+        }
+        if (v.occupiedZone) {
+            append(occupiedZoneWallLine(zonePath, *v.occupiedZone));
+        }
+        if (v.floor) {
+            append(floorWallLine(floorPath, *v.floor));
+        }
     }
 
     void pressureDrop() {
@@ -260,6 +253,31 @@ private:
 };
 
 } // namespace
+
+DiffuserVelocities diffuserVelocities(const model::DesignState& state) {
+    const DiffuserJetInputs in = DiffuserJetInputs::of(state);
+    const NearerWall wall = nearerWall(in);
+    const auto kept = [](const DiffuserValue& v) {
+        return v.valid() ? std::optional<float>(v.value) : std::nullopt;
+    };
+    DiffuserVelocities velocities;
+    if (diffuserModel(in.type).family == DiffuserJetFamily::regression) {
+        const RegressionOperations& op = regressionOperations(in.type);
+        if (in.nl > 1) {
+            velocities.between = kept(op.vH1(in, 0.5 * in.dl + in.H1, in.dl));
+        }
+        velocities.occupiedZone = kept(op.vL(in, wall.X + in.H1, wall.X));
+        velocities.floor = kept(op.vL(in, wall.X + in.H, wall.X));
+    } else {
+        const WallJetOperations& op = wallJetOperations(in.type);
+        if (in.nl > 1) {
+            velocities.between = kept(op.vH1(in));
+        }
+        velocities.occupiedZone = kept(op.vL(in, wall.X, in.H1));
+        velocities.floor = kept(op.vL(in, wall.X, in.H));
+    }
+    return velocities;
+}
 
 results::PageText diffuserResultsText(const model::DesignState& state,
                                       const engine::ProductData& data,

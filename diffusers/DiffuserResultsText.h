@@ -13,6 +13,17 @@ class ProductData;
 
 namespace orx::diffusers {
 
+// The mean air velocities of the Results page, each left out where its
+// operation fails: between the diffusers at the distance H1 (more than one
+// diffuser along the space only), by the nearer wall at the occupied zone
+// level and at the floor level.
+struct DiffuserVelocities {
+    std::optional<float> between;
+    std::optional<float> occupiedZone;
+    std::optional<float> floor;
+};
+DiffuserVelocities diffuserVelocities(const model::DesignState& state);
+
 // The "Results" page of the window of the selected formula-based diffuser
 // (TForm20 to TForm25): the design, the velocities between the diffusers and
 // by the wall, the temperature differences or quotients, the separation

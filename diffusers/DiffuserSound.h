@@ -5,6 +5,7 @@
 #include "engine/RoomAcoustics.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orx::engine {

@@ -79,7 +79,10 @@ struct GridPosition {
 };
 
 GridPosition onUniformGrid(double x, const UniformGrid& grid) {
-    const double steps = (x - grid.first) / grid.step;
+    // Callers pass a finite x within the grid; the clamp keeps a value a
+    // rounding outside it from indexing past the rows.
+    const double steps =
+        std::clamp((x - grid.first) / grid.step, 0.0, static_cast<double>(grid.count - 1));
     const int index =
         std::clamp(static_cast<int>(std::floor(steps + kGridTolerance)), 0, grid.count - 2);
     return {index, std::clamp(steps - index, 0.0, 1.0)};
@@ -253,7 +256,7 @@ TableValue Diffuser_vH1(const engine::ProductData& data, const DiffuserJetInputs
     if (!withinFlowGrid(in.q, flows)) {
         return failed(vH1Status::flow);
     }
-    // Beyond the last row the jets meet no later than there.
+    // Wider spacings than the last row are read as the last row.
     const double d = std::min(spacing(in), kSpacingRows.last());
     if (!(d >= kSpacingRows.first * (1.0 - kGridTolerance))) {
         return failed(vH1Status::spacing);
@@ -314,6 +317,9 @@ TableValue Diffuser_vL(const engine::ProductData& data, const DiffuserJetInputs&
     const double d = in.nl == 1 && in.nb == 1
                          ? kSpacingColumns.last()
                          : std::clamp(spacing(in), kSpacingColumns.first, kSpacingColumns.last());
+    if (std::isnan(d)) {
+        return failed(vLStatus::distance, L);
+    }
     // Group 7 holds the rows u = 0.10, 0.15, ... up to the model's limit.
     const UniformGrid velocityRows{0.10, 0.05, in.type == kRx40 ? 13 : 9};
     const Table byWall(data, kWallVelocityDatabase, tableName(in.type, size, kVelocityByWall));
@@ -337,7 +343,7 @@ HalfSpacing dtH1Spacing(const DiffuserJetInputs& in) {
 
 TableValue Diffuser_dtH1(const engine::ProductData& data, const DiffuserJetInputs& in) {
     const double half = (dtH1Spacing(in) == HalfSpacing::dl ? in.dl : in.db) / 2;
-    // The quotient changes little beyond the last row.
+    // Beyond the last row the quotient is read at the last row.
     return quotientAt(data, in, std::min(half + in.H1, kQuotientRows.last()));
 }
 

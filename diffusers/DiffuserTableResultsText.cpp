@@ -7,6 +7,7 @@
 #include "engine/AcousticsText.h"
 
 #include <array>
+#include <cmath>
 
 namespace orx::diffusers {
 
@@ -49,8 +50,7 @@ public:
     }
 
 private:
-    void append(const std::string& line) { page_.text += format_.localize(line); }
-    void appendError(std::string_view errorLine) { page_.text += errorLine; }
+    void append(std::string_view line) { page_.text += format_.localize(std::string(line)); }
 
     double dtz() const { return model::supplyTemperatureDifference(state_); }
 
@@ -72,7 +72,7 @@ private:
         constexpr const char* kLabel = "\nAir velocity between the diffusers at the distance H1 : ";
         if (!v.valid()) {
             append(kLabel);
-            appendError(table::vH1ErrorLine(v.status));
+            append(table::vH1ErrorLine(v.status));
         } else if (v.value < kLowestReportedVelocity) {
             append(std::string(kLabel) + "vH1 < 0.10 m/s");
         } else {
@@ -86,8 +86,12 @@ private:
         const table::TableValue v = table::Diffuser_vL(data_, in_);
         const double L = v.L;
         if (!v.valid()) {
-            append(formatTemplate("\nAir velocity by the wall at the distance L ( L=%1.1fm ) : ", L));
-            appendError(table::vLErrorLine(v.status));
+            // A distance that is no number is not printed with its error.
+            append(std::isfinite(L)
+                       ? formatTemplate(
+                             "\nAir velocity by the wall at the distance L ( L=%1.1fm ) : ", L)
+                       : "\nAir velocity by the wall at the distance L : ");
+            append(table::vLErrorLine(v.status));
         } else if (v.value < kLowestReportedVelocity) {
             append(formatTemplate(
                 "\nAir velocity by the wall at the distance L ( L=%1.1fm ) : vL < 0.10 m/s", L));
@@ -102,11 +106,13 @@ private:
     // made up ("L=db/2+H1").
     void quotient(const char* distance, const table::TableValue& tq) {
         const std::string label =
-            formatTemplate("\nTemperature quotient at the distance %s ( L=%1.1fm ) : ", distance,
-                           static_cast<double>(tq.L));
+            std::isfinite(tq.L)
+                ? formatTemplate("\nTemperature quotient at the distance %s ( L=%1.1fm ) : ",
+                                 distance, static_cast<double>(tq.L))
+                : formatTemplate("\nTemperature quotient at the distance %s : ", distance);
         if (!tq.valid()) {
             append(label);
-            appendError(table::quotientErrorLine(tq.status));
+            append(table::quotientErrorLine(tq.status));
             return;
         }
         append(label + formatTemplate("dtL/dtz = %1.3f   dtL = %1.1f K",
@@ -126,7 +132,7 @@ private:
         if (!dpt.valid()) {
             append(formatTemplate("\nPressure drop on the diffuser ( regulation=%1.0f%% ) : ",
                                   table::kTableRegulation));
-            appendError(table::vH1ErrorLine(dpt.status));
+            append(table::vH1ErrorLine(dpt.status));
             return;
         }
         append(formatTemplate(
@@ -141,7 +147,7 @@ private:
         append(formatTemplate("\nSound power level of the diffuser ( regulation=%1.0f%% ) :",
                               table::kTableRegulation));
         if (sound.power.status != 0) {
-            appendError(table::vH1ErrorLine(sound.power.status));
+            append(table::vH1ErrorLine(sound.power.status));
             return;
         }
         if (power.status != engine::AcousticsStatus::ok) {
@@ -183,7 +189,7 @@ results::PageText diffuserTableResultsText(const model::DesignState& state,
 }
 
 std::string diffuserTableDefinitionsText() {
-    static constexpr std::array<const char*, 24> kLines{
+    static constexpr std::array<const char*, 23> kLines{
         "V [ m3/h ] :   Air flow at the diffuser",
         "H1 [ m ] :   Distance between the stand level and the ceiling",
         "vH1 [ m/s ] :   Air velocity between the diffusers at the distance H1",
@@ -208,17 +214,11 @@ std::string diffuserTableDefinitionsText() {
         "",
         "Results for temperature quotient are valid for cooling, when supply air temperature",
         "is below room air temperature.",
-        nullptr,
     };
-    std::string text;
-    for (const char* line : kLines) {
-        if (!line) {
-            break;
-        }
-        if (!text.empty() || line != kLines.front()) {
-            text += '\n';
-        }
-        text += line;
+    std::string text = kLines.front();
+    for (std::size_t i = 1; i < kLines.size(); ++i) {
+        text += '\n';
+        text += kLines[i];
     }
     return text;
 }

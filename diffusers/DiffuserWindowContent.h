@@ -23,6 +23,12 @@ public:
     results::PageText results() override;
     std::string definitions() override;
     results::ReportPage report() override;
+    // The higher of the velocities between the diffusers and by the wall at
+    // the occupied zone level as vH1 and the velocity by the wall at the
+    // floor level, dtz, dpt, the sound power and the sound pressure of the
+    // Results page, for the size selection.
+    std::optional<results::KeyFigures> keyFigures() override;
+    std::vector<results::CriterionVerdict> criteriaVerdict() override;
 
     // "Point of Separation for Cooling": the estimated separation point of
     // the cooled jet, for the models that have one, when the supply is
@@ -36,16 +42,9 @@ private:
     model::NumberFormat format_;
 };
 
-// Whether the selected model has a window of this family; the table-family
-// models (RX-20, RX-40, RX-50, RX-60) have none yet.
-bool hasDiffuserWindow(const model::DesignState& state);
-
-// The message with which the page commands refuse a model without a window;
-// none for a model that has one.
-std::optional<std::string> missingDiffuserWindow(const model::DesignState& state);
-
-// The window the Diffusers page's Calculate opens, for the family table;
-// null for a model without a window.
+// The window the Diffusers page's Calculate opens, for the family table: the
+// table window TForm12 for RX-20, RX-40, RX-50 and RX-60, the model's own
+// window for the others.
 std::unique_ptr<results::ResultWindowContent>
 diffuserWindowContent(const model::DesignState& state, const engine::ProductData& data,
                       const model::NumberFormat& format);

@@ -1,7 +1,9 @@
 #include "engine/JetCases.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace orx::engine {
 
@@ -24,20 +26,29 @@ struct WallReference {
 
 WallReference wallReference(const JetKernel& k, bool strict, float K, float Ar) {
     const double L = k.setting().L;
-    WallReference ref;
-    k.scan(kJetScanLimit, strict, K, Ar, [&](const JetStep& st) {
-        if (st.v >= kJetScanLimit && k.roomX(st) < L) {
-            ref = {k.halfWidth(st), k.height(st), st.theta, st.v};
+    std::optional<JetStep> last;
+    // The steps go forward in x, so none after the first at the wall counts.
+    k.scan<false>(kJetScanLimit, strict, K, Ar, [&](const JetStep& st) {
+        if (!(k.roomX(st) < L)) {
+            return false;
+        }
+        if (st.v >= kJetScanLimit) {
+            last = st;
         }
         return true;
     });
+    WallReference ref;
+    if (last) {
+        last->theta = JetKernel::direction(*last);
+        ref = {k.halfWidth(*last), k.height(*last), last->theta, last->v};
+    }
     return ref;
 }
 
 // The velocity of the last step at or above a height.
 float lastVelocityAtOrAbove(const JetKernel& k, double height, bool strict, float K, float Ar) {
     float v = 0.0f;
-    k.scan(kJetScanLimit, strict, K, Ar, [&](const JetStep& st) {
+    k.scan<false>(kJetScanLimit, strict, K, Ar, [&](const JetStep& st) {
         if (k.height(st) >= height) {
             v = st.v;
         }
@@ -103,44 +114,52 @@ int CoandaFactor::mostLowerings() const {
     return ratio && *ratio < 1.0 ? kLoweringsToMinusOne : kLoweringsToZero;
 }
 
-float lowerCoandaExponent(const std::function<bool(float K, float Ar)>& beyond,
+float lowerCoandaExponent(const JetKernel& k, const BoundaryTest& beyond,
                           const CoandaFactor& factor, float Ar, float laterAr) {
+    // The trajectories the search walks while the boundary stays beyond,
+    // in order.
+    std::vector<JetKernel::Bend> bends;
     float c = kCoandaExponent;
-    float K = factor.at(c);
-    float usedAr = Ar;
-    for (int lowered = 0; lowered < factor.mostLowerings() && beyond(K, usedAr); ++lowered) {
+    bends.push_back({factor.at(c), Ar});
+    for (int lowered = 0; lowered < factor.mostLowerings(); ++lowered) {
+        const JetKernel::Bend used = bends.back();
         const float nextC = static_cast<float>(c - 0.01);
         const float nextK = factor.at(nextC);
         const bool sameTrajectory =
-            laterAr == usedAr && (nextK == K || (laterAr == 0.0f && usedAr == 0.0f));
+            laterAr == used.Ar && (nextK == used.K || (laterAr == 0.0f && used.Ar == 0.0f));
         if (sameTrajectory) {
             break;
         }
         c = nextC;
-        K = nextK;
-        usedAr = laterAr;
+        bends.push_back({nextK, laterAr});
     }
-    return K;
-}
-
-std::optional<JetStep> lastStepAtBoundaryVelocity(const JetKernel& k, float K, float Ar) {
-    std::optional<JetStep> last;
-    // It runs many times over, so only the one step's direction is computed.
-    k.scan<false>(kJetBoundaryLimit, kAtLeast, K, Ar, [&](const JetStep& st) {
-        if (st.v >= kJetBoundaryLimit) {
-            last = st;
+    // Each of them but a last one reached by lowering to the bound is
+    // tested; the first whose boundary is no longer beyond ends the search.
+    const int tested = std::min(static_cast<int>(bends.size()), factor.mostLowerings());
+    for (int first = 0; first < tested;) {
+        const int count = first == 0 ? 1 : std::min(JetKernel::kTrajectoryLanes, tested - first);
+        bool found[JetKernel::kTrajectoryLanes];
+        JetStep last[JetKernel::kTrajectoryLanes];
+        k.lastStepsAtLeast(kJetBoundaryLimit, &bends[static_cast<std::size_t>(first)], count, found,
+                           last);
+        for (int i = 0; i < count; ++i) {
+            std::optional<JetStep> step;
+            if (found[i]) {
+                step = last[i];
+                step->theta = JetKernel::direction(*step);
+            }
+            if (!beyond(step)) {
+                return bends[static_cast<std::size_t>(first + i)].K;
+            }
         }
-        return true;
-    });
-    if (last) {
-        last->theta = JetKernel::direction(*last);
+        first += count;
     }
-    return last;
+    return bends.back().K;
 }
 
-bool lowerBoundaryAboveCeiling(const JetKernel& k, float K, float Ar) {
+bool lowerBoundaryAboveCeiling(const JetKernel& k, const std::optional<JetStep>& last) {
     float yl = 0.0f;
-    if (const auto last = lastStepAtBoundaryVelocity(k, K, Ar)) {
+    if (last) {
         yl = static_cast<float>(last->y -
                                 std::cos(last->theta) * k.radius(*last, kJetBoundaryLimit));
     }
@@ -150,7 +169,7 @@ bool lowerBoundaryAboveCeiling(const JetKernel& k, float K, float Ar) {
 SurfaceReached firstSurfaceReached(const JetKernel& k) {
     const JetSetting& in = k.setting();
     SurfaceReached reached;
-    k.scan(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
+    k.scan<false>(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
         const double z = k.height(st);
         const double x = k.roomX(st);
         reached.ceiling = z > in.Hs && x < in.L;
@@ -164,15 +183,17 @@ SurfaceReached firstSurfaceReached(const JetKernel& k) {
 bool boundaryTouchesCeiling(const JetKernel& k) {
     const JetSetting& in = k.setting();
     bool contact = false;
-    k.scan(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
-        if (st.v >= kJetBoundaryLimit) {
+    k.scan<false>(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
+        if (st.v >= kJetBoundaryLimit &&
+            !(k.height(st) + k.radiusBound(st, kJetBoundaryLimit) <= in.Hs)) {
             const double r = k.radius(st, kJetBoundaryLimit);
-            if (k.height(st) + r * std::cos(st.theta) > in.Hs &&
-                k.roomX(st) - r * std::sin(st.theta) < in.L) {
+            const float theta = JetKernel::direction(st);
+            if (k.height(st) + r * std::cos(theta) > in.Hs &&
+                k.roomX(st) - r * std::sin(theta) < in.L) {
                 contact = true;
             }
         }
-        return true;
+        return !contact;
     });
     return contact;
 }
@@ -182,8 +203,8 @@ ZoneVelocities coolingJetDownWallAfterCeiling(const JetKernel& k) {
     bool apex = false;
     float ra = 0.0f;
     float ya = 0.0f;
-    k.scan(kJetBoundaryLimit, kAtLeast, [&](const JetStep& st) {
-        if (st.v >= kJetBoundaryLimit && in.angle > 0 && st.theta <= 0) {
+    k.scan<false>(kJetBoundaryLimit, kAtLeast, [&](const JetStep& st) {
+        if (st.v >= kJetBoundaryLimit && in.angle > 0 && JetKernel::pointsLevelOrDown(st)) {
             ra = k.radius(st, kJetBoundaryLimit);
             ya = st.y;
             apex = true;
@@ -196,11 +217,11 @@ ZoneVelocities coolingJetDownWallAfterCeiling(const JetKernel& k) {
         in.angle > 0 && apex && clearance > 0 && ra > 0) {
         factor.ratio = clearance / ra;
     }
-    const auto beyond = [&k](float K, float Ar) {
-        return lowerBoundaryAboveCeiling(k, K, Ar);
+    const auto beyond = [&k](const std::optional<JetStep>& last) {
+        return lowerBoundaryAboveCeiling(k, last);
     };
     const float Ar = k.Ar();
-    const float K = lowerCoandaExponent(beyond, factor, Ar, Ar);
+    const float K = lowerCoandaExponent(k, beyond, factor, Ar, Ar);
     const WallReference ref = wallReference(k, kStrict, K, Ar);
     const WallJet wj(ref.b, ref.theta, ref.v, std::cos(kJetHalfPi - std::fabs(ref.theta)));
     ZoneVelocities out;
@@ -251,7 +272,7 @@ ZoneVelocities coolingJetFromLowMounting(const JetKernel& k, double throwLength)
 ZoneVelocities fallingJet(const JetKernel& k) {
     const JetSetting& in = k.setting();
     ZoneVelocities out;
-    k.scan(kJetScanLimit, kStrict, [&](const JetStep& st) {
+    k.scan<false>(kJetScanLimit, kStrict, [&](const JetStep& st) {
         if (k.height(st) > in.hoz) {
             out.vH1 = st.v;
         }
@@ -266,14 +287,16 @@ ZoneVelocities fallingJet(const JetKernel& k) {
 OpposedJetsReach opposedCoolingJetsReach(const JetKernel& k, double meetingX) {
     const JetSetting& in = k.setting();
     OpposedJetsReach reach;
-    k.scan(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
+    k.scan<false>(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
         if (k.roomX(st) > meetingX && k.height(st) >= 0.0) {
             reach.meet = true;
         }
         if (k.roomX(st) < meetingX && k.height(st) >= in.Hs) {
             reach.ceiling = true;
         }
-        return true;
+        // Beyond the meeting plane (the steps go forward in x) only the
+        // meeting was still open.
+        return !(reach.meet && k.roomX(st) > meetingX);
     });
     return reach;
 }
@@ -282,8 +305,11 @@ ZoneVelocities fallAfterCollision(const JetKernel& k, double meetingX) {
     const double hoz = k.setting().hoz;
     double zm = 0.0;
     float vm = 0.0f;
-    k.scan(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
-        if (st.v >= kJetScanLimit && k.roomX(st) <= meetingX) {
+    k.scan<false>(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
+        if (!(k.roomX(st) <= meetingX)) {
+            return false;
+        }
+        if (st.v >= kJetScanLimit) {
             zm = k.height(st);
             vm = st.v;
         }
@@ -291,7 +317,7 @@ ZoneVelocities fallAfterCollision(const JetKernel& k, double meetingX) {
     });
     ZoneVelocities out;
     if (zm <= hoz) {
-        k.scan(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
+        k.scan<false>(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
             if (k.height(st) >= hoz) {
                 out.vH1 = st.v;
             }
@@ -317,7 +343,7 @@ bool movesAway(const JetStep& st) {
 DeepestPoint dip(const JetKernel& k, float K, bool withinSpace, float& g1) {
     const JetSetting& in = k.setting();
     DeepestPoint deepest;
-    k.scan(kJetScanLimit, kStrict, K, k.Ar(), [&](const JetStep& st) {
+    k.scan<false>(kJetScanLimit, kStrict, K, k.Ar(), [&](const JetStep& st) {
         if (comesBack(st)) {
             return false;
         }
@@ -337,8 +363,8 @@ float floorCoandaFactor(const JetKernel& k) {
     bool apex = false;
     float ra = 0.0f;
     float ya = 0.0f;
-    k.scan(kJetBoundaryLimit, kAtLeast, [&](const JetStep& st) {
-        if (st.v >= kJetBoundaryLimit && in.angle < 0 && st.theta >= 0) {
+    k.scan<false>(kJetBoundaryLimit, kAtLeast, [&](const JetStep& st) {
+        if (st.v >= kJetBoundaryLimit && in.angle < 0 && JetKernel::pointsLevelOrUp(st)) {
             ra = k.radius(st, kJetBoundaryLimit);
             ya = st.y;
             apex = true;
@@ -350,33 +376,25 @@ float floorCoandaFactor(const JetKernel& k) {
     if (const double clearance = in.H + ya; in.angle < 0 && apex && clearance > 0 && ra > 0) {
         factor.ratio = clearance / ra;
     }
-    const auto upperBoundaryBelowFloor = [&](float K, float Ar) {
+    const auto upperBoundaryBelowFloor = [&](const std::optional<JetStep>& last) {
         float yu = 0.0f;
-        if (const auto last = lastStepAtBoundaryVelocity(k, K, Ar)) {
+        if (last) {
             yu = static_cast<float>(last->y +
                                     std::cos(last->theta) * k.radius(*last, kJetBoundaryLimit));
         }
         return in.H + yu < 0.0;
     };
-    return lowerCoandaExponent(upperBoundaryBelowFloor, factor, k.Ar(), k.Ar());
+    return lowerCoandaExponent(k, upperBoundaryBelowFloor, factor, k.Ar(), k.Ar());
 }
 
 ZoneVelocities heatingJetDownOppositeWall(const JetKernel& k) {
     const JetSetting& in = k.setting();
     const double hoz = in.hoz;
-    float b = 0.0f;
-    double zw = 0.0;
-    float thetaW = 0.0f;
-    float vw = 0.0f;
-    k.scan(kJetScanLimit, kAtLeast, [&](const JetStep& st) {
-        if (st.v >= kJetScanLimit && k.roomX(st) < in.L) {
-            b = k.halfWidth(st);
-            zw = k.height(st);
-            thetaW = st.theta;
-            vw = st.v;
-        }
-        return true;
-    });
+    const WallReference ref = wallReference(k, kAtLeast, 1.0f, k.Ar());
+    const float b = ref.b;
+    const double zw = ref.z;
+    const float thetaW = ref.theta;
+    const float vw = ref.v;
     // The warm jet runs down the opposite wall against its buoyancy, so the
     // entrainment term counts against the spread; where the spread would
     // turn negative the wall jet has died out before that depth.

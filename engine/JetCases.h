@@ -71,21 +71,21 @@ struct CoandaFactor {
     int mostLowerings() const;
 };
 
-// Lowers the Coanda exponent while `beyond(K, Ar)` (one boundary scan) says
-// the boundary at 0.2 m/s still lies beyond the surface the jet clings to,
-// and returns the final factor. The first scan uses `Ar`, the repeated ones
-// `laterAr`. A repetition that would scan the very same trajectory again
-// (the same K and Ar, or no buoyancy at all, where K has no effect) cannot
-// change the answer, and ends the search.
-float lowerCoandaExponent(const std::function<bool(float K, float Ar)>& beyond,
+// Lowers the Coanda exponent while `beyond(last)` says that the boundary at
+// 0.2 m/s of the last step still at least that fast (none where even the
+// first step is slower) lies beyond the surface the jet clings to, and
+// returns the final factor. The first boundary scan uses `Ar`, the repeated
+// ones `laterAr`. A repetition that would scan the very same trajectory
+// again (the same K and Ar, or no buoyancy at all, where K has no effect)
+// cannot change the answer, and ends the search. After the first scan the
+// next few trajectories are walked together, ahead of the answer that asks
+// for them.
+using BoundaryTest = std::function<bool(const std::optional<JetStep>& last)>;
+float lowerCoandaExponent(const JetKernel& k, const BoundaryTest& beyond,
                           const CoandaFactor& factor, float Ar, float laterAr);
 
-// The boundary scan of the Coanda search: the last step at which the jet is
-// still at least 0.2 m/s fast, with its direction.
-std::optional<JetStep> lastStepAtBoundaryVelocity(const JetKernel& k, float K, float Ar);
-
 // Is the lower boundary of the last step at 0.2 m/s above the ceiling?
-bool lowerBoundaryAboveCeiling(const JetKernel& k, float K, float Ar);
+bool lowerBoundaryAboveCeiling(const JetKernel& k, const std::optional<JetStep>& last);
 
 // The first surface the centreline of a jet faster than 0.1 m/s reaches:
 // the ceiling or the floor within the space, or the opposite wall between

@@ -2,6 +2,10 @@
 
 #include "model/DesignState.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orx::engine {
 
 float jetRadius(const JetStep& step, float vb, double spread) {
@@ -34,8 +38,226 @@ bool JetKernel::isValid() const {
 }
 
 float JetKernel::trajectory(float x, float K, float Ar) const {
-    const double reach = x / sqrtArea_ / cosA_;
-    return static_cast<float>(x * tanA_ + K * 0.04056 * Ar * sqrtArea_ * reach * reach * reach);
+    return heightAt(x, bendFactor(K, Ar));
+}
+
+float JetKernel::longestPathAtLeast(float vb) const {
+    const double velocity = u0_ * velocityFactor_;
+    const auto fastEnough = [&](float s) {
+        return static_cast<float>(velocity / s) >= vb;
+    };
+    float s = static_cast<float>(velocity / vb);
+    // The rounding of the two divisions puts the first guess within a few
+    // representable lengths of the answer.
+    for (int i = 0; i < 64 && s > 0.0f && !fastEnough(s); ++i) {
+        s = std::nextafter(s, 0.0f);
+    }
+    for (int i = 0; i < 64 && fastEnough(std::nextafter(s, HUGE_VALF)); ++i) {
+        s = std::nextafter(s, HUGE_VALF);
+    }
+    return s;
+}
+
+namespace {
+
+// What the walks of lastStepsAtLeast share.
+struct LaneWalk {
+    float x0;
+    double sqrtArea;
+    double cosA;
+    double tanA;
+    double longest;
+    int maxSteps;
+    double stepLength;
+};
+
+// Two trajectories walked side by side: their path lengths and heights are
+// held in double (each the exact value of its float), and every operation is
+// the one a scan does, in its order, so that each lane rounds as the scan
+// does. Where the processor has two-lane double arithmetic, both lanes take
+// one instruction.
+#if defined(__SSE2__)
+struct LanePair {
+    __m128d bend;
+    __m128d s = _mm_setzero_pd();
+    __m128d yp = _mm_setzero_pd();
+    __m128d ypp = _mm_setzero_pd();
+
+    explicit LanePair(const double* bends)
+        : bend(_mm_loadu_pd(bends)) {}
+
+    // One step at the shared abscissa; returns a bit per lane still at
+    // least as fast as the walk asks (path length at most longest).
+    int step(double rise, double reach, double dx2, __m128d longest) {
+        const __m128d r = _mm_set1_pd(reach);
+        __m128d t = _mm_mul_pd(bend, r);
+        t = _mm_mul_pd(t, r);
+        t = _mm_mul_pd(t, r);
+        const __m128d y = _mm_cvtps_pd(_mm_cvtpd_ps(_mm_add_pd(_mm_set1_pd(rise), t)));
+        const __m128d dy = _mm_sub_pd(y, yp);
+        const __m128d q = _mm_add_pd(_mm_set1_pd(dx2), _mm_mul_pd(dy, dy));
+        next = _mm_cvtps_pd(_mm_cvtpd_ps(_mm_add_pd(s, _mm_sqrt_pd(q))));
+        nextY = y;
+        return _mm_movemask_pd(_mm_cmple_pd(next, longest));
+    }
+    void advance() {
+        ypp = yp;
+        yp = nextY;
+        s = next;
+    }
+    double lane(__m128d v, int i) const {
+        double out[2];
+        _mm_storeu_pd(out, v);
+        return out[i];
+    }
+    double sOf(int i) const { return lane(s, i); }
+    double ypOf(int i) const { return lane(yp, i); }
+    double yppOf(int i) const { return lane(ypp, i); }
+
+    __m128d next = _mm_setzero_pd();
+    __m128d nextY = _mm_setzero_pd();
+};
+#else
+struct LanePair {
+    double bend[2];
+    double s[2] = {0.0, 0.0};
+    double yp[2] = {0.0, 0.0};
+    double ypp[2] = {0.0, 0.0};
+    double next[2] = {0.0, 0.0};
+    double nextY[2] = {0.0, 0.0};
+
+    explicit LanePair(const double* bends)
+        : bend{bends[0], bends[1]} {}
+
+    int step(double rise, double reach, double dx2, double longest) {
+        int fastEnough = 0;
+        for (int i = 0; i < 2; ++i) {
+            const double y = static_cast<float>(rise + bend[i] * reach * reach * reach);
+            const double dy = y - yp[i];
+            next[i] = static_cast<float>(s[i] + std::sqrt(dx2 + dy * dy));
+            nextY[i] = y;
+            fastEnough |= next[i] <= longest ? 1 << i : 0;
+        }
+        return fastEnough;
+    }
+    void advance() {
+        for (int i = 0; i < 2; ++i) {
+            ypp[i] = yp[i];
+            yp[i] = nextY[i];
+            s[i] = next[i];
+        }
+    }
+    double sOf(int i) const { return s[i]; }
+    double ypOf(int i) const { return yp[i]; }
+    double yppOf(int i) const { return ypp[i]; }
+};
+#endif
+
+// Walks `pairs` pairs of trajectories at once. A walk ends at its first step
+// slower than the limit; the step it keeps is the one before, so each lane
+// is recorded only where it ends, from the state before that step.
+template <int pairs>
+void walkLanes(const LaneWalk& w, const double* bends, int count, bool* found, JetStep* last) {
+    // bends holds kTrajectoryLanes factors, the unused ones 0.
+    LanePair lanes[4] = {LanePair(bends), LanePair(bends + 2), LanePair(bends + 4),
+                         LanePair(bends + 6)};
+    int walking[pairs];
+    for (int p = 0; p < pairs; ++p) {
+        walking[p] = 0;
+        for (int i = 0; i < 2; ++i) {
+            walking[p] |= 2 * p + i < count ? 1 << i : 0;
+        }
+    }
+#if defined(__SSE2__)
+    const __m128d longest = _mm_set1_pd(w.longest);
+#else
+    const double longest = w.longest;
+#endif
+    float x = w.x0;
+    float xp = 0.0f;
+    float xpp = 0.0f;
+    int n = 0;
+    const auto keep = [&](int p, int i) {
+        const int lane = 2 * p + i;
+        found[lane] = n > 0;
+        if (n > 0) {
+            last[lane].x = xp;
+            last[lane].y = static_cast<float>(lanes[p].ypOf(i));
+            last[lane].xp = xpp;
+            last[lane].yp = static_cast<float>(lanes[p].yppOf(i));
+            last[lane].s = static_cast<float>(lanes[p].sOf(i));
+        }
+    };
+    bool any = true;
+    for (; n < w.maxSteps && any; ++n) {
+        const double reach = x / w.sqrtArea / w.cosA;
+        const double rise = x * w.tanA;
+        const double dx = static_cast<double>(x) - xp;
+        const double dx2 = dx * dx;
+        any = false;
+#pragma GCC unroll 4
+        for (int p = 0; p < pairs; ++p) {
+            const int fastEnough = lanes[p].step(rise, reach, dx2, longest);
+            if ((fastEnough & walking[p]) != walking[p]) {
+                for (int i = 0; i < 2; ++i) {
+                    if ((walking[p] & ~fastEnough) & (1 << i)) {
+                        keep(p, i);
+                    }
+                }
+                walking[p] &= fastEnough;
+            }
+            lanes[p].advance();
+            any = any || walking[p] != 0;
+        }
+        xpp = xp;
+        xp = x;
+        x = static_cast<float>(x + w.stepLength);
+    }
+    // Walks still going at the last step keep that one.
+    for (int p = 0; p < pairs; ++p) {
+        for (int i = 0; i < 2; ++i) {
+            if (walking[p] & (1 << i)) {
+                keep(p, i);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void JetKernel::lastStepsAtLeast(float vb, const Bend* bends, int count, bool* found,
+                                 JetStep* last) const {
+    count = count < kTrajectoryLanes ? count : kTrajectoryLanes;
+    double bend[kTrajectoryLanes] = {};
+    for (int i = 0; i < count; ++i) {
+        found[i] = false;
+        bend[i] = bendFactor(bends[i].K, bends[i].Ar);
+    }
+    if (!(u0_ >= vb) || count <= 0) {
+        return;
+    }
+    const LaneWalk walk{x0_,       sqrtArea_,  cosA_, tanA_, longestPathAtLeast(vb),
+                        kMaxSteps, kStepLength};
+    switch ((count + 1) / 2) {
+    case 1:
+        walkLanes<1>(walk, bend, count, found, last);
+        break;
+    case 2:
+        walkLanes<2>(walk, bend, count, found, last);
+        break;
+    case 3:
+        walkLanes<3>(walk, bend, count, found, last);
+        break;
+    default:
+        walkLanes<4>(walk, bend, count, found, last);
+        break;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (found[i]) {
+            last[i].v = static_cast<float>(u0_ * velocityFactor_ / last[i].s);
+            last[i].theta = 0.0f;
+        }
+    }
 }
 
 float JetKernel::edgeVelocity(double d, double s) const {

@@ -101,11 +101,27 @@ public:
                      OnStep&& onStep) const;
     template <bool withDirection = true, typename OnStep>
     void scan(float threshold, bool strict, float K, float Ar, OnStep&& onStep) const {
-        scanInSteps<withDirection>(0.01, threshold, strict, K, Ar, onStep);
+        scanInSteps<withDirection>(kStepLength, threshold, strict, K, Ar, onStep);
     }
-    template <typename OnStep> void scan(float threshold, bool strict, OnStep&& onStep) const {
-        scan(threshold, strict, 1.0f, Ar_, onStep);
+    template <bool withDirection = true, typename OnStep>
+    void scan(float threshold, bool strict, OnStep&& onStep) const {
+        scan<withDirection>(threshold, strict, 1.0f, Ar_, onStep);
     }
+
+    // The last step of the 0.01 m walk whose velocity is still at least vb
+    // (the step a scan at threshold vb ends on is the one after it), without
+    // its direction, for each of up to kTrajectoryLanes trajectories at once:
+    // bends[i] is the Coanda factor K and the Ar of trajectory i, found[i] is
+    // false where even its first step is slower, last[i] the step. It is what
+    // that scan of each would keep, found without the velocity and direction
+    // of every step; the trajectories share the abscissae, and the processor
+    // overlaps their walks.
+    static constexpr int kTrajectoryLanes = 8;
+    struct Bend {
+        float K = 1.0f;
+        float Ar = 0.0f;
+    };
+    void lastStepsAtLeast(float vb, const Bend* bends, int count, bool* found, JetStep* last) const;
 
     // Local direction of the centreline at a step, rad.
     static float direction(const JetStep& step) {
@@ -113,11 +129,63 @@ public:
                                              static_cast<double>(step.x) - step.xp));
     }
 
+    // Whether the direction of a step is at most 0 (at least 0): the steps go
+    // forward in x, so the sign of the rise decides it wherever the rise is
+    // not so small that the direction could round to 0.
+    static bool pointsLevelOrDown(const JetStep& step) {
+        const double dx = static_cast<double>(step.x) - step.xp;
+        const double dy = static_cast<double>(step.y) - step.yp;
+        if (dx > 0.0 && dy <= 0.0) {
+            return true;
+        }
+        if (dx > 0.0 && dy > kClearRise) {
+            return false;
+        }
+        return direction(step) <= 0.0f;
+    }
+    static bool pointsLevelOrUp(const JetStep& step) {
+        const double dx = static_cast<double>(step.x) - step.xp;
+        const double dy = static_cast<double>(step.y) - step.yp;
+        if (dx > 0.0 && dy >= 0.0) {
+            return true;
+        }
+        if (dx > 0.0 && dy < -kClearRise) {
+            return false;
+        }
+        return direction(step) >= 0.0f;
+    }
+
+    // An upper bound of radius(step, vb) without the logarithm (ln t is at
+    // most t - 1), so that the scans skip the exact radius and direction of
+    // steps whose boundary cannot reach a surface.
+    double radiusBound(const JetStep& step, float vb) const {
+        if (!(step.v > vb)) {
+            return 0.0;
+        }
+        const double t = static_cast<double>(step.v) / vb;
+        return setting_.shape.spread * step.s * std::sqrt(0.5 * (t - 1.0)) * (1.0 + 1e-6) + 1e-9;
+    }
+
     // A scan ends on its own once the velocity has decayed; this many steps
     // (2 km of jet) cut off a jet whose inputs keep it from decaying.
     static constexpr int kMaxSteps = 200000;
+    static constexpr double kStepLength = 0.01;
+    // A rise above which the direction of a step is certainly not 0.
+    static constexpr double kClearRise = 1e-30;
 
 private:
+    // The first factors of the bend term of the trajectory, in the order
+    // trajectory() multiplies them, so that y stays the same to the last bit.
+    double bendFactor(float K, float Ar) const { return K * 0.04056 * Ar * sqrtArea_; }
+    float heightAt(float x, double bend) const {
+        const double reach = x / sqrtArea_ / cosA_;
+        return static_cast<float>(x * tanA_ + bend * reach * reach * reach);
+    }
+    // The largest path length at which the centreline velocity is still at
+    // least vb: the velocity falls with the path length, so a step is at
+    // least vb fast exactly when its path length is at most this.
+    float longestPathAtLeast(float vb) const;
+
     JetSetting setting_;
     float u0_ = 0.0f;
     float To_ = 0.0f;
@@ -134,19 +202,23 @@ private:
 template <bool withDirection, typename OnStep>
 void JetKernel::scanInSteps(double stepLength, float threshold, bool strict, float K, float Ar,
                             OnStep&& onStep) const {
+    const auto goesOn = [&](float v) {
+        return strict ? v > threshold : v >= threshold;
+    };
+    const double bend = bendFactor(K, Ar);
+    const double velocity = u0_ * velocityFactor_;
     JetStep step;
     step.x = x0_;
     step.v = u0_;
     for (int n = 0; n < kMaxSteps; ++n) {
-        const bool goOn = strict ? step.v > threshold : step.v >= threshold;
-        if (!goOn) {
+        if (!goesOn(step.v)) {
             return;
         }
-        step.y = trajectory(step.x, K, Ar);
+        step.y = heightAt(step.x, bend);
         const double dx = static_cast<double>(step.x) - step.xp;
         const double dy = static_cast<double>(step.y) - step.yp;
         step.s = static_cast<float>(step.s + std::sqrt(dx * dx + dy * dy));
-        step.v = static_cast<float>(u0_ * velocityFactor_ / step.s);
+        step.v = static_cast<float>(velocity / step.s);
         if constexpr (withDirection) {
             step.theta = direction(step);
         }

@@ -16,6 +16,16 @@ ProductDataError ProductDataError::at(std::string_view database, std::string_vie
     return ProductDataError(message + ": " + std::string(reason));
 }
 
+double requiredField(const ProductData& data, std::string_view database, std::string_view table,
+                     int row, int column) {
+    const std::optional<double> value = data.field(database, table, row, column);
+    if (!value) {
+        throw ProductDataError::at(database, table, ProductDataError::Field{row, column},
+                                   "the field holds no value");
+    }
+    return *value;
+}
+
 namespace detail {
 
 std::optional<double> numberInText(std::string_view text) {

@@ -47,6 +47,11 @@ public:
                                                        std::string_view table) const = 0;
 };
 
+// A field of a table that holds a number in every field: an empty one is a
+// fault of the data files and throws ProductDataError.
+double requiredField(const ProductData& data, std::string_view database, std::string_view table,
+                     int row, int column);
+
 namespace detail {
 // A field stored as text counts as a number only when the whole text is one
 // finite decimal number: a numeric column never yields a value from a text that

@@ -12,6 +12,10 @@ std::string conversionErrorText(std::string_view text) {
     return message;
 }
 
+void showDistance(PageContext& context, model::FieldId box, double value) {
+    context.view.setText(box, context.format.fixed(value, kDistanceDecimals));
+}
+
 void refuseBox(PageContext& context, model::FieldId box, std::string_view message) {
     context.prompter.information(context.format.localize(std::string(message)));
     context.view.setFocus(box);

@@ -62,6 +62,11 @@ struct RequiredBox {
 // what was stored before it is kept. True when every box was stored.
 bool storeRequired(PageContext& context, std::initializer_list<RequiredBox> boxes);
 
+// A distance that a rule works out is written back into its box in metres
+// with two decimals, as every placement box shows it.
+inline constexpr int kDistanceDecimals = 2;
+void showDistance(PageContext& context, model::FieldId box, double value);
+
 // A failed test: the message, with its full stops shown as the user's decimal
 // separator, in an "Information" box, and the focus back to box.
 void refuseBox(PageContext& context, model::FieldId box, std::string_view message);

@@ -44,6 +44,20 @@ bool isLowMounting(const JetInputs& in) {
     return (in.Hs - in.H) - in.Hg * 0.5 < std::sqrt(in.B * in.Hg);
 }
 
+// Whether a step rises by less than 10 degrees. The slope decides it away
+// from 10 degrees (tan 10 degrees = 0.1763); near it, the direction itself.
+bool risesBelowTenDegrees(const JetStep& st) {
+    const double dx = static_cast<double>(st.x) - st.xp;
+    const double dy = static_cast<double>(st.y) - st.yp;
+    if (dx > 0.0 && dy <= 0.175 * dx) {
+        return true;
+    }
+    if (dx > 0.0 && dy >= 0.178 * dx) {
+        return false;
+    }
+    return JetKernel::direction(st) * 180 / kPi < 10;
+}
+
 // Whether a jet that reaches the ceiling still rises by less than 10 degrees
 // somewhere on its way there while it is faster than the permissible
 // velocity. The scan follows the jet up to the ceiling whatever its
@@ -51,14 +65,14 @@ bool isLowMounting(const JetInputs& in) {
 bool approachesCeilingShallowly(const JetKernel& k) {
     const JetInputs& in = k.inputs();
     bool shallow = false;
-    k.scan(kUnbounded, kAtLeast, [&](const JetStep& st) {
+    k.scan<false>(kUnbounded, kAtLeast, [&](const JetStep& st) {
         if (in.H + st.y >= in.Hs) {
             return false;
         }
-        if (st.v >= in.vp && st.theta * 180 / kPi < 10) {
+        if (st.v >= in.vp && risesBelowTenDegrees(st)) {
             shallow = true;
         }
-        return true;
+        return !shallow;
     });
     return shallow;
 }
@@ -156,16 +170,20 @@ struct CeilingReference {
 
 CeilingReference ceilingReference(const JetKernel& k) {
     const JetInputs& in = k.inputs();
-    CeilingReference ref;
-    k.scan(kScanLimit, kAtLeast, [&](const JetStep& st) {
+    std::optional<JetStep> last;
+    k.scan<false>(kScanLimit, kAtLeast, [&](const JetStep& st) {
         if (in.H + st.y >= in.Hs) {
             return false;
         }
         if (st.v >= kScanLimit) {
-            ref = {k.halfWidth(st), st.x, st.theta, st.v};
+            last = st;
         }
         return true;
     });
+    CeilingReference ref;
+    if (last) {
+        ref = {k.halfWidth(*last), last->x, JetKernel::direction(*last), last->v};
+    }
     return ref;
 }
 
@@ -195,15 +213,18 @@ ZoneVelocities coolingJetC4ShallowAlongCeiling(const JetKernel& k) {
                               ? static_cast<float>(-engine::kJetGravityConstant * 0.5 *
                                                    std::sqrt(in.Aeff) / k.To() / k.u0() / k.u0())
                               : k.Ar();
-    const auto beyond = [&k](float K, float Ar) {
-        return lowerBoundaryAboveCeiling(k, K, Ar);
+    const auto beyond = [&k](const std::optional<JetStep>& last) {
+        return lowerBoundaryAboveCeiling(k, last);
     };
-    const float K = lowerCoandaExponent(beyond, factor, k.Ar(), laterAr);
+    const float K = lowerCoandaExponent(k, beyond, factor, k.Ar(), laterAr);
     float xd = 0.0f;
-    k.scan(kScanLimit, kStrict, K, laterAr, [&](const JetStep& st) {
-        if (st.v >= in.vp) {
+    k.scan<false>(kScanLimit, kStrict, K, laterAr, [&](const JetStep& st) {
+        // A step that points up and lies beyond the wall has its boundary
+        // there too.
+        if (st.v >= in.vp && st.x < in.L && JetKernel::pointsLevelOrUp(st)) {
             const double rp = JetKernel::radius(st, static_cast<float>(in.vp));
-            if (st.x + rp * std::sin(st.theta) < in.L && st.theta >= 0) {
+            const float theta = JetKernel::direction(st);
+            if (st.x + rp * std::sin(theta) < in.L && theta >= 0) {
                 xd = st.x;
             }
         }
@@ -292,13 +313,19 @@ JetVelocities Calculate_Heating_vel(const JetInputs& in) {
     bool lowerFloor = false;
     bool centreCeiling = false;
     bool low = false;
-    k.scan(kScanLimit, kAtLeast, [&](const JetStep& st) {
-        if (st.v >= vp) {
+    k.scan<false>(kScanLimit, kAtLeast, [&](const JetStep& st) {
+        // Only a boundary that may reach beyond the ceiling or the floor
+        // sets a flag, and a flag once set stays.
+        const double rb = st.v >= vp ? k.radiusBound(st, vp) : 0.0;
+        const bool ceilingOpen = !(upperCeiling && lowerCeiling) && !(H + (st.y + rb) <= Hs);
+        const bool floorOpen = !(upperFloor && lowerFloor) && !(H + (st.y - rb) >= 0.0);
+        if (st.v >= vp && (ceilingOpen || floorOpen)) {
             const double rp = JetKernel::radius(st, vp);
-            const double ux = st.x - rp * std::sin(st.theta);
-            const double uy = st.y + rp * std::cos(st.theta);
-            const double dx = st.x + rp * std::sin(st.theta);
-            const double dy = st.y - rp * std::cos(st.theta);
+            const float theta = JetKernel::direction(st);
+            const double ux = st.x - rp * std::sin(theta);
+            const double uy = st.y + rp * std::cos(theta);
+            const double dx = st.x + rp * std::sin(theta);
+            const double dy = st.y - rp * std::cos(theta);
             upperCeiling = upperCeiling || (H + uy > Hs && ux < L);
             lowerCeiling = lowerCeiling || (H + dy > Hs && dx < L);
             upperFloor = upperFloor || (H + uy < 0.0 && ux < L);
@@ -316,7 +343,7 @@ JetVelocities Calculate_Heating_vel(const JetInputs& in) {
     // A jet that falls to the floor: velocities down to where it ends.
     const auto toTheFloor = [&](double endHeight, JetCase jetCase) {
         out.jetCase = jetCase;
-        k.scan(kScanLimit, kStrict, [&](const JetStep& st) {
+        k.scan<false>(kScanLimit, kStrict, [&](const JetStep& st) {
             if (H + st.y <= endHeight) {
                 return false;
             }
@@ -370,11 +397,15 @@ JetVelocities Calculate_Heating_OppJets_vel(const JetInputs& in) {
 
     bool floor = false;
     bool ceiling = false;
-    k.scan(kScanLimit, kAtLeast, [&](const JetStep& st) {
-        if (st.x < half && H + st.y < 0.0) {
+    k.scan<false>(kScanLimit, kAtLeast, [&](const JetStep& st) {
+        // The steps go forward in x: none beyond the middle sets a flag.
+        if (!(st.x < half)) {
+            return false;
+        }
+        if (H + st.y < 0.0) {
             floor = true;
         }
-        if (st.x < half && H + st.y >= in.Hs) {
+        if (H + st.y >= in.Hs) {
             ceiling = true;
         }
         return true;
@@ -388,7 +419,7 @@ JetVelocities Calculate_Heating_OppJets_vel(const JetInputs& in) {
     }
     if (floor) {
         out.jetCase = JetCase::oppositeHeatingFloor;
-        k.scan(kScanLimit, kStrict, [&](const JetStep& st) {
+        k.scan<false>(kScanLimit, kStrict, [&](const JetStep& st) {
             if (H + st.y <= 0.0) {
                 return false;
             }
@@ -403,7 +434,7 @@ JetVelocities Calculate_Heating_OppJets_vel(const JetInputs& in) {
 
     out.jetCase = JetCase::oppositeHeatingFree;
     DeepestPoint deepest;
-    k.scan(kScanLimit, kStrict, [&](const JetStep& st) {
+    k.scan<false>(kScanLimit, kStrict, [&](const JetStep& st) {
         if (comesBack(st)) {
             return false;
         }
@@ -419,7 +450,7 @@ JetVelocities Calculate_Heating_OppJets_vel(const JetInputs& in) {
     if (H + deepest.y < hoz) {
         float g = 0.0f;
         float previous = 0.0f;
-        k.scan(kScanLimit, kStrict, [&](const JetStep& st) {
+        k.scan<false>(kScanLimit, kStrict, [&](const JetStep& st) {
             if (H + st.y < hoz) {
                 g = previous;
                 return false;
@@ -431,11 +462,12 @@ JetVelocities Calculate_Heating_OppJets_vel(const JetInputs& in) {
     }
     double zm = 0.0;
     float vm = 0.0f;
-    k.scan(kScanLimit, kStrict, [&](const JetStep& st) {
-        if (st.x < half) {
-            zm = H + st.y;
-            vm = st.v;
+    k.scan<false>(kScanLimit, kStrict, [&](const JetStep& st) {
+        if (!(st.x < half)) {
+            return false;
         }
+        zm = H + st.y;
+        vm = st.v;
         return true;
     });
     if (zm > hoz) {

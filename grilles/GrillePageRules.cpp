@@ -251,7 +251,7 @@ std::vector<model::StoredIndex> GrilleFamily::storedIndices(const model::DesignS
 }
 
 std::vector<forms::SizeChoice> GrilleFamily::sizeChoices(const model::DesignState& state,
-                                                        bool allModels) const {
+                                                         bool allModels) const {
     std::vector<forms::SizeChoice> choices;
     const auto models = grilleModels();
     // The model the page shows, which for an index outside the catalogue is

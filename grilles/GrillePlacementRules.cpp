@@ -9,16 +9,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace orx::grilles {
 
 namespace {
 
 using forms::PageContext;
-
-// Placement values written back into the boxes.
-constexpr int kDistanceDecimals = 2;
+using forms::showDistance;
 
 // A row of no grilles supplies nothing: the count starts at one.
 constexpr int kFewestGrilles = 1;
@@ -33,26 +30,6 @@ double grilleLength(const model::DesignState& state) {
 
 double grilleHeight(const model::DesignState& state) {
     return grilleDimensions(state.grille.type, state.grille.size).Hg;
-}
-
-void showDistance(PageContext& context, model::FieldId box, double value) {
-    context.view.setText(box, context.format.fixed(value, kDistanceDecimals));
-}
-
-// A box that holds a whole number. A text that is a number but not a whole
-// one is refused like any text that is no number.
-std::optional<int> readWholeNumber(PageContext& context, model::FieldId box,
-                                   std::string_view emptyMessage) {
-    const std::optional<double> value = forms::readRequiredNumber(context, box, emptyMessage);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (*value != std::floor(*value) || std::fabs(*value) > std::numeric_limits<int>::max()) {
-        context.prompter.error("'" + context.view.text(box) + "' is not a valid integer value");
-        context.view.setFocus(box);
-        return std::nullopt;
-    }
-    return static_cast<int>(*value);
 }
 
 // A distance that is negative describes no row of grilles; it is refused
@@ -147,8 +124,8 @@ bool leaveInstallationHeight(PageContext& context) {
 }
 
 bool leaveGrilleCount(PageContext& context) {
-    const auto count = readWholeNumber(context, kNbBox,
-                                       "Determine number of grilles on broad side of the space !");
+    const auto count = forms::readRequiredWholeNumber(
+        context, kNbBox, "Determine number of grilles on broad side of the space !");
     if (!count) {
         return false;
     }

@@ -4,12 +4,14 @@
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleJetModel.h"
 #include "grilles/GrilleSound.h"
+#include "results/ResultsLines.h"
 
 #include <array>
 
 namespace orx::grilles {
 
 using model::formatTemplate;
+using results::velocityLine;
 
 namespace {
 
@@ -25,26 +27,15 @@ constexpr std::array<const char*, 3> kDamperELongLines{
     "\nPressure drop ( vk = 6 m/s ) : dpt = %1.0f Pa",
     "\nPressure drop ( vk = 8 m/s ) : dpt = %1.0f Pa"};
 
-// Below 25 Pa a pressure drop is shown with one decimal.
-constexpr double kWholePascalsFrom = 25.0;
-constexpr double kLowestReportedVelocity = 0.1;
 constexpr double kCriticalSupplyVelocity = 1.0;
 
-std::string velocityLine(const char* valueTemplate, const char* belowTemplate, float v) {
-    return v >= kLowestReportedVelocity ? formatTemplate(valueTemplate, static_cast<double>(v))
-                                        : std::string(belowTemplate);
-}
-
 std::string pressureDropLine(const GrilleOperatingPoint& point, float dpt) {
-    const bool whole = dpt >= kWholePascalsFrom;
     if (point.damper == kDamperE) {
         const auto c = static_cast<std::size_t>(point.ductVelocityChoice);
-        return formatTemplate(whole ? kDamperELongLines[c] : kDamperEShortLines[c],
-                              static_cast<double>(dpt));
+        return results::pressureDropLine(kDamperELongLines[c], kDamperEShortLines[c], dpt);
     }
-    return formatTemplate(whole ? "\nPressure drop : dpt = %1.0f Pa"
-                                : "\nPressure drop : dpt = %1.1f Pa",
-                          static_cast<double>(dpt));
+    return results::pressureDropLine("\nPressure drop : dpt = %1.0f Pa",
+                                     "\nPressure drop : dpt = %1.1f Pa", dpt);
 }
 
 } // namespace
@@ -165,14 +156,7 @@ std::string grilleDefinitionsText() {
         "nb [  ] :   Number of grilles along broad side of the space",
         "db [ m ] :   Distance between the grilles",
     };
-    std::string text;
-    for (const char* line : kLines) {
-        if (!text.empty()) {
-            text += '\n';
-        }
-        text += line;
-    }
-    return text;
+    return results::joinLines(kLines);
 }
 
 } // namespace orx::grilles

@@ -31,17 +31,10 @@ constexpr const char* kLwDamperE = "ga_E_supply";
 
 constexpr int kDamperCount = 3;
 
-// The grille tables hold numbers in every field; an empty one is a fault of
-// the data files.
+// The grille tables are read in single precision.
 float readField(const engine::ProductData& data, const char* database, const char* table, int row,
                 int column) {
-    const std::optional<double> value = data.field(database, table, row, column);
-    if (!value) {
-        throw engine::ProductDataError::at(database, table,
-                                           engine::ProductDataError::Field{row, column},
-                                           "the field holds no value");
-    }
-    return static_cast<float>(*value);
+    return static_cast<float>(engine::requiredField(data, database, table, row, column));
 }
 
 bool within(double value, double lowest, double highest) {

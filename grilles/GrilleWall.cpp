@@ -6,6 +6,7 @@
 namespace orx::grilles {
 
 using placement::addDimension;
+using placement::dimensionText;
 using placement::fitFrame;
 using placement::frameDrawing;
 using placement::kDimensionTextSize;
@@ -19,11 +20,6 @@ constexpr int kBlades = 4;
 // between staggered rows of dimension texts.
 constexpr double kDimensionDrop = 14.0;
 constexpr double kTextRow = 16.0;
-
-std::string dimensionText(const char* templateText, double value,
-                          const model::NumberFormat& format) {
-    return format.localize(model::formatTemplate(templateText, value));
-}
 
 } // namespace
 

@@ -12,13 +12,6 @@ using results::layoutReport;
 using results::PageText;
 using results::ReportPage;
 
-GrilleWindowContent::GrilleWindowContent(const model::DesignState& state,
-                                         const engine::ProductData& data,
-                                         model::NumberFormat format)
-    : state_(state)
-    , data_(data)
-    , format_(format) {}
-
 Drawing GrilleWindowContent::chart() {
     GrilleChart chart = grilleChart(state_, format_);
     runsAlongCeiling_ = chart.runsAlongCeiling;
@@ -47,8 +40,7 @@ std::optional<results::KeyFigures> GrilleWindowContent::keyFigures() {
         vH2.value = computed.jet.vH2;
     }
     figures.familyFigures.push_back(std::move(vH2));
-    figures.familyFigures.push_back(
-        {"dtz", "K", 1, model::supplyTemperatureDifference(state_)});
+    figures.familyFigures.push_back({"dtz", "K", 1, model::supplyTemperatureDifference(state_)});
     if (computed.drop.code == 0) {
         figures.dpt = computed.drop.dpt;
     }

@@ -3,7 +3,7 @@
 #include "engine/ProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
-#include "results/ResultWindowContent.h"
+#include "results/FamilyWindowContent.h"
 
 #include <memory>
 #include <optional>
@@ -13,10 +13,9 @@ namespace orx::grilles {
 
 // The computations of the grille window TForm9: the chart of the grille jet,
 // the Results and Definitions texts of the grille family, and the report.
-class GrilleWindowContent final : public results::ResultWindowContent {
+class GrilleWindowContent final : public results::FamilyWindowContent {
 public:
-    GrilleWindowContent(const model::DesignState& state, const engine::ProductData& data,
-                        model::NumberFormat format);
+    using FamilyWindowContent::FamilyWindowContent;
 
     // Computes the chart and sets (or clears) the ceiling mark.
     results::Drawing chart() override;
@@ -33,9 +32,6 @@ public:
     std::optional<std::string> separationPointMessage() const;
 
 private:
-    const model::DesignState& state_;
-    const engine::ProductData& data_;
-    model::NumberFormat format_;
     bool runsAlongCeiling_ = false;
 };
 

@@ -142,13 +142,15 @@ NozzleJetVelocities Calculate_Heating_vel(const NozzleJetInputs& in) {
     const engine::JetSetting& jet = k.setting();
     const engine::SurfaceReached reached = engine::firstSurfaceReached(k);
     bool lowerFloor = false;
-    k.scan(kScanLimit, false, [&](const JetStep& st) {
-        if (st.v >= kBoundaryLimit) {
+    k.scan<false>(kScanLimit, false, [&](const JetStep& st) {
+        // Only a boundary that may reach below the floor sets the flag.
+        if (st.v >= kBoundaryLimit && !(k.height(st) - k.radiusBound(st, kBoundaryLimit) >= 0.0)) {
             const double r = k.radius(st, kBoundaryLimit);
-            lowerFloor = lowerFloor || (k.height(st) - r * std::cos(st.theta) < 0.0 &&
-                                        k.roomX(st) + r * std::sin(st.theta) < jet.L);
+            const float theta = JetKernel::direction(st);
+            lowerFloor = lowerFloor || (k.height(st) - r * std::cos(theta) < 0.0 &&
+                                        k.roomX(st) + r * std::sin(theta) < jet.L);
         }
-        return true;
+        return !lowerFloor;
     });
     if (reached.floor) {
         return {1, 0.0f, 0.0f, NozzleJetCase::heatingReachesFloor};
@@ -158,7 +160,7 @@ NozzleJetVelocities Calculate_Heating_vel(const NozzleJetInputs& in) {
         // it is followed in coarser steps up to the opposite wall.
         const float K = engine::floorCoandaFactor(k);
         ZoneVelocities v;
-        k.scanInSteps(0.05, kScanLimit, true, K, k.Ar(), [&](const JetStep& st) {
+        k.scanInSteps<false>(0.05, kScanLimit, true, K, k.Ar(), [&](const JetStep& st) {
             if (!(k.roomX(st) < jet.L)) {
                 return false;
             }
@@ -189,11 +191,13 @@ NozzleJetVelocities Calculate_Heating_OppJets_vel(const NozzleJetInputs& in) {
     const double meeting = meetingPlane(in);
     bool floor = false;
     bool ceiling = false;
-    k.scan(kScanLimit, false, [&](const JetStep& st) {
-        if (k.roomX(st) < meeting) {
-            floor = floor || k.height(st) < 0.0;
-            ceiling = ceiling || k.height(st) >= in.Hs;
+    k.scan<false>(kScanLimit, false, [&](const JetStep& st) {
+        // The steps go forward in x: none beyond the meeting plane counts.
+        if (!(k.roomX(st) < meeting)) {
+            return false;
         }
+        floor = floor || k.height(st) < 0.0;
+        ceiling = ceiling || k.height(st) >= in.Hs;
         return true;
     });
     if (floor || ceiling) {

@@ -77,8 +77,7 @@ void chooseSupply(PageContext& context, int supply) {
     state.nozzle.supply = supply;
     if (supplyArrangement(supply) == kOppositeDucts) {
         state.nozzle.opposedDistance = ductDistance(state);
-        context.view.setText(kDuctDistanceBox,
-                             context.format.fixed(state.nozzle.opposedDistance, 2));
+        forms::showDistance(context, kDuctDistanceBox, state.nozzle.opposedDistance);
     }
     updateAndShowNozzleFlow(context);
     updateDuctVelocity(context);
@@ -310,6 +309,38 @@ std::optional<std::string> NozzleFamily::calculateChecks(const model::DesignStat
 
 std::vector<model::StoredIndex> NozzleFamily::storedIndices(const model::DesignState& state) const {
     return nozzleStoredIndices(state.nozzle);
+}
+
+std::vector<forms::SizeChoice> NozzleFamily::sizeChoices(const model::DesignState& state,
+                                                         bool allModels) const {
+    std::vector<forms::SizeChoice> choices;
+    const auto models = nozzleModels();
+    // The model the page shows, which for an index outside the catalogue is
+    // the first.
+    const auto shown = static_cast<int>(model::catalogueIndex(state.nozzle.type, models.size()));
+    for (int type = 0; type < static_cast<int>(models.size()); ++type) {
+        if (!allModels && type != shown) {
+            continue;
+        }
+        const NozzleModel& nozzle = models[static_cast<std::size_t>(type)];
+        for (int size = 0; size < static_cast<int>(nozzle.sizes.size()); ++size) {
+            const NozzleSize& entry = nozzle.sizes[static_cast<std::size_t>(size)];
+            choices.push_back(
+                {type, size, std::string(nozzle.code) + " " + std::string(entry.item), entry.A0});
+        }
+    }
+    return choices;
+}
+
+void NozzleFamily::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
+    if (choice.model != context.state.nozzle.type) {
+        chooseNozzleType(context, choice.model);
+    }
+    chooseNozzleSize(context, choice.size);
+}
+
+forms::SizeLists NozzleFamily::sizeLists() const {
+    return {kTypeList, kSizeList};
 }
 
 } // namespace orx::nozzles

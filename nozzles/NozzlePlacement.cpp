@@ -12,6 +12,7 @@ namespace orx::nozzles {
 using placement::addDimension;
 using placement::addDimensionChain;
 using placement::ChainDimension;
+using placement::dimensionText;
 using placement::ViewKind;
 using results::Point;
 
@@ -25,10 +26,6 @@ constexpr int kCirclePoints = 24;
 constexpr double kJetArrowPixels = 28.0;
 // Canvas pixels between the nozzles and the dimension lines beside them.
 constexpr double kDimensionOffsetPixels = 14.0;
-
-std::string valueText(const char* templateText, double value, const model::NumberFormat& format) {
-    return format.localize(model::formatTemplate(templateText, value));
-}
 
 bool isPlan(int supply) {
     return supply != kOneWall && supply != kOppositeWalls;
@@ -107,7 +104,7 @@ void addDuct(results::Drawing& drawing, double centreX, double D, double width,
     drawing.add(results::Label{results::Space::room,
                                {centreX, width},
                                {0.0, -2.0},
-                               valueText("D=%1.3f", D, format),
+                               dimensionText("D=%1.3f", D, format),
                                results::Anchor::bottom,
                                results::colours::maroon,
                                placement::kDimensionTextSize,
@@ -120,13 +117,13 @@ std::vector<ChainDimension> rowDimensions(const NozzleLayout& layout,
                                           const std::vector<double>& positions,
                                           const model::NumberFormat& format) {
     std::vector<ChainDimension> dimensions;
-    dimensions.push_back({0.0, positions.front(), valueText("X3=%1.1f", layout.X3, format)});
+    dimensions.push_back({0.0, positions.front(), dimensionText("X3=%1.1f", layout.X3, format)});
     if (positions.size() > 1) {
         dimensions.push_back(
-            {positions[0], positions[1], valueText("db=%1.1f", layout.db, format)});
+            {positions[0], positions[1], dimensionText("db=%1.1f", layout.db, format)});
     }
     dimensions.push_back(
-        {positions.back(), layout.width, valueText("X4=%1.1f", layout.X4, format)});
+        {positions.back(), layout.width, dimensionText("X4=%1.1f", layout.X4, format)});
     return dimensions;
 }
 
@@ -192,7 +189,7 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
                           layout.H - radius - kDimensionOffsetPixels * pixel, true);
         const double hX = positions.front();
         addDimension(drawing, {hX, 0.0}, {hX, layout.H - radius},
-                     valueText("H=%1.1f", layout.H, format), true);
+                     dimensionText("H=%1.1f", layout.H, format), true);
         return drawing;
     }
 
@@ -205,8 +202,9 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
         for (double along : positions) {
             addNozzle(drawing, {layout.X1, along}, radius);
         }
-        lengthDimensions = {{0.0, layout.X1, valueText("X1=%1.1f", layout.X1, format)},
-                            {layout.X1, layout.length, valueText("X2=%1.1f", layout.X2, format)}};
+        lengthDimensions = {
+            {0.0, layout.X1, dimensionText("X1=%1.1f", layout.X1, format)},
+            {layout.X1, layout.length, dimensionText("X2=%1.1f", layout.X2, format)}};
         rowX = layout.X1 + radius;
         break;
     case kOneDuct: {
@@ -215,8 +213,9 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
         for (double along : positions) {
             addDuctNozzle(drawing, {outlet, along}, radius, 1.0, kJetArrowPixels * pixel);
         }
-        lengthDimensions = {{0.0, layout.X1, valueText("X1=%1.1f", layout.X1, format)},
-                            {layout.X1, layout.length, valueText("X2=%1.1f", layout.X2, format)}};
+        lengthDimensions = {
+            {0.0, layout.X1, dimensionText("X1=%1.1f", layout.X1, format)},
+            {layout.X1, layout.length, dimensionText("X2=%1.1f", layout.X2, format)}};
         rowX = outlet + kJetArrowPixels * pixel;
         break;
     }
@@ -231,9 +230,10 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
             addDuctNozzle(drawing, {second - 0.5 * layout.D, along}, radius, -1.0,
                           kJetArrowPixels * pixel);
         }
-        lengthDimensions = {{0.0, layout.X1, valueText("X1=%1.1f", layout.X1, format)},
-                            {layout.X1, second, valueText("a=%1.1f", layout.ductDistance, format)},
-                            {second, layout.length, valueText("X2=%1.1f", layout.X2, format)}};
+        lengthDimensions = {
+            {0.0, layout.X1, dimensionText("X1=%1.1f", layout.X1, format)},
+            {layout.X1, second, dimensionText("a=%1.1f", layout.ductDistance, format)},
+            {second, layout.length, dimensionText("X2=%1.1f", layout.X2, format)}};
         rowX = layout.X1 + 0.5 * layout.D + kJetArrowPixels * pixel;
         break;
     }
@@ -263,15 +263,15 @@ std::vector<std::string> nozzlePlacementPanel(const NozzleLayout& layout,
     // between two ducts and the duct diameter stand in the drawing.
     std::vector<std::string> values;
     if (isPlan(layout.supply)) {
-        values = {valueText("X1=%1.2fm", layout.X1, format),
-                  valueText("X2=%1.2fm", layout.X2, format)};
+        values = {dimensionText("X1=%1.2fm", layout.X1, format),
+                  dimensionText("X2=%1.2fm", layout.X2, format)};
     }
-    values.push_back(valueText("X3=%1.2fm", layout.X3, format));
-    values.push_back(valueText("X4=%1.2fm", layout.X4, format));
+    values.push_back(dimensionText("X3=%1.2fm", layout.X3, format));
+    values.push_back(dimensionText("X4=%1.2fm", layout.X4, format));
     values.push_back(model::formatTemplate("nb=%d", layout.nb));
-    values.push_back(valueText("db=%1.2fm", layout.db, format));
+    values.push_back(dimensionText("db=%1.2fm", layout.db, format));
     if (!isPlan(layout.supply)) {
-        values.push_back(valueText("H=%1.2fm", layout.H, format));
+        values.push_back(dimensionText("H=%1.2fm", layout.H, format));
     }
     return values;
 }

@@ -16,9 +16,7 @@ namespace {
 
 using forms::failsWhen;
 using forms::PageContext;
-
-// Placement values written back into the boxes.
-constexpr int kDistanceDecimals = 2;
+using forms::showDistance;
 
 // No wall holds more nozzles than this; it keeps counts derived from absurd
 // spacings within an int.
@@ -30,10 +28,6 @@ double outletDiameter(const model::DesignState& state) {
 
 double selectedDuctDiameter(const model::DesignState& state) {
     return ductDiameter(state.nozzle.ductDiameterIndex);
-}
-
-void showDistance(PageContext& context, model::FieldId box, double value) {
-    context.view.setText(box, context.format.fixed(value, kDistanceDecimals));
 }
 
 void showDuctDistance(PageContext& context) {

@@ -4,6 +4,7 @@
 #include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleJetModel.h"
 #include "nozzles/NozzleSound.h"
+#include "results/ResultsLines.h"
 
 #include <array>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace orx::nozzles {
 
 using model::formatTemplate;
+using results::velocityLine;
 
 namespace {
 
@@ -18,26 +20,17 @@ constexpr std::array<const char*, kSupplyCount> kSupplyLines{
     "\nSupply : One wall", "\nSupply : Opposite walls", "\nSupply : Ceiling", "\nSupply : One duct",
     "\nSupply : Opposite ducts"};
 
-// Below 25 Pa a pressure drop is shown with one decimal.
-constexpr double kWholePascalsFrom = 25.0;
-constexpr double kLowestReportedVelocity = 0.1;
 constexpr double kCriticalSupplyVelocity = 1.0;
 
-std::string velocityLine(const char* valueTemplate, const char* belowTemplate, float v) {
-    return v >= kLowestReportedVelocity ? formatTemplate(valueTemplate, static_cast<double>(v))
-                                        : std::string(belowTemplate);
-}
-
 std::string pressureDropLine(int installation, float dpt) {
-    const bool whole = dpt >= kWholePascalsFrom;
     if (installation == kBranch) {
-        return formatTemplate(whole ? "\nPressure drop ( branch installation ) : dpt = %1.0f Pa"
-                                    : "\nPressure drop ( branch installation ) : dpt = %1.1f Pa",
-                              static_cast<double>(dpt));
+        return results::pressureDropLine("\nPressure drop ( branch installation ) : dpt = %1.0f Pa",
+                                         "\nPressure drop ( branch installation ) : dpt = %1.1f Pa",
+                                         dpt);
     }
-    return formatTemplate(whole ? "\nPressure drop ( axial installation ) : dpt = %1.0f Pa"
-                                : "\nPressure drop ( axial installation ) : dpt = %1.1f Pa",
-                          static_cast<double>(dpt));
+    return results::pressureDropLine("\nPressure drop ( axial installation ) : dpt = %1.0f Pa",
+                                     "\nPressure drop ( axial installation ) : dpt = %1.1f Pa",
+                                     dpt);
 }
 
 // A throw shown as its value while it stays within the space, else as more
@@ -48,6 +41,30 @@ std::string throwLine(const char* valueTemplate, const char* beyondTemplate, flo
 }
 
 } // namespace
+
+NozzleResults nozzleResults(const model::DesignState& state, const engine::ProductData& data) {
+    const NozzleOperatingPoint point = NozzleOperatingPoint::of(state);
+    NozzleResults results;
+    results.jet = calculateNozzleJetVelocities(nozzleJetInputs(state));
+    results.drop = nozzlePressureDrop(data, point);
+    results.power = nozzleSoundPower(data, point);
+    if (results.power.code == 0) {
+        results.pressure = LpaSupply(data, state);
+    }
+    return results;
+}
+
+std::string nozzleSoundErrorLine(const NozzleResults& results) {
+    if (results.power.code != 0) {
+        return results.power.power.status != engine::AcousticsStatus::ok
+                   ? std::string(engine::describe(results.power.power.status))
+                   : std::string();
+    }
+    return results.pressure.code != 0 &&
+                   results.pressure.pressure.status != engine::AcousticsStatus::ok
+               ? std::string(engine::describe(results.pressure.pressure.status))
+               : std::string();
+}
 
 results::PageText nozzleResultsText(const model::DesignState& state,
                                     const engine::ProductData& data,
@@ -77,7 +94,8 @@ results::PageText nozzleResultsText(const model::DesignState& state,
     append(formatTemplate("\nEffective nozzle area : Aeff = %1.3f m2", in.A0));
     append(formatTemplate("\nEffective nozzle velocity : veff = %1.2f m/s", point.u0));
 
-    const NozzleJetVelocities jet = calculateNozzleJetVelocities(in);
+    const NozzleResults computed = nozzleResults(state, data);
+    const NozzleJetVelocities& jet = computed.jet;
     if (jet.code == 0) {
         append(velocityLine("\nMean air velocity at the occupied zone level : vH1 = %1.2f m/s",
                             "\nMean air velocity at the occupied zone level : vH1 < 0.10 m/s",
@@ -96,9 +114,8 @@ results::PageText nozzleResultsText(const model::DesignState& state,
         }
     }
 
-    const NozzlePressureDrop drop = nozzlePressureDrop(data, point);
-    if (drop.code == 0) {
-        append(pressureDropLine(point.installation, drop.dpt));
+    if (computed.drop.code == 0) {
+        append(pressureDropLine(point.installation, computed.drop.dpt));
     }
 
     text += engine::soundIncrementLine(state.soundIncrement, format);
@@ -108,11 +125,11 @@ results::PageText nozzleResultsText(const model::DesignState& state,
                                    : "\nSound power level of the nozzle ( axial installation ) :";
     // An operating point outside the sound rows leaves the sound lines out;
     // rows that give no finite level say so in their place.
-    const NozzleSoundPower power = nozzleSoundPower(data, point);
+    const NozzleSoundPower& power = computed.power;
     if (power.code == 0) {
         append(soundHeading);
         text += engine::soundPowerLines(power.power, format);
-        const NozzleSoundPressure pressure = LpaSupply(data, state);
+        const NozzleSoundPressure& pressure = computed.pressure;
         if (pressure.code == 0) {
             text += engine::soundPressureHeading(state.occupiedZoneHeight, format);
             text += engine::soundPressureLines(pressure.pressure, format);
@@ -162,14 +179,7 @@ std::string nozzleDefinitionsText(const model::DesignState& state) {
          }) {
         lines.push_back(line);
     }
-    std::string text;
-    for (const char* line : lines) {
-        if (!text.empty()) {
-            text += '\n';
-        }
-        text += line;
-    }
-    return text;
+    return results::joinLines(lines);
 }
 
 std::optional<std::string> penetrationDistanceMessage(const model::DesignState& state,

@@ -2,6 +2,8 @@
 
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
+#include "nozzles/NozzleJetModel.h"
+#include "nozzles/NozzleSound.h"
 #include "results/ResultWindowContent.h"
 
 #include <optional>
@@ -18,6 +20,21 @@ inline constexpr const char* kLowNozzleVelocityWarning =
 
 inline constexpr const char* kImpingementMessage =
     "Impingement with a wall surface is not included for cooling !";
+
+// The operations of the nozzle window's Results page for one design, each
+// with its code. The sound pressure is only computed when the sound power
+// lies within the tables.
+struct NozzleResults {
+    NozzleJetVelocities jet;
+    NozzlePressureDrop drop;
+    NozzleSoundPower power;
+    NozzleSoundPressure pressure;
+};
+NozzleResults nozzleResults(const model::DesignState& state, const engine::ProductData& data);
+
+// The line the Results page prints in place of the sound levels whose
+// tables give no finite level, empty when it prints the levels or nothing.
+std::string nozzleSoundErrorLine(const NozzleResults& results);
 
 // The "Results" page of the nozzle window of the design's arrangement: the
 // design, the jet velocities (and, for a warm ceiling jet, its throw), the

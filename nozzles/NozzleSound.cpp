@@ -54,19 +54,6 @@ constexpr std::array<Rows, 6> kBranchRows{{
     {5.6, 7.1, 8.6, 9.7, 11.6, 14.9, 16.1, 21.0},
 }};
 
-// The nozzle tables hold numbers in every field; an empty one is a fault of
-// the data files.
-double readField(const engine::ProductData& data, const char* database, const char* table, int row,
-                 int column) {
-    const std::optional<double> value = data.field(database, table, row, column);
-    if (!value) {
-        throw engine::ProductDataError::at(database, table,
-                                           engine::ProductDataError::Field{row, column},
-                                           "the field holds no value");
-    }
-    return *value;
-}
-
 // The row interval [k, k + 1] of v on the nodes (first <= v <= last), with
 // the weight of row k + 1; an exact node reads its row alone.
 struct RowInterval {
@@ -89,11 +76,11 @@ std::optional<RowInterval> intervalOf(std::span<const double> nodes, double v) {
 
 double fieldAt(const engine::ProductData& data, const char* database, const char* table,
                const RowInterval& at, int column) {
-    const double below = readField(data, database, table, at.row, column);
+    const double below = engine::requiredField(data, database, table, at.row, column);
     if (at.weight == 0.0) {
         return below;
     }
-    const double above = readField(data, database, table, at.row + 1, column);
+    const double above = engine::requiredField(data, database, table, at.row + 1, column);
     return below + at.weight * (above - below);
 }
 

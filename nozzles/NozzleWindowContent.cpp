@@ -10,13 +10,6 @@ using results::Drawing;
 using results::PageText;
 using results::ReportPage;
 
-NozzleWindowContent::NozzleWindowContent(const model::DesignState& state,
-                                         const engine::ProductData& data,
-                                         model::NumberFormat format)
-    : state_(state)
-    , data_(data)
-    , format_(format) {}
-
 Drawing NozzleWindowContent::chart() {
     NozzleChart chart = nozzleChart(state_, format_);
     impinges_ = chart.impingesOnWall;
@@ -34,6 +27,30 @@ std::string NozzleWindowContent::definitions() {
 ReportPage NozzleWindowContent::report() {
     return results::layoutReport(
         state_, format_, nozzleReportContent(state_, format_, results().text, definitions()));
+}
+
+std::optional<results::KeyFigures> NozzleWindowContent::keyFigures() {
+    const NozzleResults computed = nozzleResults(state_, data_);
+    results::KeyFigures figures;
+    results::KeyFigure vH2{"vH2", "m/s", 2, std::nullopt};
+    if (computed.jet.code == 0) {
+        figures.vH1 = computed.jet.vH1;
+        vH2.value = computed.jet.vH2;
+    }
+    figures.familyFigures.push_back(std::move(vH2));
+    figures.familyFigures.push_back({"dtz", "K", 1, model::supplyTemperatureDifference(state_)});
+    if (computed.drop.code == 0) {
+        figures.dpt = computed.drop.dpt;
+    }
+    if (computed.power.code == 0) {
+        figures.LwA = computed.power.power.LWA;
+    }
+    if (computed.pressure.code == 0) {
+        figures.LpA = computed.pressure.pressure.LpA;
+        figures.NR = computed.pressure.pressure.NR;
+    }
+    figures.errorLine = nozzleSoundErrorLine(computed);
+    return figures;
 }
 
 std::optional<std::string> NozzleWindowContent::impingementMessage() const {

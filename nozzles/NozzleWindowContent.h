@@ -3,7 +3,7 @@
 #include "engine/ProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
-#include "results/ResultWindowContent.h"
+#include "results/FamilyWindowContent.h"
 
 #include <memory>
 #include <optional>
@@ -14,15 +14,17 @@ namespace orx::nozzles {
 // The computations of the nozzle windows (TForm37 walls, TForm39 ceiling,
 // TForm40 ducts, by the design's arrangement): the chart of the nozzle jets,
 // the Results and Definitions texts and the report.
-class NozzleWindowContent final : public results::ResultWindowContent {
+class NozzleWindowContent final : public results::FamilyWindowContent {
 public:
-    NozzleWindowContent(const model::DesignState& state, const engine::ProductData& data,
-                        model::NumberFormat format);
+    using FamilyWindowContent::FamilyWindowContent;
 
     results::Drawing chart() override;
     results::PageText results() override;
     std::string definitions() override;
     results::ReportPage report() override;
+    // vH1, vH2 and dtz, dpt, the sound power and the sound pressure of the
+    // Results page, for the size selection.
+    std::optional<results::KeyFigures> keyFigures() override;
 
     // The chart's message that a cooled ceiling jet meets a wall, as the last
     // chart computed found it; none when the jet is free of the walls.
@@ -33,9 +35,6 @@ public:
     std::optional<std::string> penetrationDistanceMessage() const;
 
 private:
-    const model::DesignState& state_;
-    const engine::ProductData& data_;
-    model::NumberFormat format_;
     bool impinges_ = false;
 };
 

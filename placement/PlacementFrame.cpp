@@ -24,6 +24,11 @@ constexpr double kMaxGridLines = 1000.0;
 
 } // namespace
 
+std::string dimensionText(const char* templateText, double value,
+                          const model::NumberFormat& format) {
+    return format.localize(model::formatTemplate(templateText, value));
+}
+
 double gridStep(double dimension, bool elevationHeightAxis) {
     if (!(dimension > 0.0)) {
         return 0.0;

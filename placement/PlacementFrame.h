@@ -56,6 +56,11 @@ int gridLines(double dimension, double step);
 // outline's lower left corner, x to the right and z upwards.
 results::Drawing frameDrawing(const Frame& frame, const model::NumberFormat& format);
 
+// The text of a dimension or value in a drawing: templateText with its one
+// number, in the user's number format.
+std::string dimensionText(const char* templateText, double value,
+                          const model::NumberFormat& format);
+
 // A dimension line between two room points with end ticks and its text beside
 // it; `textBelow` puts the text under (or, for a vertical line, to the right
 // of) the line, `textGap` canvas pixels away from it.

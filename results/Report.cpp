@@ -1,5 +1,7 @@
 #include "results/Report.h"
 
+#include <algorithm>
+
 namespace orx::results {
 
 namespace {
@@ -120,6 +122,52 @@ std::vector<std::string> splitLines(const std::string& text) {
         start = end + 1;
     }
     return lines;
+}
+
+Drawing cutToFrame(Drawing plan) {
+    constexpr double kMargin = 30.0;
+    if (!plan.items.empty()) {
+        const Viewport& viewport = plan.viewport;
+        plan.canvasWidth = std::min(plan.canvasWidth, viewport.left + viewport.width + kMargin);
+        plan.canvasHeight = std::min(plan.canvasHeight, viewport.top + viewport.height + kMargin);
+    }
+    return plan;
+}
+
+std::string resultsHeading(const model::DesignState& state) {
+    return model::supplyTemperatureDifference(state) > 0.0 ? "Calculation results for heating :"
+                                                           : "Calculation results for cooling :";
+}
+
+const std::string* lineStarting(const std::vector<std::string>& lines, std::string_view prefix) {
+    const auto found = std::find_if(lines.begin(), lines.end(), [prefix](const std::string& line) {
+        return line.starts_with(prefix);
+    });
+    return found == lines.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> linesAfter(const std::vector<std::string>& lines,
+                                    std::string_view prefix) {
+    const std::string* found = lineStarting(lines, prefix);
+    if (found == nullptr) {
+        return {};
+    }
+    return {lines.begin() + (found - lines.data()) + 1, lines.end()};
+}
+
+std::vector<std::string> printedDefinitions(const std::string& definitionsText,
+                                            std::initializer_list<std::string_view> distances) {
+    std::vector<std::string> printed;
+    for (const std::string& line : splitLines(definitionsText)) {
+        if (line.empty() || line == "Placement :") {
+            break;
+        }
+        printed.push_back(line);
+        if (line.starts_with("Vol [")) {
+            printed.insert(printed.end(), distances.begin(), distances.end());
+        }
+    }
+    return printed;
 }
 
 ReportPage layoutReport(const model::DesignState& state, const model::NumberFormat& format,

@@ -4,7 +4,9 @@
 #include "model/NumberFormat.h"
 #include "results/Drawing.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orx::results {
@@ -80,5 +82,31 @@ std::vector<std::string> designCriteriaLines(const model::DesignState& state,
 // The lines of a Results text (each template after the first starts with a
 // line feed), without the line feeds.
 std::vector<std::string> splitLines(const std::string& text);
+
+// The canvas a placement drawing is made on for the page: smaller than the
+// view's image, so that its texts come out readable.
+inline constexpr double kReportPlanWidth = 700.0;
+inline constexpr double kReportPlanHeight = 480.0;
+
+// A placement drawing made on that canvas, cut a margin to the right of and
+// below its frame, so that the page fits the frame and not the empty canvas.
+// A drawing with nothing on it is kept as it is.
+Drawing cutToFrame(Drawing plan);
+
+// The Definitions lines the page prints: those before the placement block
+// (which the page prints as the placement lines), with the definitions of
+// the placement distances after the air flow line ("Vol [").
+std::vector<std::string> printedDefinitions(const std::string& definitionsText,
+                                            std::initializer_list<std::string_view> distances);
+
+// The heading of the results block: heating where the supply air is warmer
+// than the room air, cooling otherwise.
+std::string resultsHeading(const model::DesignState& state);
+
+// The first of lines that starts with prefix, or nullptr.
+const std::string* lineStarting(const std::vector<std::string>& lines, std::string_view prefix);
+
+// The lines that follow the first one starting with prefix (none without it).
+std::vector<std::string> linesAfter(const std::vector<std::string>& lines, std::string_view prefix);
 
 } // namespace orx::results

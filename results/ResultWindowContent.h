@@ -34,8 +34,19 @@ struct KeyFigure {
 // The figures by which the sizes of a family are compared, from the same
 // operations as the Results text. A figure whose line the Results text
 // leaves out (its operation failed) is missing.
+// For a family whose Results give the throw to the permissible velocity in
+// place of the velocity in the occupied zone: the velocity stays within the
+// permissible while the throw ends before the jet enters the occupied zone.
+struct ThrowCriterion {
+    std::optional<double> h1; // throw to the permissible velocity, m
+    double clearance = 0.0;   // from the terminal to the occupied zone, m
+};
+
 struct KeyFigures {
     std::optional<double> vH1; // mean air velocity at the occupied zone level, m/s
+    // Where set, the velocity criterion is judged by the throw, and vH1 is
+    // not given.
+    std::optional<ThrowCriterion> throwCriterion;
     std::vector<KeyFigure> familyFigures;
     std::optional<double> dpt; // total pressure drop, Pa
     std::optional<double> LwA; // A-weighted sound power of one terminal, dB(A)
@@ -44,6 +55,15 @@ struct KeyFigures {
     // The first line the Results text prints in place of figures that could
     // not be given ("... is outside the tables"), empty when there is none.
     std::string errorLine;
+};
+
+// The line of one design criterion under the Results text, the figure
+// beside the permissible value and whether it is met or exceeded:
+// "Mean air velocity in occupied zone : vH1 = 0.42 m/s   ( permissible
+// 0.20 m/s )   exceeded !".
+struct CriterionVerdict {
+    std::string text;
+    bool met = false;
 };
 
 // The computations of one result window, without a screen: the chart, the
@@ -64,6 +84,9 @@ public:
     // The figures the size selection compares; none for a window whose
     // family offers no size selection.
     virtual std::optional<KeyFigures> keyFigures() { return std::nullopt; }
+    // The lines under the Results text that hold the key figures against the
+    // design criteria (see criteriaVerdictLines); none without key figures.
+    virtual std::vector<CriterionVerdict> criteriaVerdict() { return {}; }
 };
 
 } // namespace orx::results

@@ -448,4 +448,41 @@ std::vector<model::StoredIndex> SlotFamily::storedIndices(const model::DesignSta
     return slotStoredIndices(state.slot);
 }
 
+std::vector<forms::SizeChoice> SlotFamily::sizeChoices(const model::DesignState& state,
+                                                       bool allModels) const {
+    std::vector<forms::SizeChoice> choices;
+    const SlotSelection shown = slotSelection(state.slot);
+    const auto models = slotModels();
+    for (int type = 0; type < static_cast<int>(models.size()); ++type) {
+        if (!allModels && type != shown.type) {
+            continue;
+        }
+        // Another model starts with its first supply mode, as choosing it in
+        // the list does.
+        const int supply = type == shown.type ? shown.supply : 0;
+        for (int slotIndex = 0; slotIndex < models[static_cast<std::size_t>(type)].slotCounts;
+             ++slotIndex) {
+            // A count the supply mode moves to another is that other size.
+            if (coupledSlotIndex(type, supply, slotIndex) != slotIndex) {
+                continue;
+            }
+            const SlotSelection selection{type, slotIndex, slotIndex + 1, supply, 0};
+            choices.push_back({type, slotIndex, slotDesignation(selection),
+                               faceWidth(selection) * state.slot.length});
+        }
+    }
+    return choices;
+}
+
+void SlotFamily::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
+    if (choice.model != slotSelection(context.state.slot).type) {
+        chooseSlotType(context, choice.model);
+    }
+    chooseSlotCount(context, choice.size);
+}
+
+forms::SizeLists SlotFamily::sizeLists() const {
+    return {kTypeList, kSlotCountList};
+}
+
 } // namespace orx::slots

@@ -114,6 +114,11 @@ public:
     std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
     std::vector<forms::NamedBox> namedBoxes(const model::DesignState& state) const override;
     std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
+    // The sizes are the slot counts a model's supply mode works with.
+    std::vector<forms::SizeChoice> sizeChoices(const model::DesignState& state,
+                                               bool allModels) const override;
+    void chooseSize(forms::PageContext& context, const forms::SizeChoice& choice) const override;
+    forms::SizeLists sizeLists() const override;
 };
 
 } // namespace orx::slots

@@ -8,6 +8,7 @@
 namespace orx::slots {
 
 using placement::addDimension;
+using placement::dimensionText;
 using placement::fitFrame;
 using placement::frameDrawing;
 using placement::ViewKind;
@@ -22,10 +23,6 @@ constexpr double kLeastDrawnWidth = 2.0;
 // No drawing holds more diffusers than this: a count that a hand-edited
 // project may hold ends the drawing rather than the program.
 constexpr int kMostDrawn = 5000;
-
-std::string valueText(const char* templateText, double value, const model::NumberFormat& format) {
-    return format.localize(model::formatTemplate(templateText, value));
-}
 
 results::Drawing emptyDrawing(double imageWidth, double imageHeight) {
     results::Drawing empty;
@@ -156,13 +153,13 @@ results::Drawing slotCeilingDrawing(const SlotCeilingLayout& layout, double imag
     const double lastCentre = layout.X1 + (columns - 1) * layout.dl;
     if (lineZ > 0.0) {
         addDimension(drawing, {0.0, lineZ}, {firstCentre, lineZ},
-                     valueText("X1=%1.2f", layout.X1, format), true);
+                     dimensionText("X1=%1.2f", layout.X1, format), true);
         if (columns > 1) {
             addDimension(drawing, {firstCentre, lineZ}, {firstCentre + layout.dl, lineZ},
-                         valueText("dl=%1.2f", layout.dl, format), true);
+                         dimensionText("dl=%1.2f", layout.dl, format), true);
         }
         addDimension(drawing, {lastCentre, lineZ}, {layout.spaceLength, lineZ},
-                     valueText("X2=%1.2f", layout.X2, format), true);
+                     dimensionText("X2=%1.2f", layout.X2, format), true);
     }
 
     // X4, db and X3 beside the first column.
@@ -170,24 +167,28 @@ results::Drawing slotCeilingDrawing(const SlotCeilingLayout& layout, double imag
     const Span first = ceilingRowSpan(layout, 0);
     const Span last = ceilingRowSpan(layout, rows - 1);
     addDimension(drawing, {lineX, B}, {lineX, B - first.from},
-                 valueText("X4=%1.2f", layout.X4, format), true);
+                 dimensionText("X4=%1.2f", layout.X4, format), true);
     if (rows > 1) {
         const Span second = ceilingRowSpan(layout, 1);
         addDimension(drawing, {lineX, B - first.to}, {lineX, B - second.from},
-                     valueText("db=%1.2f", layout.db, format), true);
+                     dimensionText("db=%1.2f", layout.db, format), true);
     }
     addDimension(drawing, {lineX, B - last.to}, {lineX, 0.0},
-                 valueText("X3=%1.2f", layout.X3, format), true);
+                 dimensionText("X3=%1.2f", layout.X3, format), true);
     return drawing;
 }
 
 std::vector<std::string> slotCeilingPanel(const SlotCeilingLayout& layout,
                                           const model::NumberFormat& format) {
     return {
-        valueText("X1=%1.2f m", layout.X1, format), valueText("X2=%1.2f m", layout.X2, format),
-        valueText("X3=%1.2f m", layout.X3, format), valueText("X4=%1.2f m", layout.X4, format),
-        model::formatTemplate("nl=%d", layout.nl),  model::formatTemplate("nb=%d", layout.nb),
-        valueText("dl=%1.2f m", layout.dl, format), valueText("db=%1.2f m", layout.db, format),
+        dimensionText("X1=%1.2f m", layout.X1, format),
+        dimensionText("X2=%1.2f m", layout.X2, format),
+        dimensionText("X3=%1.2f m", layout.X3, format),
+        dimensionText("X4=%1.2f m", layout.X4, format),
+        model::formatTemplate("nl=%d", layout.nl),
+        model::formatTemplate("nb=%d", layout.nb),
+        dimensionText("dl=%1.2f m", layout.dl, format),
+        dimensionText("db=%1.2f m", layout.db, format),
     };
 }
 
@@ -218,31 +219,31 @@ results::Drawing slotWallDrawing(const SlotWallLayout& layout, double imageWidth
     const bool rightWall = layout.wallSide == 1;
     if (lineZ > 0.0) {
         addDimension(drawing, {0.0, lineZ}, {first.from, lineZ},
-                     valueText(rightWall ? "X4=%1.2f" : "X3=%1.2f", first.from, format), true);
+                     dimensionText(rightWall ? "X4=%1.2f" : "X3=%1.2f", first.from, format), true);
         if (count > 1) {
             addDimension(drawing, {first.to, lineZ}, {wallSpan(layout, 1).from, lineZ},
-                         valueText("db=%1.2f", layout.db, format), true);
+                         dimensionText("db=%1.2f", layout.db, format), true);
         }
         addDimension(drawing, {last.to, lineZ}, {layout.wallLength, lineZ},
-                     valueText(rightWall ? "X3=%1.2f" : "X4=%1.2f",
-                               rightWall ? layout.X3 : layout.X4, format),
+                     dimensionText(rightWall ? "X3=%1.2f" : "X4=%1.2f",
+                                   rightWall ? layout.X3 : layout.X4, format),
                      true);
     }
     // The installation height from the floor to the centre of the first
     // diffuser.
     const double hX = 0.5 * (first.from + first.to);
-    addDimension(drawing, {hX, 0.0}, {hX, Hw}, valueText("H=%1.2f", Hw, format), true);
+    addDimension(drawing, {hX, 0.0}, {hX, Hw}, dimensionText("H=%1.2f", Hw, format), true);
     return drawing;
 }
 
 std::vector<std::string> slotWallPanel(const SlotWallLayout& layout,
                                        const model::NumberFormat& format) {
     return {
-        valueText("X3=%1.2fm", layout.X3, format),
-        valueText("X4=%1.2fm", layout.X4, format),
+        dimensionText("X3=%1.2fm", layout.X3, format),
+        dimensionText("X4=%1.2fm", layout.X4, format),
         model::formatTemplate("nb=%d", layout.nb),
-        valueText("db=%1.2fm", layout.db, format),
-        valueText("inst. height=%1.2fm", layout.installationHeight, format),
+        dimensionText("db=%1.2fm", layout.db, format),
+        dimensionText("inst. height=%1.2fm", layout.installationHeight, format),
     };
 }
 

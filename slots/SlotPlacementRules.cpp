@@ -16,8 +16,8 @@ namespace orx::slots {
 namespace {
 
 using forms::PageContext;
+using forms::showDistance;
 
-constexpr int kDistanceDecimals = 2;
 constexpr int kFlowDecimals = 2;
 constexpr double kCeilingTolerance = 0.001;
 constexpr double kWallTolerance = 0.01;
@@ -37,10 +37,6 @@ bool inWallMode(const model::DesignState& state) {
     return isWallMode(selection.type, selection.supply);
 }
 
-void showDistance(PageContext& context, model::FieldId box, double value) {
-    context.view.setText(box, context.format.fixed(value, kDistanceDecimals));
-}
-
 // The boxes that stand on both sub-pages show the same values; the box the
 // user has just left keeps what he typed.
 void showBroadSide(PageContext& context, model::FieldId left = {}) {
@@ -51,7 +47,7 @@ void showBroadSide(PageContext& context, model::FieldId left = {}) {
         }
     };
     const auto distance = [&](double value) {
-        return context.format.fixed(value, kDistanceDecimals);
+        return context.format.fixed(value, forms::kDistanceDecimals);
     };
     for (const auto& [ceiling, wall, value] :
          {std::tuple{kCeilingX3Box, kWallX3Box, s.X3}, std::tuple{kCeilingX4Box, kWallX4Box, s.X4},

@@ -152,6 +152,14 @@ std::string diffuserSoundPowerLines(const engine::SoundPower& power,
 
 } // namespace
 
+SlotResults slotResults(const model::DesignState& state, const engine::ProductData& data) {
+    const SlotOperatingPoint point = SlotOperatingPoint::of(state);
+    if (slotSelection(state.slot).type == kSl50) {
+        return {sl50::Diffuser_dpt(data, point), sl50::Diffuser_Lp(data, state)};
+    }
+    return {sl40::Diffuser_dpt(data, point), sl40::Diffuser_Lp(data, state)};
+}
+
 std::string supplyText(int supply) {
     return kSupplyTexts[model::catalogueIndex(supply, kSupplyTexts.size())];
 }
@@ -248,15 +256,14 @@ results::PageText slotResultsText(const model::DesignState& state, const engine:
     }
 
     const SlotOperatingPoint point = SlotOperatingPoint::of(state);
-    const bool sl50 = selection.type == kSl50;
-    const SlotPressureDrop drop =
-        sl50 ? sl50::Diffuser_dpt(data, point) : sl40::Diffuser_dpt(data, point);
+    const SlotResults computed = slotResults(state, data);
+    const SlotPressureDrop& drop = computed.drop;
     if (drop.status == 0) {
         append(formatTemplate("\nPressure drop on the diffuser ( regulation=%1.0f%% ) : dpt = "
                               "%1.1f Pa",
                               point.reg, static_cast<double>(drop.dpt)));
     }
-    const SlotSound sound = sl50 ? sl50::Diffuser_Lp(data, state) : sl40::Diffuser_Lp(data, state);
+    const SlotSound& sound = computed.sound;
     if (sound.status == 0) {
         append(formatTemplate("\nSound power level of the diffuser ( regulation=%1.0f%% ) :",
                               point.reg));

@@ -4,6 +4,7 @@
 #include "model/NumberFormat.h"
 #include "results/ResultWindowContent.h"
 #include "slots/SlotJetModel.h"
+#include "slots/SlotSound.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ struct JetLine {
 // kJetNotValid is not in the list.
 std::vector<JetLine> slotJetLines(const model::DesignState& state,
                                   const model::NumberFormat& format);
+
+// The pressure drop and the sound of the Results page for one design, each
+// with its status, by the model's tables.
+struct SlotResults {
+    SlotPressureDrop drop;
+    SlotSound sound;
+};
+SlotResults slotResults(const model::DesignState& state, const engine::ProductData& data);
 
 // "Cooling ( Coanda effect ) - One sided" ... "Heating - Vertical".
 std::string supplyText(int supply);

@@ -1,10 +1,13 @@
 #include "slots/SlotWindowContent.h"
 
+#include "engine/RoomAcoustics.h"
+#include "results/CriteriaVerdict.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotChart.h"
 #include "slots/SlotJetModel.h"
 #include "slots/SlotReport.h"
 #include "slots/SlotResultsText.h"
+#include "slots/SmallSlotWindow.h"
 
 #include <algorithm>
 
@@ -31,6 +34,55 @@ std::string SlotWindowContent::definitions() {
 results::ReportPage SlotWindowContent::report() {
     return results::layoutReport(state_, format_,
                                  slotReportContent(state_, format_, results().text, definitions()));
+}
+
+std::optional<results::KeyFigures> SlotWindowContent::keyFigures() {
+    results::KeyFigures figures;
+    results::KeyFigure floor{"vfloor", "m/s", 2, std::nullopt};
+    const auto highest = [](std::optional<double>& figure, double value) {
+        figure = std::max(figure.value_or(value), value);
+    };
+    for (const JetLine& line : slotJetLines(state_, format_)) {
+        if (line.kind != JetLine::Kind::velocity) {
+            continue;
+        }
+        if (line.value.status == kJetOutsideRange) {
+            if (figures.errorLine.empty()) {
+                figures.errorLine = line.label.substr(1) + kOutsideModelRange;
+            }
+            continue;
+        }
+        // Every velocity line stands either at the occupied zone level (by a
+        // wall, between the diffusers) or at the floor level. Where a jet has
+        // come to rest its fitted velocity runs below zero, which the Results
+        // text reads as still air.
+        highest(line.label.find("floor level") == std::string::npos ? figures.vH1 : floor.value,
+                std::max(line.value.value, 0.0));
+    }
+    figures.familyFigures.push_back(std::move(floor));
+    figures.familyFigures.push_back({"dtz", "K", 1, model::supplyTemperatureDifference(state_)});
+    const SlotResults computed = slotResults(state_, data_);
+    if (computed.drop.status == 0) {
+        figures.dpt = computed.drop.dpt;
+    }
+    if (computed.sound.status == 0) {
+        figures.LwA = computed.sound.power.LWA;
+        if (computed.sound.pressure.status == engine::AcousticsStatus::ok) {
+            figures.LpA = computed.sound.pressure.LpA;
+            figures.NR = computed.sound.pressure.NR;
+        } else if (figures.errorLine.empty()) {
+            figures.errorLine = engine::describe(computed.sound.pressure.status);
+        }
+    } else if (computed.sound.power.status != engine::AcousticsStatus::ok &&
+               figures.errorLine.empty()) {
+        figures.errorLine = engine::describe(computed.sound.power.status);
+    }
+    return figures;
+}
+
+std::vector<results::CriterionVerdict> SlotWindowContent::criteriaVerdict() {
+    const auto figures = keyFigures();
+    return results::criteriaVerdictLines(*figures, state_.vH1, state_.LpA, format_);
 }
 
 std::optional<std::string> SlotWindowContent::penetrationMessage() const {
@@ -69,15 +121,11 @@ std::string SlotWindowContent::dischargeMessage() const {
     return text;
 }
 
-bool hasSlotResultWindow(const model::DesignState& state) {
-    return isLargeModel(state.slot.type);
-}
-
 std::unique_ptr<results::ResultWindowContent> slotWindowContent(const model::DesignState& state,
                                                                 const engine::ProductData& data,
                                                                 const model::NumberFormat& format) {
-    if (!hasSlotResultWindow(state)) {
-        return nullptr;
+    if (!isLargeModel(state.slot.type)) {
+        return smallSlotWindowContent(state, data, format);
     }
     return std::make_unique<SlotWindowContent>(state, data, format);
 }

@@ -23,6 +23,11 @@ public:
     results::PageText results() override;
     std::string definitions() override;
     results::ReportPage report() override;
+    // The highest velocity of the jet lines at the occupied zone level as
+    // vH1 and the highest at the floor level, dtz, dpt, the sound power and
+    // the sound pressure of the Results page, for the size selection.
+    std::optional<results::KeyFigures> keyFigures() override;
+    std::vector<results::CriterionVerdict> criteriaVerdict() override;
 
     // "Penetration Distance for Heating": how far below the ceiling the
     // vertical heating jets reach the permissible velocity; none outside
@@ -38,16 +43,8 @@ private:
     model::NumberFormat format_;
 };
 
-inline constexpr const char* kNoResultWindowMessage =
-    "The calculation of the SL-10, SL-20 and SL-30 slot diffusers is not available in this "
-    "version !";
-
-// Whether the design's model has its result window in this version: SL-40
-// and SL-50 do; the window of SL-10, SL-20 and SL-30 is still to come.
-bool hasSlotResultWindow(const model::DesignState& state);
-
 // The window the Slot Diffusers page's Calculate opens, for the family
-// table; none for a model without a window in this version.
+// table: TForm17 or TForm18 for SL-40 and SL-50, TForm30 for the small models.
 std::unique_ptr<results::ResultWindowContent> slotWindowContent(const model::DesignState& state,
                                                                 const engine::ProductData& data,
                                                                 const model::NumberFormat& format);

@@ -30,17 +30,18 @@ enum class SmallSlotChartKind {
 SmallSlotChartKind smallSlotChartKind(const SmallSlotInputs& in);
 
 // The centre lines of the jets of the chart, from each diffuser to where
-// they fall below `slowest` m/s, in room coordinates.
+// they fall below `slowest` m/s, in room coordinates; a wall diffuser on the
+// left wall, or on the right one.
 std::vector<results::JetPath> smallSlotJetPaths(const SmallSlotInputs& in,
-                                                const engine::ProductData& data, double slowest);
+                                                const engine::ProductData& data, double slowest,
+                                                bool rightWall = false);
 
 // The "Air Diffusion" chart of the window: the section of the space with
 // the jets of every diffuser drawn as their envelopes at the permissible
 // velocity and their reach at 0.1 m/s; empty where the supply temperature
 // does not suit the mode.
 results::Drawing smallSlotChart(const model::DesignState& state, const SmallSlotInputs& in,
-                                const engine::ProductData& data,
-                                const model::NumberFormat& format,
+                                const engine::ProductData& data, const model::NumberFormat& format,
                                 results::ChartCanvas canvas = results::kChartImage);
 
 } // namespace orx::slots

@@ -209,8 +209,8 @@ float nodeVelocity(std::span<const Node> nodes, float vm, float H1) {
     return at(nodes.back());
 }
 
-JetValue ceilingBetween(const engine::ProductData& data, const SmallSlotInputs& in,
-                        float constant, std::span<const Node> nodes) {
+JetValue ceilingBetween(const engine::ProductData& data, const SmallSlotInputs& in, float constant,
+                        std::span<const Node> nodes) {
     if (!hasFlow(in) || !(in.dl > 0.0) || !(in.H1 > 0.0)) {
         return {};
     }
@@ -262,8 +262,8 @@ double throwDepth(const SmallSlotInputs& in, double angle, float step, float c, 
             std::sqrt(std::log(static_cast<float>(point.v) / static_cast<float>(limit)) * 0.5f);
         const float phi = std::atan2(static_cast<float>(point.y - previous.y),
                                      static_cast<float>(point.x - previous.x));
-        const float below = -(static_cast<float>(point.y) -
-                              std::cos(phi) * 0.2f * static_cast<float>(point.s) * d);
+        const float below =
+            -(static_cast<float>(point.y) - std::cos(phi) * 0.2f * static_cast<float>(point.s) * d);
         depth = std::max(depth, static_cast<double>(below));
         previous = point;
     }
@@ -349,14 +349,15 @@ JetValue Diffuser_CoolLeft_vL(const engine::ProductData& data, const SmallSlotIn
     return byTheWall(data, in, y, x, 0.66666 * 3.5);
 }
 
-JetValue Diffuser_CoolRight_vL(const engine::ProductData& data, const SmallSlotInputs& in,
-                               double y, double x) {
+JetValue Diffuser_CoolRight_vL(const engine::ProductData& data, const SmallSlotInputs& in, double y,
+                               double x) {
     return byTheWall(data, in, y, x, 0.33333 * 3.5);
 }
 
 SlotJetExit trajectoryExit(const SmallSlotInputs& in) {
     const float w0 = static_cast<float>(slotWidth(in.type));
-    const float u0 = static_cast<float>(velocityFactor(in.type)) * 0.001f * static_cast<float>(in.Vol);
+    const float u0 =
+        static_cast<float>(velocityFactor(in.type)) * 0.001f * static_cast<float>(in.Vol);
     if (in.slots <= 1) {
         return {w0, u0};
     }
@@ -456,14 +457,14 @@ double wallCoandaIsothermal(const SmallSlotInputs& in, double s) {
 }
 
 JetValue verticalHeatingVelocity(const SmallSlotInputs& in, double x) {
+    if (!hasFlow(in) || !(x > 0.0)) {
+        return {};
+    }
     const SlotJetExit exit = trajectoryExit(in);
     const float b = exit.w / 0.15f;
     const float Ar = std::abs(archimedes(in, exit.w, exit.u));
     const float xf = static_cast<float>(x);
     const float radicand = (Ar / 0.15f) * (2.83f * std::sqrt(xf / b) - 1.0f);
-    if (!hasFlow(in) || !(xf > 0.0f)) {
-        return {};
-    }
     if (!(radicand >= 0.0f)) {
         return {kJetOutsideRange, std::sqrt(b / xf) * exit.u};
     }

@@ -107,8 +107,8 @@ JetValue Diffuser_Coolalt_vL(const engine::ProductData& data, const SmallSlotInp
                              double x);
 JetValue Diffuser_CoolLeft_vL(const engine::ProductData& data, const SmallSlotInputs& in, double y,
                               double x);
-JetValue Diffuser_CoolRight_vL(const engine::ProductData& data, const SmallSlotInputs& in,
-                               double y, double x);
+JetValue Diffuser_CoolRight_vL(const engine::ProductData& data, const SmallSlotInputs& in, double y,
+                               double x);
 // Status kJetNotValid when the jet passes the opposite wall before it drops
 // to the occupied zone, or when the diffuser hangs at or below that zone.
 WallJetValue Diffuser_Wall_vH1(const SmallSlotInputs& in);
@@ -129,8 +129,7 @@ JetValue separationDistance(const SmallSlotInputs& in);
 // tq of the table at x - y: `share` is 3.5 for one- and two-sided supply,
 // 1.75 for alternate slots, 0.66666 * 3.5 and 0.33333 * 3.5 for the two
 // jets of the 2/3 + 1/3 supply.
-JetValue ceilingJetVelocity(const SmallSlotInputs& in, double share, double y, double x,
-                            double tq);
+JetValue ceilingJetVelocity(const SmallSlotInputs& in, double share, double y, double x, double tq);
 // The same for the cooling wall jet that clings to the ceiling.
 WallJetValue wallCoandaVelocity(const SmallSlotInputs& in, double y, double x, double tq);
 // The isothermal velocity of those jets along the ceiling, s metres from the

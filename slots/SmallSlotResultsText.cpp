@@ -44,9 +44,9 @@ struct Lines {
         if (status == kJetOutsideRange) {
             velocities += kOutsideModelRange;
         } else {
-            velocities += format.localize(v >= kLowestReportedVelocity
-                                              ? formatTemplate(" = %1.2f m/s", v)
-                                              : std::string(" < 0.10 m/s"));
+            velocities +=
+                format.localize(v >= kLowestReportedVelocity ? formatTemplate(" = %1.2f m/s", v)
+                                                             : std::string(" < 0.10 m/s"));
         }
     }
     void velocity(const std::string& label, const JetValue& value) {
@@ -103,10 +103,9 @@ void wallLines(Lines& lines, const engine::ProductData& data, const SmallSlotInp
                                   ": vL",
                                   side.c_str(), X + in.H1),
                    vL(data, in, in.H1, X + in.H1));
-    lines.velocity(
-        formatTemplate("\nMean air velocity %s at the floor level ( L=%1.1fm ) : vL",
-                       side.c_str(), X + in.H),
-        vL(data, in, in.H, X + in.H));
+    lines.velocity(formatTemplate("\nMean air velocity %s at the floor level ( L=%1.1fm ) : vL",
+                                  side.c_str(), X + in.H),
+                   vL(data, in, in.H, X + in.H));
     const double dtz = in.tz - in.To();
     for (const auto& [height, suffix] : {std::pair{in.H1, "H1"}, std::pair{in.H, "H"}}) {
         const double L = X + height;
@@ -135,10 +134,9 @@ void betweenLines(Lines& lines, const engine::ProductData& data, const SmallSlot
 void coolingWallLines(Lines& lines, const engine::ProductData& data, const SmallSlotInputs& in) {
     if (isFreeWallJet(in)) {
         const WallJetValue jet = tform30::Diffuser_Wall_vH1(in);
-        lines.velocity(
-            formatTemplate("\nMean air velocity at the distance H1 ( H1=%1.1fm ) : vH1",
-                           in.Hw - in.occupiedZone),
-            jet.status, jet.v);
+        lines.velocity(formatTemplate("\nMean air velocity at the distance H1 ( H1=%1.1fm ) : vH1",
+                                      in.Hw - in.occupiedZone),
+                       jet.status, jet.v);
         lines.temperature(formatTemplate("\nTemperature quotient at the distance L ( L=%1.1fm ) : "
                                          "dtL/dtz",
                                          jet.path),
@@ -151,9 +149,9 @@ void coolingWallLines(Lines& lines, const engine::ProductData& data, const Small
          {std::pair{in.H1, "occupied zone level"}, std::pair{in.H, "floor level"}}) {
         const double x = in.spaceLength + height;
         const WallJetValue jet = tform30::Diffuser_Wall_vL(data, in, height, x);
-        lines.velocity(formatTemplate("\nMean air velocity by the wall at the %s ( L=%1.1fm ) : vL",
-                                      level, x),
-                       jet.status, jet.v);
+        lines.velocity(
+            formatTemplate("\nMean air velocity by the wall at the %s ( L=%1.1fm ) : vL", level, x),
+            jet.status, jet.v);
         lines.temperature(formatTemplate("\nTemperature quotient at the distance L ( L=%1.1fm ) : "
                                          "dtL/dtz",
                                          x),

@@ -156,8 +156,10 @@ SmallSlotOperatingPoint SmallSlotOperatingPoint::of(const model::DesignState& st
 }
 
 SmallSlotFlowRange smallSlotFlowRange(int type, int slots) {
-    static constexpr std::array<SmallSlotFlowRange, 4> kSl10Ranges{{{10, 120}, {20, 200}, {30, 230}, {40, 220}}};
-    static constexpr std::array<SmallSlotFlowRange, 4> kSl20Ranges{{{20, 150}, {40, 200}, {40, 200}, {50, 250}}};
+    static constexpr std::array<SmallSlotFlowRange, 4> kSl10Ranges{
+        {{10, 120}, {20, 200}, {30, 230}, {40, 220}}};
+    static constexpr std::array<SmallSlotFlowRange, 4> kSl20Ranges{
+        {{20, 150}, {40, 200}, {40, 200}, {50, 250}}};
     const auto i = static_cast<std::size_t>(std::clamp(slots, 1, kMostSlots) - 1);
     switch (type) {
     case kSl20:
@@ -174,8 +176,7 @@ std::vector<engine::RoomPoint> smallSlotWallTerminals(const model::DesignState& 
     const double x = slot.wallSide == 1 ? state.spaceLength : 0.0;
     std::vector<engine::RoomPoint> terminals;
     for (int j = 0; j < slot.nb; ++j) {
-        terminals.push_back(
-            {x, slot.X3 + 0.5 * slot.length + j * (slot.length + slot.db), slot.H});
+        terminals.push_back({x, slot.X3 + 0.5 * slot.length + j * (slot.length + slot.db), slot.H});
     }
     return terminals;
 }
@@ -195,9 +196,9 @@ namespace orx::slots::tform30 {
 
 SlotPressureDrop Diffuser_dpt(const engine::ProductData& data,
                               const SmallSlotOperatingPoint& point) {
-    const std::string table =
-        point.type == kSl30 ? (verticalOrWall(point.supply) ? "SL30-1v_7" : "SL30-1i_7")
-                            : tableName(point, "_7");
+    const std::string table = point.type == kSl30
+                                  ? (verticalOrWall(point.supply) ? "SL30-1v_7" : "SL30-1i_7")
+                                  : tableName(point, "_7");
     const std::optional<double> value =
         flowTable(data, kSlotPressureDropDatabase, table,
                   smallSlotFlowRange(point.type, point.slots), point.Vol, point.Ls);
@@ -212,12 +213,12 @@ SlotPressureDrop Diffuser_dpt(const engine::ProductData& data,
         dpt += point.reg <= 50.0 ? a50 + 0.02 * (50.0 - point.reg) * (a0 - a50)
                                  : 0.02 * (100.0 - point.reg) * a50;
     } else {
-        const PressureFactors& factors =
-            kPressureFactors[static_cast<std::size_t>((point.type == kSl20 ? 4 : 0) +
-                                                      std::clamp(point.slots, 1, kMostSlots) - 1)];
+        const PressureFactors& factors = kPressureFactors[static_cast<std::size_t>(
+            (point.type == kSl20 ? 4 : 0) + std::clamp(point.slots, 1, kMostSlots) - 1)];
         const bool vertical = verticalOrWall(point.supply);
         const double open = vertical ? 1.0 : atLength(factors.open, point.Ls);
-        const double closed = atLength(vertical ? factors.verticalClosed : factors.closed, point.Ls);
+        const double closed =
+            atLength(vertical ? factors.verticalClosed : factors.closed, point.Ls);
         dpt *= blend(point.reg, open, closed);
     }
     if (!std::isfinite(dpt)) {
@@ -270,14 +271,13 @@ SlotSound Diffuser_Lp(const engine::ProductData& data, const model::DesignState&
     if (isWallMode(point.type, point.supply)) {
         const std::vector<engine::RoomPoint> terminals = smallSlotWallTerminals(state);
         sound.pressure =
-            engine::roomSoundPressure(power.power.Lw, engine::smerni_faktor_vogal, area,
-                                      terminals, smallSlotWallReceiver(state), engine::Room::of(state));
+            engine::roomSoundPressure(power.power.Lw, engine::smerni_faktor_vogal, area, terminals,
+                                      smallSlotWallReceiver(state), engine::Room::of(state));
     } else {
         const std::vector<engine::RoomPoint> terminals = slotTerminals(state);
-        sound.pressure = engine::roomSoundPressure(power.power.Lw,
-                                                   engine::stepped::smerni_faktor_strop, area,
-                                                   terminals, slotReceiver(state),
-                                                   engine::Room::of(state));
+        sound.pressure =
+            engine::roomSoundPressure(power.power.Lw, engine::stepped::smerni_faktor_strop, area,
+                                      terminals, slotReceiver(state), engine::Room::of(state));
     }
     return sound;
 }

@@ -10,6 +10,7 @@
 
 namespace orx::variable {
 
+using placement::dimensionText;
 using results::Anchor;
 using results::Drawing;
 using results::Label;
@@ -24,11 +25,6 @@ namespace {
 constexpr int kCircleSegments = 24;
 constexpr double kSmallestDrawnRadius = 4.0; // canvas pixels
 constexpr double kPi = 3.14159265358979;
-
-std::string dimensionText(const char* templateText, double value,
-                          const model::NumberFormat& format) {
-    return format.localize(model::formatTemplate(templateText, value));
-}
 
 std::vector<Point> circle(Point centre, double radiusX, double radiusZ) {
     std::vector<Point> points;

@@ -315,4 +315,34 @@ VariableDiffuserFamily::storedIndices(const model::DesignState& state) const {
     };
 }
 
+std::vector<forms::SizeChoice> VariableDiffuserFamily::sizeChoices(const model::DesignState& state,
+                                                                   bool allModels) const {
+    std::vector<forms::SizeChoice> choices;
+    // The model the page shows, which for an index outside the catalogue is
+    // the first.
+    const auto shown = static_cast<int>(model::catalogueIndex(state.variable.type, kModelCount));
+    for (int type = 0; type < static_cast<int>(kModelCount); ++type) {
+        if (!allModels && type != shown) {
+            continue;
+        }
+        for (int size = 0; size < static_cast<int>(kSizeCount); ++size) {
+            choices.push_back({type, size, variableDiffuserDesignation(type, size),
+                               kEffectiveAreas[static_cast<std::size_t>(size)]});
+        }
+    }
+    return choices;
+}
+
+void VariableDiffuserFamily::chooseSize(PageContext& context,
+                                        const forms::SizeChoice& choice) const {
+    if (choice.model != context.state.variable.type) {
+        chooseVariableType(context, choice.model);
+    }
+    chooseVariableSize(context, choice.size);
+}
+
+forms::SizeLists VariableDiffuserFamily::sizeLists() const {
+    return {kTypeList, kSizeList};
+}
+
 } // namespace orx::variable

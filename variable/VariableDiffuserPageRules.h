@@ -88,6 +88,10 @@ public:
     void correctAfterFailedCheck(forms::PageContext& context,
                                  std::string_view message) const override;
     std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
+    std::vector<forms::SizeChoice> sizeChoices(const model::DesignState& state,
+                                               bool allModels) const override;
+    void chooseSize(forms::PageContext& context, const forms::SizeChoice& choice) const override;
+    forms::SizeLists sizeLists() const override;
 };
 
 } // namespace orx::variable

@@ -9,23 +9,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace orx::variable {
 
 namespace {
 
 using forms::PageContext;
+using forms::showDistance;
 
 constexpr double kPlacementTolerance = 0.001;
 // A difference typed as 0.001 m comes out a hair below it in binary; it
 // still counts as 0.001 m and is refused.
 constexpr double kRoundingAllowance = 1e-9;
-constexpr int kDistanceDecimals = 2;
-
-void showDistance(PageContext& context, model::FieldId box, double value) {
-    context.view.setText(box, context.format.fixed(value, kDistanceDecimals));
-}
 
 bool storeDistance(PageContext& context, model::FieldId box, std::string_view emptyMessage,
                    double& target, std::string_view minimumMessage) {
@@ -35,20 +30,15 @@ bool storeDistance(PageContext& context, model::FieldId box, std::string_view em
 // A count box holds a whole number from 0 to the most a side holds.
 bool storeCount(PageContext& context, model::FieldId box, std::string_view emptyMessage,
                 int& target) {
-    const std::optional<double> value = forms::readRequiredNumber(context, box, emptyMessage);
+    const std::optional<int> value = forms::readRequiredWholeNumber(context, box, emptyMessage);
     if (!value) {
-        return false;
-    }
-    if (*value != std::floor(*value) || std::fabs(*value) > std::numeric_limits<int>::max()) {
-        context.prompter.error("'" + context.view.text(box) + "' is not a valid integer value");
-        context.view.setFocus(box);
         return false;
     }
     if (*value < 0 || *value > kMostDiffusersAlongSide) {
         forms::refuseBox(context, box, kCountRangeMessage);
         return false;
     }
-    target = static_cast<int>(*value);
+    target = *value;
     updateAndShowDiffuserFlow(context);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "variable/VariableDiffuserResultsText.h"
 
 #include "engine/AcousticsText.h"
+#include "results/ResultsLines.h"
 #include "variable/VariableDiffuserCatalogue.h"
 #include "variable/VariableDiffuserJetModel.h"
 #include "variable/VariableDiffuserSound.h"
@@ -167,14 +168,7 @@ std::string variableDefinitionsText() {
         "nl [  ] :   Number of diffusers along long side of the space",
         "nb [  ] :   Number of diffusers along broad side of the space",
     };
-    std::string text;
-    for (const char* line : kLines) {
-        if (!text.empty()) {
-            text += '\n';
-        }
-        text += line;
-    }
-    return text;
+    return results::joinLines(kLines);
 }
 
 } // namespace orx::variable

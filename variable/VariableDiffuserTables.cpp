@@ -26,13 +26,7 @@ std::optional<float> tableField(const engine::ProductData& data, const char* dat
 
 float requiredField(const engine::ProductData& data, const char* database, const std::string& table,
                     int row, int column) {
-    const std::optional<float> value = tableField(data, database, table, row, column);
-    if (!value) {
-        throw engine::ProductDataError::at(database, table,
-                                           engine::ProductDataError::Field{row, column},
-                                           "the field holds no value");
-    }
-    return *value;
+    return static_cast<float>(engine::requiredField(data, database, table, row, column));
 }
 
 std::optional<double> columnValue(const engine::ProductData& data, const char* database,

@@ -3,9 +3,10 @@
 #include "engine/ProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
-#include "results/ResultWindowContent.h"
+#include "results/FamilyWindowContent.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orx::variable {
@@ -25,10 +26,9 @@ results::ReportContent variableReportContent(const model::DesignState& state,
 
 // The computations of the variable diffuser window TForm26, which has the
 // "Results" and "Definitions" pages and no chart.
-class VariableDiffuserWindowContent final : public results::ResultWindowContent {
+class VariableDiffuserWindowContent final : public results::FamilyWindowContent {
 public:
-    VariableDiffuserWindowContent(const model::DesignState& state, const engine::ProductData& data,
-                                  model::NumberFormat format);
+    using FamilyWindowContent::FamilyWindowContent;
 
     bool hasChart() const override { return false; }
     // The window has no chart page: an empty drawing.
@@ -36,11 +36,11 @@ public:
     results::PageText results() override;
     std::string definitions() override;
     results::ReportPage report() override;
-
-private:
-    const model::DesignState& state_;
-    const engine::ProductData& data_;
-    model::NumberFormat format_;
+    // The throw to the permissible velocity against the distance to the
+    // occupied zone in place of vH1, the throw, the vane angle and dtz, dpt,
+    // the sound power and the sound pressure of the Results page, for the
+    // size selection.
+    std::optional<results::KeyFigures> keyFigures() override;
 };
 
 // The window the Variable Diffusers page's Calculate opens, for the family

@@ -45,11 +45,8 @@ public:
         const CheckedProject& project = std::get<CheckedProject>(opened);
         try {
             const engine::SqliteProductData data(engine::dataFolder());
-            const auto window =
-                resultWindowOf(project, data, model::NumberFormat::fromEnvironment(), command, err);
-            if (!window) {
-                return kExitUsage;
-            }
+            const auto window = project.family->resultWindow(
+                project.state, data, model::NumberFormat::fromEnvironment());
             if (text_ == Text::definitions) {
                 out << window->definitions() << "\n";
             } else {
@@ -57,6 +54,9 @@ public:
                 out << text.text << "\n";
                 for (const results::SideMessage& message : text.messages) {
                     err << message.text << "\n";
+                }
+                for (const results::CriterionVerdict& line : window->criteriaVerdict()) {
+                    err << line.text << "\n";
                 }
             }
         } catch (const engine::ProductDataError& error) {
@@ -128,28 +128,11 @@ std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
         err << "orx: " << failure->message << "\n";
         return kExitFileOrDataError;
     }
-    if (project.family->missingResultWindow) {
-        if (const auto missing = project.family->missingResultWindow(project.state)) {
-            err << command << ": " << *missing << "\n";
-            return kExitUsage;
-        }
-    }
     if (const auto failure = forms::calculateChecks(project.state, *project.family->rules)) {
         err << request.file << ": " << *failure << "\n";
         return kExitCheckFailed;
     }
     return project;
-}
-
-std::unique_ptr<results::ResultWindowContent>
-resultWindowOf(const CheckedProject& project, const engine::ProductData& data,
-               const model::NumberFormat& format, std::string_view command, std::ostream& err) {
-    auto window = project.family->resultWindow(project.state, data, format);
-    if (!window) {
-        err << command << ": the page \"" << project.family->pageName
-            << "\" has no result window for the design's model in this version\n";
-    }
-    return window;
 }
 
 void registerResultsCommands(CommandRegistry& registry) {

@@ -38,14 +38,6 @@ struct CheckedProject {
 std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
                                                      std::string_view command, std::ostream& err);
 
-// The result window of a checked project. A family whose factory has no
-// window for the design (a model whose window is not in this version) gives
-// none: the refusal is then written to err, and the command ends with the
-// usage exit code.
-std::unique_ptr<results::ResultWindowContent>
-resultWindowOf(const CheckedProject& project, const engine::ProductData& data,
-               const model::NumberFormat& format, std::string_view command, std::ostream& err);
-
 // "FILE.orx --page grilles|diffusers|...": the page names of the family
 // table, with " -o OUT.<extension>" for a command that writes a file.
 std::string pageArguments(std::string_view outputExtension = {});

@@ -24,7 +24,7 @@ struct SelectRequest {
 std::optional<SelectRequest> parseSelectRequest(std::span<const std::string> arguments) {
     SelectRequest request;
     bool keyGiven = false;
-    std::vector<std::string> pageArguments;
+    std::vector<std::string> fileAndPage;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--all-models" && !request.allModels) {
@@ -39,10 +39,10 @@ std::optional<SelectRequest> parseSelectRequest(std::span<const std::string> arg
             request.key = *key;
             keyGiven = true;
         } else {
-            pageArguments.push_back(argument);
+            fileAndPage.push_back(argument);
         }
     }
-    auto page = parsePageRequest(pageArguments, false);
+    auto page = parsePageRequest(fileAndPage, false);
     if (!page) {
         return std::nullopt;
     }
@@ -53,8 +53,15 @@ std::optional<SelectRequest> parseSelectRequest(std::span<const std::string> arg
 class SelectCommand final : public Command {
 public:
     std::string_view name() const override { return "select"; }
+    // Only the pages whose families offer the selection.
     std::string arguments() const override {
-        return pageArguments() + " [--all-models] [--by lpa|dpt] [--csv]";
+        std::string pages;
+        for (const FamilyEntry& entry : families()) {
+            if (offersSizeSelection(entry)) {
+                pages += (pages.empty() ? "" : "|") + std::string(entry.pageName);
+            }
+        }
+        return "FILE.orx --page " + pages + " [--all-models] [--by lpa|dpt] [--csv]";
     }
     std::string_view summary() const override {
         return "evaluate every size of the page's model (with --all-models, of every model) "
@@ -67,8 +74,9 @@ public:
         const std::string command = "orx select";
         const auto request = parseSelectRequest(arguments);
         if (!request) {
-            err << command << ": expected FILE.orx --page PAGE [--all-models] [--by lpa|dpt] "
-                              "[--csv]\n";
+            err << command
+                << ": expected FILE.orx --page PAGE [--all-models] [--by lpa|dpt] "
+                   "[--csv]\n";
             return kExitUsage;
         }
         const FamilyEntry* family = familyNamed(request->page.page);

@@ -1,19 +1,23 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Families.h"
+#include "app/SizeSelection.h"
 #include "app/pages/MainWindowControls.h"
 #include "app/pages/SpaceDefinitionRules.h"
 #include "app/pages/TerminalRowRules.h"
 #include "app/ui/DesignCriteriaLauncher.h"
 #include "app/ui/FamilyPages.h"
 #include "app/ui/FlowInCubicMetresDialog.h"
+#include "app/ui/SizeSelectionDialog.h"
 #include "app/ui/SpaceSketch.h"
 #include "engine/DataFolder.h"
+#include "engine/SqliteProductData.h"
 #include "forms/CalculateCourse.h"
 #include "forms/ui/Layout.h"
 #include "model/ProductIdentity.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -67,6 +71,11 @@ QString text(const char* utf8) {
 
 QString familyAreaName(const TerminalPage& page) {
     return QStringLiteral("FamilyArea_") + objectNameOf(page.tabSheet);
+}
+
+// "Select size…" of a page whose family offers the size selection.
+QString selectSizeButtonName(const TerminalPage& page) {
+    return QStringLiteral("SelectSizeButton_") + objectNameOf(page.tabSheet);
 }
 
 QGroupBox* framed(const QString& title, QLayout* content, QWidget* parent) {
@@ -288,6 +297,12 @@ QWidget* MainWindow::buildTerminalPage(const TerminalPage& page) {
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
+    if (offersSizeSelection(app::familyOf(page.kind))) {
+        auto* selectSize = new QPushButton(text("Select size…"), sheet);
+        selectSize->setObjectName(selectSizeButtonName(page));
+        selectSize->setMinimumWidth(scaledToScreen(sheet, 120));
+        bottom->addWidget(selectSize);
+    }
     for (const auto& [label, field] :
          {std::pair{"Calculate", page.calculateButton}, std::pair{"Close", page.closeButton}}) {
         auto* button = makeButton(text(label), field, sheet);
@@ -451,6 +466,9 @@ void MainWindow::wireTerminalPage(const TerminalPage& page) {
     rules_.onClick(find<QPushButton>(page.flowInCubicMetresButton),
                    [this, &page] { openFlowInCubicMetres(page); });
     rules_.onClick(find<QPushButton>(page.calculateButton), [this, &page] { calculate(page); });
+    if (auto* selectSize = findChild<QPushButton*>(selectSizeButtonName(page))) {
+        rules_.onClick(selectSize, [this, &page] { selectSizeOf(page); });
+    }
     rules_.onClick(find<QPushButton>(page.closeButton), [this] { close(); });
 }
 
@@ -468,6 +486,9 @@ void MainWindow::orderTabStops(const TerminalPage& page) {
     order.push_back(view_.control(page.flowInCubicMetresButton));
     order.push_back(view_.control(page.acousticButton));
     append(forms::ui::tabStopsIn(findChild<QWidget*>(familyAreaName(page))));
+    if (auto* selectSize = findChild<QPushButton*>(selectSizeButtonName(page))) {
+        order.push_back(selectSize);
+    }
     order.push_back(view_.control(page.calculateButton));
     order.push_back(view_.control(page.closeButton));
     if (auto* subPages = findChild<QTabWidget*>(objectNameOf(page.subPageControl))) {
@@ -535,6 +556,39 @@ void MainWindow::calculate(const TerminalPage& page) {
     family->openResults(context, this);
 }
 
+void MainWindow::selectSizeOf(const TerminalPage& page) {
+    const FamilyEntry& family = app::familyOf(page.kind);
+    std::optional<forms::SizeChoice> choice;
+    try {
+        const engine::SqliteProductData data(engine::dataFolder());
+        SizeSelectionDialog dialog(family, state_, data, format_, this);
+        dialog.exec();
+        choice = dialog.chosenSize();
+    } catch (const engine::ProductDataError& failure) {
+        prompter_.error(failure.what());
+        return;
+    }
+    if (!choice) {
+        return;
+    }
+    // Chosen in the page's lists as the user would choose it, so that the
+    // lists' own rules run; the family then keeps the rest of the design as
+    // it was.
+    const model::DesignState before = state_;
+    const forms::SizeLists lists = family.rules->sizeLists();
+    const auto choose = [this](model::FieldId field, int index, bool always) {
+        auto* list = field.name.empty() ? nullptr : find<QComboBox>(field);
+        if (list && (always || list->currentIndex() != index)) {
+            list->setCurrentIndex(index);
+            Q_EMIT list->activated(index);
+        }
+    };
+    choose(lists.model, choice->model, false);
+    choose(lists.size, choice->size, true);
+    auto context = pageContext();
+    family.rules->followChosenSize(context, before);
+}
+
 MainWindow::LogoBitmap MainWindow::logoFor(int logicalDpi) {
     if (logicalDpi < 120) {
         return {QStringLiteral("halvik 135x59.bmp"), QSize(135, 59)};
@@ -568,7 +622,7 @@ void MainWindow::finishStartup() {
         }
         startupProject_.reset();
     }
-    emit startupFinished();
+    Q_EMIT startupFinished();
 }
 
 void MainWindow::loadLogo() {

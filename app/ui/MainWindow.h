@@ -69,6 +69,9 @@ private:
     void openDesignCriteria(int caller);
     void openFlowInCubicMetres(const forms::TerminalPage& page);
     void calculate(const forms::TerminalPage& page);
+    // "Select size…": the size selection's dialog, then its size in the
+    // page's lists.
+    void selectSizeOf(const forms::TerminalPage& page);
     void fillRecentProjectsMenu();
     void openRecentProject(const QString& path);
     void rememberOpenProject();

@@ -70,7 +70,7 @@ void StartupSequence::checkElapsed() {
     if (mainWindow_) {
         mainWindow_->show();
     }
-    emit finished();
+    Q_EMIT finished();
 }
 
 } // namespace orx::app::ui

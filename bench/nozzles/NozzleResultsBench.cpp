@@ -5,6 +5,7 @@
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "model/ProjectFile.h"
+#include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleResultsText.h"
 
 #include <benchmark/benchmark.h>
@@ -22,13 +23,26 @@ orx::model::DesignState example(const char* name) {
     return state;
 }
 
-void resultsText(benchmark::State& run, const char* project) {
-    const orx::model::DesignState design = example(project);
+void resultsText(benchmark::State& run, const orx::model::DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
         benchmark::DoNotOptimize(orx::nozzles::nozzleResultsText(design, data, format));
     }
+}
+
+void resultsText(benchmark::State& run, const char* project) {
+    resultsText(run, example(project));
+}
+
+// The wall nozzles of the hall example with the flow raised until the outlet
+// velocity is veff: a long throw, whose jet runs far beyond the hall.
+orx::model::DesignState wallNozzlesAt(double veff) {
+    orx::model::DesignState state = example("nozzles-hall-walls.orx");
+    const double A0 = orx::nozzles::nozzleDimensions(state.nozzle.type, state.nozzle.size).A0;
+    state.nozzle.Vol = veff * A0 * 1000.0;
+    state.qSpace = state.nozzle.Vol * state.nozzle.nb;
+    return state;
 }
 
 void BM_ResultsWallsCooling(benchmark::State& run) {
@@ -50,12 +64,21 @@ void BM_ResultsCeilingHeating(benchmark::State& run) {
     resultsText(run, "nozzles-hall-ceiling-heating.orx");
 }
 
+void BM_ResultsWallsCoolingAtVeff20(benchmark::State& run) {
+    resultsText(run, wallNozzlesAt(20.0));
+}
+void BM_ResultsWallsCoolingAtVeff375(benchmark::State& run) {
+    resultsText(run, wallNozzlesAt(375.0));
+}
+
 BENCHMARK(BM_ResultsWallsCooling)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultsOppositeWalls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultsWallHeating)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultsDuct)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultsCeilingCooling)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultsCeilingHeating)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultsWallsCoolingAtVeff20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultsWallsCoolingAtVeff375)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

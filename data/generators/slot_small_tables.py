@@ -46,9 +46,9 @@ of it: dpt(Ls) = dpt(0.5 m) * (1 + 0.08 * (Ls - 0.5)). zeta is 2.2 (SL-10),
 Sound power: the flow noise of a slot rises with the fifth to sixth power
 of its exit velocity and with the radiating length:
 LwA = C + 55 log10(u) + 10 log10(n * Ls), C = 5 dB(A) for SL-10 and SL-20,
--3 dB(A) for SL-30 (its narrow slot runs at twice the exit velocity for the
-same flow, with a smooth nozzle-shaped lip that keeps it as quiet). The _8 rows are the air
-flow of one diffuser V, so u = 0.001 * (V / Ls) / (a * n).
+-3 dB(A) for SL-30 (its narrow slot runs at twice the exit velocity for
+the same flow, with a smooth nozzle-shaped lip that keeps it as quiet). The
+_8 rows are the air flow of one diffuser V, so u = 0.001 * (V / Ls) / (a * n).
 
 Spectrum: a broad hump whose peak band moves up with the exit velocity,
 s_k = -2.2 * (k - p)^2 with p = 2.4 + 0.3 * (u - 2) (band index k, 0 = 63 Hz),
@@ -70,7 +70,7 @@ total pressure drop and some 25 to 40 dB(A) sound power per metre at their
 normal air flows per metre (about 20 to 40 l/s per metre for one slot), the
 pressure rising with the square of the flow and the level by about 55 dB
 per decade of it; cooled ceiling jets of slots 8 to 26 mm wide keep a
-temperature quotient of about 0.1 to 0.3 at 1 m and of 0.03 to 0.12 at 10 m.
+temperature quotient of about 0.1 to 0.35 at 1 m and of 0.03 to 0.12 at 10 m.
 check_published() computes the pressure and the level at a normal flow of
 each table, three tenths up its range (Ls = 1.0 m), and requires 5 to 50 Pa and
 20 to 45 dB(A), and the quotient of row 0 within 0.1 to 0.35 at 1 m and

@@ -8,6 +8,7 @@
 #include "diffusers/ui/DiffuserResultWindow.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
+#include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "placement/PlacementFrame.h"
 #include "results/ui/DrawingPainter.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -31,12 +31,9 @@ namespace orx::diffusers::ui {
 
 namespace {
 
-using forms::ui::objectNameOf;
+using forms::ui::named;
+using forms::ui::qtText;
 using forms::ui::scaledToScreen;
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The sketch of the Placement sub-page: the plan of a space with two rows of
 // three diffusers and the names of the placement fields at the distances
@@ -82,12 +79,10 @@ results::Drawing placementSketch() {
     return drawing;
 }
 
-class DiffuserPage final : public forms::ui::TerminalFamilyPage, public QObject {
+class DiffuserPage final : public forms::ui::FamilyPage {
 public:
     explicit DiffuserPage(forms::ui::TerminalPageSetup& setup)
-        : rules_(setup.rules)
-        , context_(setup.context)
-        , mainWindow_(setup.mainWindow) {
+        : FamilyPage(setup) {
         buildSelection(setup.areas.familyArea);
         if (setup.areas.subPages.size() >= 2) {
             buildPlacement(setup.areas.subPages[0]);
@@ -108,92 +103,54 @@ public:
     }
 
 private:
-    template <typename Widget> Widget* named(Widget* widget, model::FieldId field) {
-        widget->setObjectName(objectNameOf(field));
-        return widget;
-    }
-
-    void onLeave(QLineEdit* box, bool (*rule)(forms::PageContext&)) {
-        rules_.onLeave(box, [this, rule] { return rule(context_); });
-    }
-
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
         type_ = named(new QComboBox(area), kTypeList);
         for (const std::string& item : diffuserTypeItems()) {
-            type_->addItem(qText(item));
+            type_->addItem(qtText(item));
         }
         type_->setCurrentIndex(kDefaultDiffuserType);
         size_ = named(new QComboBox(area), kSizeList);
         fillSizeList(kDefaultDiffuserType);
-        grid->addWidget(new QLabel(QStringLiteral("Diffuser type"), area), 0, 0);
-        grid->addWidget(type_, 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Size"), area), 1, 0);
-        grid->addWidget(size_, 1, 1);
+        forms::ui::addListRow(grid, QStringLiteral("Diffuser type"), type_, area);
+        forms::ui::addListRow(grid, QStringLiteral("Size"), size_, area);
         grid->setColumnStretch(1, 1);
 
-        picture_ = named(new QLabel(area), kPicture);
-        picture_->setMinimumSize(scaledToScreen(area, 300), scaledToScreen(area, 225));
-        picture_->setAlignment(Qt::AlignCenter);
+        picture_ = pictureLabel(kPicture, 300, 225, area);
         showPicture(kDefaultDiffuserType);
 
-        auto* layout = new QVBoxLayout(area);
-        auto* group = new QGroupBox(QStringLiteral("Diffuser"), area);
-        group->setLayout(grid);
-        layout->addWidget(group);
-        layout->addWidget(picture_, 1);
+        groupedSelection(area, QStringLiteral("Diffuser"), grid)->addWidget(picture_, 1);
 
-        QObject::connect(type_, &QComboBox::activated, this, [this](int index) {
-            rules_.run([this, index] {
-                fillSizeList(index);
-                applySlider(chooseDiffuserType(context_, index));
-                showPicture(index);
-                return true;
-            });
+        onActivated(type_, [this](int index) {
+            fillSizeList(index);
+            applySlider(chooseDiffuserType(context_, index));
+            showPicture(index);
         });
-        QObject::connect(size_, &QComboBox::activated, this, [this](int index) {
-            rules_.run([this, index] {
-                chooseDiffuserSize(context_, index);
-                return true;
-            });
-        });
+        onActivated(size_, [this](int index) { chooseDiffuserSize(context_, index); });
     }
 
     void buildPlacement(QWidget* page) {
         auto* grid = new QGridLayout;
-        struct Row {
-            const char* label;
-            model::FieldId box;
-            bool (*rule)(forms::PageContext&);
-        };
-        for (const Row& row : {Row{"X1   [m]", kX1Box, leaveX1}, Row{"X2   [m]", kX2Box, leaveX2},
-                               Row{"X3   [m]", kX3Box, leaveX3}, Row{"X4   [m]", kX4Box, leaveX4},
-                               Row{"on long side - nl", kNlBox, leaveLongCount},
-                               Row{"on broad side - nb", kNbBox, leaveBroadCount},
-                               Row{"dl   [m]", kDlBox, leaveLongSpacing},
-                               Row{"db   [m]", kDbBox, leaveBroadSpacing}}) {
-            onLeave(forms::ui::addNumberRow(grid, QString::fromUtf8(row.label), row.box, page),
-                    row.rule);
-        }
-        QLineEdit* vol =
-            forms::ui::addNumberRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
-        forms::ui::setShownOnly(vol);
-        vol->setFocusPolicy(Qt::NoFocus);
+        addRuledRows(grid,
+                     {{"X1   [m]", kX1Box, leaveX1},
+                      {"X2   [m]", kX2Box, leaveX2},
+                      {"X3   [m]", kX3Box, leaveX3},
+                      {"X4   [m]", kX4Box, leaveX4},
+                      {"on long side - nl", kNlBox, leaveLongCount},
+                      {"on broad side - nb", kNbBox, leaveBroadCount},
+                      {"dl   [m]", kDlBox, leaveLongSpacing},
+                      {"db   [m]", kDbBox, leaveBroadSpacing}},
+                     page);
+        forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
 
-        auto* show =
-            forms::ui::makeButton(QStringLiteral("Show Placement"), kShowPlacementButton, page);
-        rules_.onClick(show, [this] {
-            if (mayShowPlacement(context_)) {
-                showDiffuserPlanView(context_.state, context_.format, mainWindow_);
-            }
-        });
+        auto* show = placementButton(QStringLiteral("Show Placement"), kShowPlacementButton,
+                                     mayShowPlacement, showDiffuserPlanView, page);
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(show);
         buttons->addStretch();
 
         auto* sketch = named(new QLabel(page), kPlacementSketch);
-        sketch->setPixmap(QPixmap::fromImage(results::ui::renderDrawing(
-            placementSketch(), QSize(scaledToScreen(page, 400), scaledToScreen(page, 240)))));
+        results::ui::showDrawing(sketch, placementSketch(), 400, 240);
 
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(sketch);
@@ -203,27 +160,14 @@ private:
     }
 
     void buildRegulation(QWidget* page) {
-        auto* registers = named(new QGroupBox(QStringLiteral("Register"), page), kRegisterGroup);
-        auto* registerRow = new QHBoxLayout(registers);
-        for (std::size_t i = 0; i < kRegisterButtons.size(); ++i) {
-            auto* button = named(new QRadioButton(qText(std::string(kRegisterNames[i])), registers),
-                                 kRegisterButtons[i]);
-            registerRow->addWidget(button);
-            const int registerType = static_cast<int>(i);
-            rules_.onClick(button,
-                           [this, registerType] { chooseRegister(context_, registerType); });
-        }
+        auto* registers = optionGroup(
+            QStringLiteral("Register"), kRegisterGroup, kRegisterNames, kRegisterButtons,
+            [this](int registerType) { chooseRegister(context_, registerType); }, page);
 
-        auto* entries = named(new QGroupBox(QStringLiteral("Plenum box entry"), page), kEntryGroup);
-        auto* entryRow = new QHBoxLayout(entries);
-        const std::array<const char*, 2> entryTexts{"V - Top entry", "S - Side entry"};
-        for (std::size_t i = 0; i < kEntryButtons.size(); ++i) {
-            auto* button = named(new QRadioButton(QString::fromUtf8(entryTexts[i]), entries),
-                                 kEntryButtons[i]);
-            entryRow->addWidget(button);
-            const int entry = static_cast<int>(i);
-            rules_.onClick(button, [this, entry] { choosePlenumEntry(context_, entry); });
-        }
+        constexpr std::array<std::string_view, 2> kEntryTexts{"V - Top entry", "S - Side entry"};
+        auto* entries = optionGroup(
+            QStringLiteral("Plenum box entry"), kEntryGroup, kEntryTexts, kEntryButtons,
+            [this](int entry) { choosePlenumEntry(context_, entry); }, page);
 
         auto* insulation = named(new QCheckBox(QStringLiteral("Plenum box sound insulation"), page),
                                  kInsulationBox);
@@ -231,20 +175,9 @@ private:
             choosePlenumInsulation(context_, insulation->isChecked());
         });
 
-        slider_ = named(new QSlider(Qt::Horizontal, page), kRegulationSlider);
-        slider_->setTickPosition(QSlider::TicksBelow);
-        slider_->setTickInterval(10);
+        slider_ = ruledSlider(kRegulationSlider, 10, moveRegulationSlider, page);
         regulation_ = named(new QLabel(page), kRegulationText);
         regulation_->setMinimumWidth(scaledToScreen(page, 60));
-        QObject::connect(slider_, &QSlider::valueChanged, this, [this](int position) {
-            if (placingSlider_) {
-                return;
-            }
-            rules_.run([this, position] {
-                moveRegulationSlider(context_, position);
-                return true;
-            });
-        });
         auto* regulationRow = new QHBoxLayout;
         regulationRow->addWidget(new QLabel(QStringLiteral("100 % - opened"), page));
         regulationRow->addWidget(slider_, 1);
@@ -265,33 +198,29 @@ private:
         const QSignalBlocker blocker(size_);
         size_->clear();
         for (const std::string& item : diffuserSizeItems(type)) {
-            size_->addItem(qText(item));
+            size_->addItem(qtText(item));
         }
     }
 
     // The model's picture for the resolution of the screen the page is on.
     void showPicture(int type) {
         const QString file = QStringLiteral(":/orx/diffusers/") +
-                             qText(pictureFileName(type, picture_->logicalDpiX()));
+                             qtText(pictureFileName(type, picture_->logicalDpiX()));
         picture_->setPixmap(QPixmap(file));
     }
 
     void applySlider(RegulationSlider slider) {
-        placingSlider_ = true;
-        slider_->setRange(0, slider.maximum);
-        slider_->setValue(slider.position);
-        placingSlider_ = false;
+        placeSliders([this, slider] {
+            slider_->setRange(0, slider.maximum);
+            slider_->setValue(slider.position);
+        });
     }
 
-    forms::ui::InputRules& rules_;
-    forms::PageContext context_;
-    QWidget* mainWindow_;
     QComboBox* type_ = nullptr;
     QComboBox* size_ = nullptr;
     QLabel* picture_ = nullptr;
     QSlider* slider_ = nullptr;
     QLabel* regulation_ = nullptr;
-    bool placingSlider_ = false;
 };
 
 } // namespace

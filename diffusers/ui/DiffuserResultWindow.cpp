@@ -3,6 +3,7 @@
 #include "diffusers/DiffuserCatalogue.h"
 #include "diffusers/DiffuserWindowContent.h"
 #include "diffusers/ui/DiffuserPlanView.h"
+#include "diffusers/ui/DiffuserTableResultWindow.h"
 #include "results/ui/ResultWindow.h"
 
 #include <QAction>
@@ -26,8 +27,8 @@ std::unique_ptr<ResultWindow> createDiffuserResultWindow(const model::DesignStat
                                                          const model::NumberFormat& format,
                                                          model::Prompter& prompter,
                                                          QWidget* owner) {
-    if (!hasDiffuserWindow(state)) {
-        return nullptr;
+    if (auto tableWindow = createDiffuserTableResultWindow(state, data, format, prompter, owner)) {
+        return tableWindow;
     }
     auto content = std::make_unique<DiffuserWindowContent>(state, data, format);
     DiffuserWindowContent& diffusers = *content;
@@ -66,15 +67,7 @@ std::unique_ptr<ResultWindow> createDiffuserResultWindow(const model::DesignStat
 void showDiffuserResultWindow(const model::DesignState& state, const engine::ProductData& data,
                               const model::NumberFormat& format, model::Prompter& prompter,
                               QWidget* owner) {
-    const std::unique_ptr<ResultWindow> window =
-        createDiffuserResultWindow(state, data, format, prompter, owner);
-    if (!window) {
-        prompter.information("There is no result window for the " +
-                             std::string(diffuserModel(state.diffuser.type).item) +
-                             " in this version !");
-        return;
-    }
-    window->exec();
+    createDiffuserResultWindow(state, data, format, prompter, owner)->exec();
 }
 
 } // namespace orx::diffusers::ui

@@ -1,6 +1,7 @@
 #include "forms/ui/Layout.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,8 +16,12 @@ namespace {
 constexpr int kReferenceDpi = 120;
 }
 
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString objectNameOf(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return qtText(name);
 }
 
 QString objectNameOf(model::FieldId field) {
@@ -44,6 +49,22 @@ QLineEdit* addNumberRow(QGridLayout* grid, const QString& label, model::FieldId 
     grid->addWidget(caption, row, 0);
     grid->addWidget(box, row, 1);
     return box;
+}
+
+QLineEdit* addShownRow(QGridLayout* grid, const QString& label, model::FieldId field,
+                       QWidget* parent) {
+    QLineEdit* box = addNumberRow(grid, label, field, parent);
+    setShownOnly(box);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+int addListRow(QGridLayout* grid, const QString& label, QComboBox* list, QWidget* parent,
+               int columnSpan) {
+    const int row = grid->count() == 0 ? 0 : grid->rowCount();
+    grid->addWidget(new QLabel(label, parent), row, 0);
+    grid->addWidget(list, row, 1, 1, columnSpan);
+    return row;
 }
 
 QPushButton* makeButton(const QString& text, model::FieldId field, QWidget* parent) {

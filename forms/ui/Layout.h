@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,16 @@ namespace orx::forms::ui {
 QString objectNameOf(std::string_view name);
 QString objectNameOf(model::FieldId field);
 
+// A text of the program (UTF-8) as Qt shows it.
+QString qtText(std::string_view text);
+
+// Gives widget the name of field and returns it, for building named
+// controls in one expression.
+template <typename Widget> Widget* named(Widget* widget, model::FieldId field) {
+    widget->setObjectName(objectNameOf(field));
+    return widget;
+}
+
 // A size given for a 120-dpi screen, on the screen of widget.
 int scaledToScreen(const QWidget* widget, int pixelsAt120Dpi);
 
@@ -30,6 +41,16 @@ void centreOnScreen(QWidget* window);
 // Appends "label  [box]" as a row of grid; the box is named field.
 QLineEdit* addNumberRow(QGridLayout* grid, const QString& label, model::FieldId field,
                         QWidget* parent);
+
+// Appends "label  [box]" for a box that only shows a value that follows
+// from the other boxes: shown-only and passed over by the Tab key.
+QLineEdit* addShownRow(QGridLayout* grid, const QString& label, model::FieldId field,
+                       QWidget* parent);
+
+// Appends "label  [list]" as a row of grid, the list over columnSpan
+// columns; returns the row.
+int addListRow(QGridLayout* grid, const QString& label, QComboBox* list, QWidget* parent,
+               int columnSpan = 1);
 
 // The width of a number box: room for a value like "-12345.678".
 int numberBoxWidth(const QWidget* widget);

@@ -2,6 +2,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
+#include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleControls.h"
@@ -18,9 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -30,12 +29,8 @@ namespace orx::grilles::ui {
 
 namespace {
 
-using forms::ui::objectNameOf;
-using forms::ui::scaledToScreen;
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using forms::ui::named;
+using forms::ui::qtText;
 
 // The sketch of the Placement sub-page: a wall with three grilles and the
 // names of the placement fields at the distances they stand for.
@@ -90,12 +85,10 @@ results::Drawing wallSketch() {
     return drawing;
 }
 
-class GrillePage final : public forms::ui::TerminalFamilyPage, public QObject {
+class GrillePage final : public forms::ui::FamilyPage {
 public:
     explicit GrillePage(forms::ui::TerminalPageSetup& setup)
-        : rules_(setup.rules)
-        , context_(setup.context)
-        , mainWindow_(setup.mainWindow) {
+        : FamilyPage(setup) {
         buildSelection(setup.areas.familyArea);
         if (setup.areas.subPages.size() >= 2) {
             buildPlacement(setup.areas.subPages[0]);
@@ -122,115 +115,70 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == angle_ && event->type() == QEvent::FocusIn &&
             isTrModel(context_.state.grille.type)) {
-            const results::Drawing drawing = bladeAngleCharacteristic(
-                model::celsiusFromKelvin(context_.state.tz), context_.format);
-            picture_->setPixmap(QPixmap::fromImage(results::ui::renderDrawing(
-                drawing, QSize(scaledToScreen(picture_, 320), scaledToScreen(picture_, 220)))));
+            results::ui::showDrawing(
+                picture_,
+                bladeAngleCharacteristic(model::celsiusFromKelvin(context_.state.tz),
+                                         context_.format),
+                320, 220);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    template <typename Widget> Widget* named(Widget* widget, model::FieldId field) {
-        widget->setObjectName(objectNameOf(field));
-        return widget;
-    }
-
-    // Runs a rule of the page with the main window's context.
-    void onLeave(QLineEdit* box, bool (*rule)(forms::PageContext&)) {
-        rules_.onLeave(box, [this, rule] { return rule(context_); });
-    }
-
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
         type_ = named(new QComboBox(area), kTypeList);
         for (const std::string& item : grilleTypeItems()) {
-            type_->addItem(qText(item));
+            type_->addItem(qtText(item));
         }
         size_ = named(new QComboBox(area), kSizeList);
         supply_ = named(new QComboBox(area), kSupplyList);
         for (const char* item : kSupplyItems) {
             supply_->addItem(QString::fromUtf8(item));
         }
-        grid->addWidget(new QLabel(QStringLiteral("Grille type"), area), 0, 0);
-        grid->addWidget(type_, 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Size"), area), 1, 0);
-        grid->addWidget(size_, 1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Supply"), area), 2, 0);
-        grid->addWidget(supply_, 2, 1);
+        forms::ui::addListRow(grid, QStringLiteral("Grille type"), type_, area);
+        forms::ui::addListRow(grid, QStringLiteral("Size"), size_, area);
+        forms::ui::addListRow(grid, QStringLiteral("Supply"), supply_, area);
         angle_ = forms::ui::addNumberRow(grid, QStringLiteral("Angle of the jet   [°]"),
                                          kJetAngleBox, area);
         grid->setColumnStretch(1, 1);
-        picture_ = named(new QLabel(area), kPicture);
-        picture_->setMinimumSize(scaledToScreen(area, 320), scaledToScreen(area, 220));
-        picture_->setAlignment(Qt::AlignCenter);
+        picture_ = pictureLabel(kPicture, 320, 220, area);
 
-        auto* layout = new QVBoxLayout(area);
-        auto* group = new QGroupBox(QStringLiteral("Grille"), area);
-        group->setLayout(grid);
-        layout->addWidget(group);
-        layout->addWidget(picture_, 1);
+        groupedSelection(area, QStringLiteral("Grille"), grid)->addWidget(picture_, 1);
 
-        QObject::connect(type_, &QComboBox::activated, this, [this](int index) {
-            rules_.run([this, index] {
-                fillSizeList(index);
-                chooseGrilleType(context_, index);
-                showModelControls(index);
-                return true;
-            });
+        onActivated(type_, [this](int index) {
+            fillSizeList(index);
+            chooseGrilleType(context_, index);
+            showModelControls(index);
         });
-        QObject::connect(size_, &QComboBox::activated, this, [this](int index) {
-            rules_.run([this, index] {
-                chooseGrilleSize(context_, index);
-                return true;
-            });
-        });
-        QObject::connect(supply_, &QComboBox::activated, this, [this](int index) {
-            rules_.run([this, index] {
-                chooseSupply(context_, index);
-                return true;
-            });
-        });
+        onActivated(size_, [this](int index) { chooseGrilleSize(context_, index); });
+        onActivated(supply_, [this](int index) { chooseSupply(context_, index); });
         onLeave(angle_, leaveJetAngle);
         angle_->installEventFilter(this);
     }
 
     void buildPlacement(QWidget* page) {
         auto* grid = new QGridLayout;
-        struct Row {
-            const char* label;
-            model::FieldId box;
-            bool (*rule)(forms::PageContext&);
-        };
-        for (const Row& row : {Row{"X3   [m]", kX3Box, leaveX3}, Row{"X4   [m]", kX4Box, leaveX4},
-                               Row{"on broad side - nb", kNbBox, leaveGrilleCount},
-                               Row{"db   [m]", kDbBox, leaveGrilleGap},
-                               Row{"H   [m]", kHBox, leaveInstallationHeight}}) {
-            onLeave(forms::ui::addNumberRow(grid, QString::fromUtf8(row.label), row.box, page),
-                    row.rule);
-        }
-        QLineEdit* vol =
-            forms::ui::addNumberRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
-        forms::ui::setShownOnly(vol);
-        vol->setFocusPolicy(Qt::NoFocus);
+        addRuledRows(grid,
+                     {{"X3   [m]", kX3Box, leaveX3},
+                      {"X4   [m]", kX4Box, leaveX4},
+                      {"on broad side - nb", kNbBox, leaveGrilleCount},
+                      {"db   [m]", kDbBox, leaveGrilleGap},
+                      {"H   [m]", kHBox, leaveInstallationHeight}},
+                     page);
+        forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
 
         auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
-        auto* show =
-            forms::ui::makeButton(QStringLiteral("Show placement"), kShowPlacementButton, page);
+        auto* show = placementButton(QStringLiteral("Show placement"), kShowPlacementButton,
+                                     mayShowPlacement, showGrilleWallView, page);
         rules_.onClick(place, [this] { placeGrillesAutomatically(context_); });
-        rules_.onClick(show, [this] {
-            if (mayShowPlacement(context_)) {
-                grilles::ui::showGrilleWallView(context_.state, context_.format, mainWindow_);
-            }
-        });
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(place);
         buttons->addWidget(show);
         buttons->addStretch();
 
         auto* sketch = named(new QLabel(page), kWallSketch);
-        sketch->setPixmap(QPixmap::fromImage(results::ui::renderDrawing(
-            wallSketch(), QSize(scaledToScreen(page, 400), scaledToScreen(page, 200)))));
+        results::ui::showDrawing(sketch, wallSketch(), 400, 200);
 
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(sketch);
@@ -240,48 +188,23 @@ private:
     }
 
     void buildRegulation(QWidget* page) {
-        auto* dampers = named(new QGroupBox(QStringLiteral("Air flow damper"), page), kDamperGroup);
-        auto* damperRow = new QHBoxLayout(dampers);
-        const std::array<std::pair<const char*, model::FieldId>, 3> damperButtons{
-            {{"T", kDamperTButton}, {"F", kDamperFButton}, {"E", kDamperEButton}}};
-        for (std::size_t i = 0; i < damperButtons.size(); ++i) {
-            auto* button =
-                named(new QRadioButton(QString::fromUtf8(damperButtons[i].first), dampers),
-                      damperButtons[i].second);
-            damperRow->addWidget(button);
-            const int damper = static_cast<int>(i);
-            rules_.onClick(button, [this, damper] { applySlider(chooseDamper(context_, damper)); });
-        }
+        constexpr std::array<std::string_view, 3> kDamperTexts{"T", "F", "E"};
+        constexpr std::array<model::FieldId, 3> kDamperButtons{kDamperTButton, kDamperFButton,
+                                                               kDamperEButton};
+        auto* dampers = optionGroup(
+            QStringLiteral("Air flow damper"), kDamperGroup, kDamperTexts, kDamperButtons,
+            [this](int damper) { applySlider(chooseDamper(context_, damper)); }, page);
 
-        auto* ducts = named(new QGroupBox(QStringLiteral("Velocity in the duct ( * )"), page),
-                            kDuctVelocityGroup);
-        auto* ductRow = new QHBoxLayout(ducts);
-        const std::array<std::pair<const char*, model::FieldId>, 3> ductButtons{
-            {{"vk = 4m/s", kDuctVelocity4Button},
-             {"vk = 6m/s", kDuctVelocity6Button},
-             {"vk = 8m/s", kDuctVelocity8Button}}};
-        for (std::size_t i = 0; i < ductButtons.size(); ++i) {
-            auto* button = named(new QRadioButton(QString::fromUtf8(ductButtons[i].first), ducts),
-                                 ductButtons[i].second);
-            ductRow->addWidget(button);
-            const int choice = static_cast<int>(i);
-            rules_.onClick(button, [this, choice] { chooseDuctVelocity(context_, choice); });
-        }
+        constexpr std::array<std::string_view, 3> kDuctTexts{"vk = 4m/s", "vk = 6m/s", "vk = 8m/s"};
+        constexpr std::array<model::FieldId, 3> kDuctButtons{
+            kDuctVelocity4Button, kDuctVelocity6Button, kDuctVelocity8Button};
+        auto* ducts = optionGroup(
+            QStringLiteral("Velocity in the duct ( * )"), kDuctVelocityGroup, kDuctTexts,
+            kDuctButtons, [this](int choice) { chooseDuctVelocity(context_, choice); }, page);
 
-        slider_ = named(new QSlider(Qt::Horizontal, page), kRegulationSlider);
+        slider_ = ruledSlider(kRegulationSlider, 25, moveRegulationSlider, page);
         slider_->setRange(0, kRegulationSliderMaximum);
-        slider_->setTickPosition(QSlider::TicksBelow);
-        slider_->setTickInterval(25);
         regulation_ = named(new QLabel(page), kRegulationText);
-        QObject::connect(slider_, &QSlider::valueChanged, this, [this](int position) {
-            if (placingSlider_) {
-                return;
-            }
-            rules_.run([this, position] {
-                moveRegulationSlider(context_, position);
-                return true;
-            });
-        });
         auto* regulationRow = new QHBoxLayout;
         regulationRow->addWidget(new QLabel(QStringLiteral("100 % - opened"), page));
         regulationRow->addWidget(slider_, 1);
@@ -302,7 +225,7 @@ private:
         const QSignalBlocker blocker(size_);
         size_->clear();
         for (const std::string& item : grilleSizeItems(type)) {
-            size_->addItem(qText(item));
+            size_->addItem(qtText(item));
         }
     }
 
@@ -314,15 +237,12 @@ private:
     }
 
     void applySlider(RegulationSlider slider) {
-        placingSlider_ = true;
-        slider_->setValue(slider.position);
-        slider_->setEnabled(slider.enabled);
-        placingSlider_ = false;
+        placeSliders([this, slider] {
+            slider_->setValue(slider.position);
+            slider_->setEnabled(slider.enabled);
+        });
     }
 
-    forms::ui::InputRules& rules_;
-    forms::PageContext context_;
-    QWidget* mainWindow_;
     QComboBox* type_ = nullptr;
     QComboBox* size_ = nullptr;
     QComboBox* supply_ = nullptr;
@@ -330,7 +250,6 @@ private:
     QLabel* picture_ = nullptr;
     QSlider* slider_ = nullptr;
     QLabel* regulation_ = nullptr;
-    bool placingSlider_ = false;
 };
 
 } // namespace

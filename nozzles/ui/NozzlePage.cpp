@@ -2,6 +2,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
+#include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleControls.h"
@@ -26,18 +27,13 @@ namespace orx::nozzles::ui {
 
 namespace {
 
-using forms::ui::objectNameOf;
+using forms::ui::named;
+using forms::ui::qtText;
 
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-class NozzlePage final : public forms::ui::TerminalFamilyPage, public QObject {
+class NozzlePage final : public forms::ui::FamilyPage {
 public:
     explicit NozzlePage(forms::ui::TerminalPageSetup& setup)
-        : rules_(setup.rules)
-        , context_(setup.context)
-        , mainWindow_(setup.mainWindow) {
+        : FamilyPage(setup) {
         buildSelection(setup.areas.familyArea);
         if (setup.areas.subPages.size() >= 3) {
             buildPlacement(setup.areas.subPages[0]);
@@ -62,94 +58,50 @@ public:
     }
 
 private:
-    template <typename Widget> Widget* named(Widget* widget, model::FieldId field) {
-        widget->setObjectName(objectNameOf(field));
-        return widget;
-    }
-
-    // Runs a rule of the page with the main window's context.
-    void onLeave(QLineEdit* box, bool (*rule)(forms::PageContext&)) {
-        rules_.onLeave(box, [this, rule] { return rule(context_); });
-    }
-
-    // A list whose choice the rules take.
-    void onChoose(QComboBox* list, void (NozzlePage::*choose)(int)) {
-        QObject::connect(list, &QComboBox::activated, this, [this, choose](int index) {
-            rules_.run([this, choose, index] {
-                (this->*choose)(index);
-                return true;
-            });
-        });
-    }
-
-    void chooseType(int index) {
-        fillSizeList(index);
-        chooseNozzleType(context_, index);
-    }
-    void chooseSize(int index) { chooseNozzleSize(context_, index); }
-    void chooseArrangement(int index) { chooseSupply(context_, index); }
-    void chooseDuct(int index) { chooseDuctDiameter(context_, index); }
-
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
         type_ = named(new QComboBox(area), kTypeList);
         for (const std::string& item : nozzleTypeItems()) {
-            type_->addItem(qText(item));
+            type_->addItem(qtText(item));
         }
         size_ = named(new QComboBox(area), kSizeList);
         auto* supply = named(new QComboBox(area), kSupplyList);
         for (std::string_view item : kSupplyItems) {
-            supply->addItem(qText(item));
+            supply->addItem(qtText(item));
         }
-        grid->addWidget(new QLabel(QStringLiteral("Nozzle type"), area), 0, 0);
-        grid->addWidget(type_, 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Size"), area), 1, 0);
-        grid->addWidget(size_, 1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Supply"), area), 2, 0);
-        grid->addWidget(supply, 2, 1);
+        forms::ui::addListRow(grid, QStringLiteral("Nozzle type"), type_, area);
+        forms::ui::addListRow(grid, QStringLiteral("Size"), size_, area);
+        forms::ui::addListRow(grid, QStringLiteral("Supply"), supply, area);
         onLeave(forms::ui::addNumberRow(grid, QStringLiteral("Angle of the jet   [°]"),
                                         kJetAngleBox, area),
                 leaveJetAngle);
         grid->setColumnStretch(1, 1);
 
-        auto* layout = new QVBoxLayout(area);
-        auto* group = new QGroupBox(QStringLiteral("Nozzle"), area);
-        group->setLayout(grid);
-        layout->addWidget(group);
-        layout->addStretch();
+        groupedSelection(area, QStringLiteral("Nozzle"), grid)->addStretch();
 
-        onChoose(type_, &NozzlePage::chooseType);
-        onChoose(size_, &NozzlePage::chooseSize);
-        onChoose(supply, &NozzlePage::chooseArrangement);
+        onActivated(type_, [this](int index) {
+            fillSizeList(index);
+            chooseNozzleType(context_, index);
+        });
+        onActivated(size_, [this](int index) { chooseNozzleSize(context_, index); });
+        onActivated(supply, [this](int index) { chooseSupply(context_, index); });
     }
 
     void buildPlacement(QWidget* page) {
         auto* grid = new QGridLayout;
-        struct Row {
-            const char* label;
-            model::FieldId box;
-            bool (*rule)(forms::PageContext&);
-        };
-        for (const Row& row : {Row{"X1   [m]", kX1Box, leaveX1}, Row{"X2   [m]", kX2Box, leaveX2},
-                               Row{"X3   [m]", kX3Box, leaveX3}, Row{"X4   [m]", kX4Box, leaveX4},
-                               Row{"on broad side - nb", kNbBox, leaveNozzleCount},
-                               Row{"db   [m]", kDbBox, leaveNozzleSpacing},
-                               Row{"H   [m]", kHBox, leaveInstallationHeight}}) {
-            onLeave(forms::ui::addNumberRow(grid, QString::fromUtf8(row.label), row.box, page),
-                    row.rule);
-        }
-        QLineEdit* vol =
-            forms::ui::addNumberRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
-        forms::ui::setShownOnly(vol);
-        vol->setFocusPolicy(Qt::NoFocus);
+        addRuledRows(grid,
+                     {{"X1   [m]", kX1Box, leaveX1},
+                      {"X2   [m]", kX2Box, leaveX2},
+                      {"X3   [m]", kX3Box, leaveX3},
+                      {"X4   [m]", kX4Box, leaveX4},
+                      {"on broad side - nb", kNbBox, leaveNozzleCount},
+                      {"db   [m]", kDbBox, leaveNozzleSpacing},
+                      {"H   [m]", kHBox, leaveInstallationHeight}},
+                     page);
+        forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
 
-        auto* show =
-            forms::ui::makeButton(QStringLiteral("Show Placement"), kShowPlacementButton, page);
-        rules_.onClick(show, [this] {
-            if (mayShowPlacement(context_)) {
-                showNozzlePlacementView(context_.state, context_.format, mainWindow_);
-            }
-        });
+        auto* show = placementButton(QStringLiteral("Show Placement"), kShowPlacementButton,
+                                     mayShowPlacement, showNozzlePlacementView, page);
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(show);
         buttons->addStretch();
@@ -169,21 +121,15 @@ private:
     }
 
     void buildInstallation(QWidget* page) {
-        auto* installations =
-            named(new QGroupBox(QStringLiteral("Installation"), page), kInstallationGroup);
-        auto* installationColumn = new QVBoxLayout(installations);
-        const std::array<std::pair<const char*, model::FieldId>, kInstallationCount>
-            installationButtons{
-                {{"Axial installation", kAxialButton}, {"Branch installation", kBranchButton}}};
-        for (std::size_t i = 0; i < installationButtons.size(); ++i) {
-            auto* button = named(
-                new QRadioButton(QString::fromUtf8(installationButtons[i].first), installations),
-                installationButtons[i].second);
-            installationColumn->addWidget(button);
-            const int installation = static_cast<int>(i);
-            rules_.onClick(button,
-                           [this, installation] { chooseInstallation(context_, installation); });
-        }
+        constexpr std::array<std::string_view, kInstallationCount> kInstallationTexts{
+            "Axial installation", "Branch installation"};
+        constexpr std::array<model::FieldId, kInstallationCount> kInstallationButtons{
+            kAxialButton, kBranchButton};
+        auto* installations = optionGroup(
+            QStringLiteral("Installation"), kInstallationGroup, kInstallationTexts,
+            kInstallationButtons,
+            [this](int installation) { chooseInstallation(context_, installation); }, page,
+            Qt::Vertical);
 
         auto* ducts = named(new QGroupBox(QStringLiteral("Velocity in the duct ( * )"), page),
                             kDuctVelocityGroup);
@@ -214,22 +160,18 @@ private:
         auto* grid = new QGridLayout;
         auto* diameters = named(new QComboBox(page), kDuctDiameterList);
         for (const std::string& item : ductDiameterItems()) {
-            diameters->addItem(qText(item));
+            diameters->addItem(qtText(item));
         }
-        grid->addWidget(new QLabel(QStringLiteral("Duct dimensions ( ISO 7807 )   D [mm]"), page),
-                        0, 0);
-        grid->addWidget(diameters, 0, 1);
-        onChoose(diameters, &NozzlePage::chooseDuct);
+        forms::ui::addListRow(grid, QStringLiteral("Duct dimensions ( ISO 7807 )   D [mm]"),
+                              diameters, page);
+        onActivated(diameters, [this](int index) { chooseDuctDiameter(context_, index); });
         onLeave(forms::ui::addNumberRow(grid, QStringLiteral("Installation angle   [°]"),
                                         kInstallationAngleBox, page),
                 leaveInstallationAngle);
-        for (const auto& [label, box] :
-             {std::pair{"Distance between the ducts - a   [m]", kDuctDistanceBox},
-              std::pair{"Velocity in the duct - vk   [m/s]", kDuctVelocityBox}}) {
-            QLineEdit* shown = forms::ui::addNumberRow(grid, QString::fromUtf8(label), box, page);
-            forms::ui::setShownOnly(shown);
-            shown->setFocusPolicy(Qt::NoFocus);
-        }
+        forms::ui::addShownRow(grid, QStringLiteral("Distance between the ducts - a   [m]"),
+                               kDuctDistanceBox, page);
+        forms::ui::addShownRow(grid, QStringLiteral("Velocity in the duct - vk   [m/s]"),
+                               kDuctVelocityBox, page);
         auto* layout = new QVBoxLayout(page);
         layout->addLayout(grid);
         layout->addStretch();
@@ -239,13 +181,10 @@ private:
         const QSignalBlocker blocker(size_);
         size_->clear();
         for (const std::string& item : nozzleSizeItems(type)) {
-            size_->addItem(qText(item));
+            size_->addItem(qtText(item));
         }
     }
 
-    forms::ui::InputRules& rules_;
-    forms::PageContext context_;
-    QWidget* mainWindow_;
     QComboBox* type_ = nullptr;
     QComboBox* size_ = nullptr;
 };

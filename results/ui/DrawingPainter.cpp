@@ -1,10 +1,14 @@
 #include "results/ui/DrawingPainter.h"
 
+#include "forms/ui/Layout.h"
+
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
@@ -140,6 +144,12 @@ QImage renderDrawing(const results::Drawing& drawing, QSize size) {
     paintDrawing(painter, QRectF(QPointF(0, 0), QSizeF(size)), drawing);
     painter.end();
     return image;
+}
+
+void showDrawing(QLabel* label, const results::Drawing& drawing, int width, int height) {
+    using forms::ui::scaledToScreen;
+    label->setPixmap(QPixmap::fromImage(renderDrawing(
+        drawing, QSize(scaledToScreen(label, width), scaledToScreen(label, height)))));
 }
 
 } // namespace orx::results::ui

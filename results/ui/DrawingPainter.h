@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSize>
 
+class QLabel;
 class QPainter;
 
 namespace orx::results::ui {
@@ -18,6 +19,10 @@ void paintDrawing(QPainter& painter, const QRectF& target, const results::Drawin
 
 // The drawing as an image of the given size (its reference size when empty).
 QImage renderDrawing(const results::Drawing& drawing, QSize size = {});
+
+// Shows drawing in label as an image of width x height, sizes given for a
+// 120-dpi screen, on the screen of label.
+void showDrawing(QLabel* label, const results::Drawing& drawing, int width, int height);
 
 // The font of charts, placement views and the report.
 inline constexpr const char* kDrawingFontFamily = "Arial";

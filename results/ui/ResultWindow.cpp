@@ -91,7 +91,7 @@ ResultWindow::ResultWindow(const ResultWindowTraits& traits,
         pages_->addTab(buildChartPage(), traits.chartCaption);
     }
     pages_->addTab(buildTextPage(resultsText_, QStringLiteral("Label1"), true,
-                                 QStringLiteral("Button3"), QStringLiteral("Button4")),
+                                 QStringLiteral("Button3"), QStringLiteral("Button4"), &verdict_),
                    QStringLiteral("Results"));
     pages_->addTab(buildTextPage(definitionsText_, QStringLiteral("Label2"), false, QString(),
                                  QStringLiteral("Button5")),
@@ -132,12 +132,14 @@ QWidget* ResultWindow::buildChartPage() {
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(chart_, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch();
-    layout->addLayout(buttonRow({print, close}));
+    chartButtons_ = buttonRow({print, close});
+    layout->addLayout(chartButtons_);
     return page;
 }
 
 QWidget* ResultWindow::buildTextPage(QLabel*& label, const QString& labelName, bool withPrint,
-                                     const QString& printName, const QString& closeName) {
+                                     const QString& printName, const QString& closeName,
+                                     QLabel** verdict) {
     auto* page = new QWidget;
     auto* scroll = new QScrollArea(page);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -148,7 +150,25 @@ QWidget* ResultWindow::buildTextPage(QLabel*& label, const QString& labelName, b
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setMargin(8);
-    scroll->setWidget(label);
+    if (verdict) {
+        // The verdict stands under the text and scrolls with it.
+        auto* texts = new QWidget;
+        auto* column = new QVBoxLayout(texts);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        *verdict = new QLabel;
+        (*verdict)->setObjectName(QStringLiteral("CriteriaVerdict"));
+        (*verdict)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        (*verdict)->setTextFormat(Qt::RichText);
+        (*verdict)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        (*verdict)->setContentsMargins(8, 0, 8, 8);
+        column->addWidget(label);
+        column->addWidget(*verdict);
+        column->addStretch();
+        scroll->setWidget(texts);
+    } else {
+        scroll->setWidget(label);
+    }
 
     auto* close = button(QStringLiteral("Close"), closeName, page);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -169,6 +189,18 @@ QAction* ResultWindow::addChartMenuItem(const QString& text, std::function<void(
     QAction* item = chartMenu_ ? chartMenu_->addAction(text) : new QAction(text, this);
     connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
     return item;
+}
+
+void ResultWindow::addChartControl(QWidget* control) {
+    if (chartButtons_) {
+        chartButtons_->insertWidget(chartControls_++, control);
+    }
+}
+
+void ResultWindow::redrawChart() {
+    if (hasChart_ && shown_ && pages_->currentIndex() == 0) {
+        showChart();
+    }
 }
 
 void ResultWindow::showEvent(QShowEvent* event) {
@@ -219,11 +251,17 @@ void ResultWindow::showChart() {
 
 void ResultWindow::showResults() {
     results::PageText page;
+    std::vector<results::CriterionVerdict> verdict;
     resultsText_->clear();
-    if (!computed([&] { page = content_->results(); })) {
+    verdict_->clear();
+    if (!computed([&] {
+            page = content_->results();
+            verdict = content_->criteriaVerdict();
+        })) {
         return;
     }
     resultsText_->setText(QString::fromStdString(page.text));
+    showVerdict(verdict);
     for (const results::SideMessage& message : page.messages) {
         if (message.kind == results::SideMessage::Kind::warning) {
             prompter_.warning(message.text);
@@ -231,6 +269,20 @@ void ResultWindow::showResults() {
             prompter_.information(message.text);
         }
     }
+}
+
+void ResultWindow::showVerdict(const std::vector<results::CriterionVerdict>& lines) {
+    // An exceeded criterion is shown in red so that a failing design stands
+    // out below the figures.
+    QStringList shown;
+    for (const results::CriterionVerdict& line : lines) {
+        const QString text = QString::fromStdString(line.text).toHtmlEscaped();
+        shown << (line.met ? text
+                           : QStringLiteral("<span style=\"color:#c00000\">%1</span>").arg(text));
+    }
+    // The lines keep their runs of blanks, as the Results text does.
+    verdict_->setText(QStringLiteral("<div style=\"white-space:pre\">%1</div>")
+                          .arg(shown.join(QStringLiteral("<br>"))));
 }
 
 void ResultWindow::showDefinitions() {

@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -42,6 +44,12 @@ public:
     // An item of the chart's popup menu.
     QAction* addChartMenuItem(const QString& text, std::function<void()> action);
 
+    // A control of the window's own on the chart page, in the row of its
+    // buttons, left of them (the slot window's "Angle" track bar).
+    void addChartControl(QWidget* control);
+    // Draws the chart again, after such a control changed what it shows.
+    void redrawChart();
+
     // Chooses and sets up the printer; false when the user cancels. The print
     // dialog unless replaced (tests print to a PDF file).
     using PrinterChooser = std::function<bool(QPrinter&)>;
@@ -56,11 +64,14 @@ protected:
 
 private:
     QWidget* buildChartPage();
+    // With verdict, a second label under the text, for the criteria lines.
     QWidget* buildTextPage(QLabel*& label, const QString& labelName, bool withPrint,
-                           const QString& printName, const QString& closeName);
+                           const QString& printName, const QString& closeName,
+                           QLabel** verdict = nullptr);
     void pageShown(int index);
     void showChart();
     void showResults();
+    void showVerdict(const std::vector<results::CriterionVerdict>& lines);
     void showDefinitions();
     // Runs one computation; reports a failure and returns false.
     bool computed(const std::function<void()>& computation);
@@ -71,7 +82,10 @@ private:
     QTabWidget* pages_ = nullptr;
     QLabel* chart_ = nullptr;
     QMenu* chartMenu_ = nullptr;
+    QHBoxLayout* chartButtons_ = nullptr;
+    int chartControls_ = 0;
     QLabel* resultsText_ = nullptr;
+    QLabel* verdict_ = nullptr; // the criteria lines under the Results text
     QLabel* definitionsText_ = nullptr;
     PrinterChooser chooser_;
     bool shown_ = false;

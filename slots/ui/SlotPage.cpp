@@ -2,6 +2,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
+#include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "results/ui/DrawingPainter.h"
 #include "slots/SlotCatalogue.h"
@@ -17,28 +18,24 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 namespace orx::slots::ui {
 
 namespace {
 
-using forms::ui::objectNameOf;
+using forms::ui::named;
+using forms::ui::qtText;
 using forms::ui::scaledToScreen;
 
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 200;
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A jet from a slot with the head of its arrow, which keeps its size on the
 // canvas.
@@ -159,12 +156,10 @@ results::Drawing diffuserSection(const SlotSelection& selection) {
     return drawing;
 }
 
-class SlotPage final : public forms::ui::TerminalFamilyPage, public QObject {
+class SlotPage final : public forms::ui::FamilyPage {
 public:
     explicit SlotPage(forms::ui::TerminalPageSetup& setup)
-        : rules_(setup.rules)
-        , context_(setup.context)
-        , mainWindow_(setup.mainWindow) {
+        : FamilyPage(setup) {
         buildSelection(setup.areas.familyArea);
         if (setup.areas.subPages.size() >= 3) {
             buildCeiling(setup.areas.subPages[0]);
@@ -200,26 +195,14 @@ private:
         return nullptr;
     }
 
-    template <typename Widget> Widget* named(Widget* widget, model::FieldId field) {
-        widget->setObjectName(objectNameOf(field));
-        return widget;
-    }
-
-    void onLeave(QLineEdit* box, bool (*rule)(forms::PageContext&)) {
-        rules_.onLeave(box, [this, rule] { return rule(context_); });
-    }
-
     // A list of the page was changed by the user: the rule, then the lists
     // and the sub-pages of the selection it made.
-    void onActivated(QComboBox* list, void (*rule)(forms::PageContext&, int)) {
-        QObject::connect(list, &QComboBox::activated, this, [this, rule](int index) {
-            rules_.run([this, rule, index] {
-                rule(context_, index);
-                fillLists(context_);
-                showSlotSelection(context_);
-                followSelection(context_);
-                return true;
-            });
+    void onSelectionList(QComboBox* list, void (*rule)(forms::PageContext&, int)) {
+        onActivated(list, [this, rule](int index) {
+            rule(context_, index);
+            fillLists(context_);
+            showSlotSelection(context_);
+            followSelection(context_);
         });
     }
 
@@ -235,13 +218,10 @@ private:
         // The jet side is a word of at most five letters; the supply text
         // beside it takes the rest of the row.
         jetSide_->setFixedWidth(scaledToScreen(area, 70));
-        grid->addWidget(new QLabel(QStringLiteral("Diffuser type"), area), 0, 0);
-        grid->addWidget(type_, 0, 1, 1, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Number of slots"), area), 1, 0);
-        grid->addWidget(slots_, 1, 1, 1, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Supply"), area), 2, 0);
-        grid->addWidget(supply_, 2, 1);
-        grid->addWidget(jetSide_, 2, 2);
+        forms::ui::addListRow(grid, QStringLiteral("Diffuser type"), type_, area, 2);
+        forms::ui::addListRow(grid, QStringLiteral("Number of slots"), slots_, area, 2);
+        const int supplyRow = forms::ui::addListRow(grid, QStringLiteral("Supply"), supply_, area);
+        grid->addWidget(jetSide_, supplyRow, 2);
         auto* lengthLabel = new QLabel(QStringLiteral("Length   [m]"), area);
         length_ = named(new QLineEdit(area), kLengthBox);
         length_->setAlignment(Qt::AlignRight);
@@ -251,66 +231,34 @@ private:
         grid->addWidget(length_, 3, 1, Qt::AlignLeft);
         grid->setColumnStretch(1, 1);
 
-        picture_ = named(new QLabel(area), kPicture);
-        picture_->setMinimumSize(scaledToScreen(area, kPictureWidth),
-                                 scaledToScreen(area, kPictureHeight));
-        picture_->setAlignment(Qt::AlignCenter);
+        picture_ = pictureLabel(kPicture, kPictureWidth, kPictureHeight, area);
 
-        auto* layout = new QVBoxLayout(area);
-        auto* group = new QGroupBox(QStringLiteral("Slot diffuser"), area);
-        group->setLayout(grid);
-        layout->addWidget(group);
-        layout->addWidget(picture_, 1);
+        groupedSelection(area, QStringLiteral("Slot diffuser"), grid)->addWidget(picture_, 1);
 
-        onActivated(type_, chooseSlotType);
-        onActivated(slots_, chooseSlotCount);
-        onActivated(supply_, chooseSupplyMode);
-        onActivated(jetSide_, chooseJetSide);
+        onSelectionList(type_, chooseSlotType);
+        onSelectionList(slots_, chooseSlotCount);
+        onSelectionList(supply_, chooseSupplyMode);
+        onSelectionList(jetSide_, chooseJetSide);
         onLeave(length_, leaveLength);
-    }
-
-    struct Row {
-        const char* label;
-        model::FieldId box;
-        bool (*rule)(forms::PageContext&);
-    };
-
-    QLineEdit* shownOnlyRow(QGridLayout* grid, const char* label, model::FieldId box,
-                            QWidget* page) {
-        QLineEdit* shown = forms::ui::addNumberRow(grid, QString::fromUtf8(label), box, page);
-        forms::ui::setShownOnly(shown);
-        shown->setFocusPolicy(Qt::NoFocus);
-        return shown;
-    }
-
-    void addRows(QGridLayout* grid, std::initializer_list<Row> rows, QWidget* page) {
-        for (const Row& row : rows) {
-            onLeave(forms::ui::addNumberRow(grid, QString::fromUtf8(row.label), row.box, page),
-                    row.rule);
-        }
     }
 
     void buildCeiling(QWidget* page) {
         auto* grid = new QGridLayout;
-        addRows(grid,
-                {Row{"X1   [m]", kX1Box, leaveX1}, Row{"X2   [m]", kX2Box, leaveX2},
-                 Row{"X3   [m]", kCeilingX3Box, leaveCeilingX3},
-                 Row{"X4   [m]", kCeilingX4Box, leaveCeilingX4},
-                 Row{"on long side - nl", kNlBox, leaveLongSideCount},
-                 Row{"on broad side - nb", kCeilingNbBox, leaveCeilingBroadSideCount}},
-                page);
-        shownOnlyRow(grid, "dl   [m]", kDlBox, page);
-        shownOnlyRow(grid, "db   [m]", kCeilingDbBox, page)
+        addRuledRows(grid,
+                     {{"X1   [m]", kX1Box, leaveX1},
+                      {"X2   [m]", kX2Box, leaveX2},
+                      {"X3   [m]", kCeilingX3Box, leaveCeilingX3},
+                      {"X4   [m]", kCeilingX4Box, leaveCeilingX4},
+                      {"on long side - nl", kNlBox, leaveLongSideCount},
+                      {"on broad side - nb", kCeilingNbBox, leaveCeilingBroadSideCount}},
+                     page);
+        forms::ui::addShownRow(grid, QStringLiteral("dl   [m]"), kDlBox, page);
+        forms::ui::addShownRow(grid, QStringLiteral("db   [m]"), kCeilingDbBox, page)
             ->setToolTip(QStringLiteral(
                 "Distance along broad side is defined between the extremes of the diffuser."));
-        shownOnlyRow(grid, "Vol   [l/sm]", kCeilingVolBox, page);
-        auto* show =
-            forms::ui::makeButton(QStringLiteral("Show Placement"), kCeilingPlacementButton, page);
-        rules_.onClick(show, [this] {
-            if (mayShowCeilingPlacement(context_)) {
-                showSlotCeilingView(context_.state, context_.format, mainWindow_);
-            }
-        });
+        forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/sm]"), kCeilingVolBox, page);
+        auto* show = placementButton(QStringLiteral("Show Placement"), kCeilingPlacementButton,
+                                     mayShowCeilingPlacement, showSlotCeilingView, page);
         auto* layout = new QVBoxLayout(page);
         layout->addLayout(grid);
         layout->addWidget(show, 0, Qt::AlignLeft);
@@ -319,25 +267,20 @@ private:
 
     void buildWall(QWidget* page) {
         auto* grid = new QGridLayout;
-        addRows(grid,
-                {Row{"X3   [m]", kWallX3Box, leaveWallX3}, Row{"X4   [m]", kWallX4Box, leaveWallX4},
-                 Row{"on broad side - nb", kWallNbBox, leaveWallBroadSideCount},
-                 Row{"db   [m]", kWallDbBox, leaveWallSpacing},
-                 Row{"H   [m]", kWallHeightBox, leaveWallHeight}},
-                page);
-        auto* sides = named(new QGroupBox(QStringLiteral("Placement"), page), kWallSideGroup);
-        auto* sideRow = new QHBoxLayout(sides);
-        const std::array<std::pair<const char*, model::FieldId>, 2> buttons{
-            {{"Left", kWallLeftButton}, {"Right", kWallRightButton}}};
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            auto* button = named(new QRadioButton(QString::fromUtf8(buttons[i].first), sides),
-                                 buttons[i].second);
-            sideRow->addWidget(button);
-            const int side = static_cast<int>(i);
-            rules_.onClick(button, [this, side] { chooseWallSide(context_, side); });
-        }
+        addRuledRows(grid,
+                     {{"X3   [m]", kWallX3Box, leaveWallX3},
+                      {"X4   [m]", kWallX4Box, leaveWallX4},
+                      {"on broad side - nb", kWallNbBox, leaveWallBroadSideCount},
+                      {"db   [m]", kWallDbBox, leaveWallSpacing},
+                      {"H   [m]", kWallHeightBox, leaveWallHeight}},
+                     page);
+        constexpr std::array<std::string_view, 2> kSideTexts{"Left", "Right"};
+        constexpr std::array<model::FieldId, 2> kSideButtons{kWallLeftButton, kWallRightButton};
+        auto* sides = optionGroup(
+            QStringLiteral("Placement"), kWallSideGroup, kSideTexts, kSideButtons,
+            [this](int side) { chooseWallSide(context_, side); }, page);
         auto* volume = new QGridLayout;
-        shownOnlyRow(volume, "Vol   [l/sm]", kWallVolBox, page);
+        forms::ui::addShownRow(volume, QStringLiteral("Vol   [l/sm]"), kWallVolBox, page);
         auto* show =
             forms::ui::makeButton(QStringLiteral("Show Placement"), kWallPlacementButton, page);
         rules_.onClick(show,
@@ -351,22 +294,11 @@ private:
     }
 
     void buildRegulation(QWidget* page) {
-        slider_ = named(new QSlider(Qt::Horizontal, page), kRegulationSlider);
+        slider_ = ruledSlider(kRegulationSlider, 25, moveRegulationSlider, page);
         slider_->setRange(0, kRegulationSliderMaximum);
-        slider_->setTickPosition(QSlider::TicksBelow);
-        slider_->setTickInterval(25);
         slider_->setToolTip(QStringLiteral("100 % - regulation flap open"));
         regulation_ = named(new QLabel(page), kRegulationText);
         regulation_->setMinimumWidth(scaledToScreen(page, 50));
-        QObject::connect(slider_, &QSlider::valueChanged, this, [this](int position) {
-            if (placingSlider_) {
-                return;
-            }
-            rules_.run([this, position] {
-                moveRegulationSlider(context_, position);
-                return true;
-            });
-        });
         auto* row = new QHBoxLayout;
         row->addWidget(slider_, 1);
         row->addWidget(regulation_);
@@ -395,13 +327,13 @@ private:
         fill(slots_, items);
         items.clear();
         for (const std::string_view item : supplyModeItems(selection.type)) {
-            items.push_back(qText(item));
+            items.push_back(qtText(item));
         }
         fill(supply_, items);
         items.clear();
         for (const std::string_view item :
              jetSideItems(selection.type, selection.supply, selection.slotIndex)) {
-            items.push_back(qText(item));
+            items.push_back(qtText(item));
         }
         fill(jetSide_, items);
     }
@@ -422,20 +354,14 @@ private:
             }
             subPages_->setTabEnabled(wall ? kCeilingSubPage : kWallSubPage, false);
         }
-        picture_->setPixmap(QPixmap::fromImage(results::ui::renderDrawing(
-            diffuserSection(selection), QSize(scaledToScreen(picture_, kPictureWidth),
-                                              scaledToScreen(picture_, kPictureHeight)))));
+        results::ui::showDrawing(picture_, diffuserSection(selection), kPictureWidth,
+                                 kPictureHeight);
     }
 
     void placeSlider(int position) {
-        placingSlider_ = true;
-        slider_->setValue(position);
-        placingSlider_ = false;
+        placeSliders([this, position] { slider_->setValue(position); });
     }
 
-    forms::ui::InputRules& rules_;
-    forms::PageContext context_;
-    QWidget* mainWindow_;
     QComboBox* type_ = nullptr;
     QComboBox* slots_ = nullptr;
     QComboBox* supply_ = nullptr;
@@ -445,7 +371,6 @@ private:
     QSlider* slider_ = nullptr;
     QLabel* regulation_ = nullptr;
     QTabWidget* subPages_ = nullptr;
-    bool placingSlider_ = false;
 };
 
 } // namespace

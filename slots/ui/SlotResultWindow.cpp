@@ -4,6 +4,7 @@
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotWindowContent.h"
 #include "slots/ui/SlotPlacementViews.h"
+#include "slots/ui/SmallSlotResultWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -42,8 +43,8 @@ std::unique_ptr<ResultWindow> createSlotResultWindow(const model::DesignState& s
                                                      const engine::ProductData& data,
                                                      const model::NumberFormat& format,
                                                      model::Prompter& prompter, QWidget* owner) {
-    if (!hasSlotResultWindow(state)) {
-        return nullptr;
+    if (!isLargeModel(state.slot.type)) {
+        return createSmallSlotResultWindow(state, data, format, prompter, owner);
     }
     auto content = std::make_unique<SlotWindowContent>(state, data, format);
     SlotWindowContent& windowContent = *content;
@@ -79,13 +80,7 @@ std::unique_ptr<ResultWindow> createSlotResultWindow(const model::DesignState& s
 void showSlotResultWindow(const model::DesignState& state, const engine::ProductData& data,
                           const model::NumberFormat& format, model::Prompter& prompter,
                           QWidget* owner) {
-    const std::unique_ptr<ResultWindow> window =
-        createSlotResultWindow(state, data, format, prompter, owner);
-    if (!window) {
-        prompter.information(kNoResultWindowMessage);
-        return;
-    }
-    window->exec();
+    createSlotResultWindow(state, data, format, prompter, owner)->exec();
 }
 
 } // namespace orx::slots::ui

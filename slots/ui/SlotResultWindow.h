@@ -15,9 +15,9 @@ class ResultWindow;
 
 namespace orx::slots::ui {
 
-// The window of an SL-40 (TForm17) or SL-50 (TForm18) design, "Slot
-// Diffusers", on the result-window frame with the chart menu of the slot
-// windows; none for a model whose window is not in this version.
+// The window of a slot design, "Slot Diffusers", on the result-window frame
+// with the chart menu of the slot windows: TForm17 for SL-40, TForm18 for
+// SL-50, TForm30 (with its "Angle" track bar) for SL-10, SL-20 and SL-30.
 std::unique_ptr<results::ui::ResultWindow> createSlotResultWindow(const model::DesignState& state,
                                                                   const engine::ProductData& data,
                                                                   const model::NumberFormat& format,
@@ -25,8 +25,7 @@ std::unique_ptr<results::ui::ResultWindow> createSlotResultWindow(const model::D
                                                                   QWidget* owner);
 
 // What the Slot Diffusers page's Calculate does once every check passed: the
-// window shown modally over owner, destroyed when it closes. A model whose
-// window is not in this version is refused with a message.
+// window shown modally over owner, destroyed when it closes.
 void showSlotResultWindow(const model::DesignState& state, const engine::ProductData& data,
                           const model::NumberFormat& format, model::Prompter& prompter,
                           QWidget* owner);

@@ -35,22 +35,25 @@ std::vector<std::string> designations(const SizeSelection& selection, bool passi
 }
 
 const SizeEvaluation& sizeNamed(const SizeSelection& selection, const std::string& designation) {
-    const auto found = std::find_if(
-        selection.sizes.begin(), selection.sizes.end(),
-        [&designation](const SizeEvaluation& size) { return size.choice.designation == designation; });
+    const auto found = std::find_if(selection.sizes.begin(), selection.sizes.end(),
+                                    [&designation](const SizeEvaluation& size) {
+                                        return size.choice.designation == designation;
+                                    });
     EXPECT_NE(found, selection.sizes.end()) << designation;
     return *found;
 }
 
 class GrilleSizeSelection : public ::testing::Test {
 protected:
-    // The classroom with four GA-10 825 x 125 grilles on its 7 m wall: along
-    // the 125 mm high sizes only the middle ones pass. The short ones blow
+    // The classroom with four GA-10 825 x 125 grilles on its 7 m wall and a
+    // permissible vH1 of 0.20 m/s: along the 125 mm high sizes only the
+    // middle ones pass. The short ones blow
     // too fast into the occupied zone (and the shortest too loud); from
     // 1025 mm on the grilles blow so slowly that the sound tables give no
     // level; the taller sizes do not fit below the ceiling.
     model::DesignState fourGrilles() {
         model::DesignState state = testing::exampleProject("grilles-classroom.orx");
+        state.vH1 = 0.2;
         model::GrilleBlock& g = state.grille;
         g.nb = 4;
         g.X3 = 0.6;
@@ -120,8 +123,7 @@ TEST_F(GrilleSizeSelection, FiguresAreThoseOfTheResultWindow) {
         SCOPED_TRACE(designation);
         const SizeEvaluation& size = sizeNamed(selection, designation);
         const model::DesignState state = withSize(design, size);
-        const std::string text =
-            grilles::GrilleWindowContent(state, data_, format_).results().text;
+        const std::string text = grilles::GrilleWindowContent(state, data_, format_).results().text;
         const results::KeyFigures& f = size.figures;
         ASSERT_TRUE(f.vH1 && f.dpt && f.LwA && f.LpA && f.NR);
         ASSERT_EQ(f.familyFigures.size(), 2u);
@@ -193,8 +195,8 @@ SizeEvaluation evaluated(const char* name, double area, double LpA, double dpt, 
 TEST(SizeRanking, SmallestFirstThenTheChosenKeyFailingSizesLast) {
     SizeSelection selection;
     selection.sizes = {
-        evaluated("too fast", 0.01, 20, 1, false), evaluated("large", 0.2, 20, 1, true),
-        evaluated("quiet", 0.1, 25, 9, true),      evaluated("low drop", 0.1, 30, 5, true),
+        evaluated("too fast", 0.01, 20, 1, false),     evaluated("large", 0.2, 20, 1, true),
+        evaluated("quiet", 0.1, 25, 9, true),          evaluated("low drop", 0.1, 30, 5, true),
         evaluated("also too fast", 0.3, 20, 1, false),
     };
     for (std::size_t i = 0; i < selection.sizes.size(); ++i) {

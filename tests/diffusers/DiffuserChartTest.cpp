@@ -102,15 +102,14 @@ TEST(DiffuserReport, PrintsThePlanTheDiffuserAndTheResults) {
     EXPECT_FALSE(page.placementPlan.items.empty());
 }
 
-TEST(DiffuserWindow, OnlyTheFormulaModelsHaveOne) {
+TEST(DiffuserWindow, OnlyTheTableModelsHaveNoChart) {
     const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
     model::DesignState state = exampleProject("diffusers-office.orx");
-    EXPECT_TRUE(diffuserWindowContent(state, data, model::NumberFormat('.')));
-    EXPECT_FALSE(missingDiffuserWindow(state));
+    EXPECT_TRUE(diffuserWindowContent(state, data, model::NumberFormat('.'))->hasChart());
     for (const int table : {kRx20, kRx40, kRx50, kRx60}) {
         state.diffuser.type = table;
-        EXPECT_FALSE(diffuserWindowContent(state, data, model::NumberFormat('.'))) << table;
-        EXPECT_TRUE(missingDiffuserWindow(state)) << table;
+        EXPECT_FALSE(diffuserWindowContent(state, data, model::NumberFormat('.'))->hasChart())
+            << table;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/cli/Command.h"
 #include "model/ProjectFile.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/CriteriaVerdictLines.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@ namespace orx::diffusers {
 namespace {
 
 using app::cli::kExitOk;
-using app::cli::kExitUsage;
 using orx::testing::CommandRun;
 using orx::testing::fileContents;
 using orx::testing::runCommand;
@@ -27,12 +27,14 @@ TEST_P(DiffuserExample, PrintsItsResultsText) {
     const fs::path project = kExamples / (std::string(GetParam()) + ".orx");
     const CommandRun result = runCommand({"results", project.string(), "--page", "diffusers"});
     EXPECT_EQ(result.exitCode, kExitOk) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(orx::testing::withoutCriteriaVerdict(result.err), "");
     EXPECT_EQ(result.out, fileContents(kExamples / (std::string(GetParam()) + ".diffusers.txt")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DiffuserExample,
-                         ::testing::Values("diffusers-office", "diffusers-meeting-room"));
+                         ::testing::Values("diffusers-office", "diffusers-meeting-room",
+                                           "diffusers-table-office",
+                                           "diffusers-table-meeting-room"));
 
 class DiffuserCommands : public ::testing::Test {
 protected:
@@ -49,21 +51,6 @@ protected:
     TempFolder folder_;
     model::DesignState office_;
 };
-
-TEST_F(DiffuserCommands, TableModelsAreRefusedUntilTheyHaveTheirWindow) {
-    model::DesignState state = office_;
-    state.diffuser.type = 2; // RX-20 SWIRL DIFFUSER
-    state.diffuser.size = 0;
-    const std::string project = saved(state);
-    for (const char* command : {"results", "definitions"}) {
-        const CommandRun result = runCommand({command, project, "--page", "diffusers"});
-        EXPECT_EQ(result.exitCode, kExitUsage);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, std::string("orx ") + command +
-                                  ": the diffuser type \"RX-20 SWIRL DIFFUSER\" has no result "
-                                  "window in this version\n");
-    }
-}
 
 TEST_F(DiffuserCommands, DefinitionsFollowTheWindowOfTheModel) {
     const CommandRun office = runCommand({"definitions", saved(office_), "--page", "diffusers"});

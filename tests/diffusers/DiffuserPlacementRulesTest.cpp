@@ -27,10 +27,6 @@ struct PlacementFixture : orx::testing::PageFixture {
         state.diffuser.X3 = 1.5;
         state.diffuser.X4 = 1.5;
     }
-    bool leave(model::FieldId box, const std::string& text, bool (*rule)(forms::PageContext&)) {
-        view.type(box, text);
-        return rule(context);
-    }
 };
 
 TEST(DiffuserPlacement, WallDistanceAtLeastHalfTheFaceAndATenth) {

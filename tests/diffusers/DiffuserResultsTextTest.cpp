@@ -52,13 +52,18 @@ TEST_F(DiffuserResultsText, AWallDistanceTieNamesTheWallOfTheFamily) {
 }
 
 TEST_F(DiffuserResultsText, SlowVelocitiesArePrintedBelowTheLeastValue) {
+    // The office with RX-10 size 4 round diffusers: a slow, thin wall jet.
     model::DesignState state = office_;
-    state.diffuser.X1 = state.diffuser.X2 = 0.6; // reachs the floor well slowed down
-    state.diffuser.dl = 7.2;
-    state.spaceHeight = 4.5;
+    state.diffuser.type = kRx10;
+    state.diffuser.size = 3;
+    state.diffuser.registerType = kRegisterJ2;
     const std::string page = text(state);
-    EXPECT_TRUE(has(page, "vH1 < 0.10 m/s") || has(page, "vL < 0.10 m/s")) << page;
-    EXPECT_FALSE(has(page, "= 0.0")) << page;
+    EXPECT_TRUE(has(page, "\nMean air velocity between the diffusers at the distance H1 ( "
+                          "H1=1.2m ) : vH1 < 0.10 m/s\n"));
+    EXPECT_TRUE(has(page, "\nMean air velocity by the wall at the occupied zone level ( "
+                          "L=3.3m ) : vL < 0.10 m/s\n"));
+    EXPECT_TRUE(has(page, "\nMean air velocity by the wall at the floor level ( L=5.1m ) : vL "
+                          "< 0.10 m/s\n"));
 }
 
 TEST_F(DiffuserResultsText, AWallCloserThanTheOutletLeavesTheWallLinesOut) {

@@ -1,6 +1,7 @@
 #include "app/cli/Command.h"
 #include "model/ProjectFile.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/ExampleCommands.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@ using app::cli::kExitUsage;
 namespace {
 
 using orx::testing::CommandRun;
-using orx::testing::fileContents;
 using orx::testing::runCommand;
 using orx::testing::TempFolder;
 
@@ -27,11 +27,7 @@ const fs::path kExamples = ORX_EXAMPLES_DIR;
 class GrilleExample : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GrilleExample, PrintsItsResultsText) {
-    const fs::path project = kExamples / (std::string(GetParam()) + ".orx");
-    const CommandRun result = runCommand({"results", project.string(), "--page", "grilles"});
-    EXPECT_EQ(result.exitCode, kExitOk) << result.err;
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, fileContents(kExamples / (std::string(GetParam()) + ".grilles.txt")));
+    orx::testing::expectFrozenResults(GetParam(), "grilles");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, GrilleExample,
@@ -43,10 +39,8 @@ protected:
         ASSERT_FALSE(model::openProject(kExamples / "grilles-classroom.orx", classroom_));
     }
 
-    std::string saved(model::DesignState state) {
-        const fs::path path = folder_.path() / "project.orx";
-        EXPECT_FALSE(model::saveProject(path, state));
-        return path.string();
+    std::string saved(const model::DesignState& state) {
+        return orx::testing::savedProject(folder_, state);
     }
 
     TempFolder folder_;
@@ -77,7 +71,8 @@ TEST_F(GrilleCommands, SideMessagesGoToStandardError) {
     state.grille.Vol = 50; // 0.83 m/s through 0.060 m2
     const CommandRun result = runCommand({"results", saved(state), "--page", "grilles"});
     EXPECT_EQ(result.exitCode, kExitOk);
-    EXPECT_EQ(result.err, "Effective supply velocity is below the critical value of 1.0 m/s !\n");
+    EXPECT_EQ(orx::testing::withoutCriteriaVerdict(result.err),
+              "Effective supply velocity is below the critical value of 1.0 m/s !\n");
     EXPECT_NE(result.out.find("\nEffective supply velocity : veff = 0.83 m/s\n"),
               std::string::npos);
     // Below 1 m/s the tables hold neither pressure drop nor sound power.

@@ -7,10 +7,9 @@
 #include "grilles/GrilleWindowContent.h"
 #include "model/ProjectFile.h"
 #include "placement/PlacementFrame.h"
+#include "tests/support/ExtremeValues.h"
 
-#include <functional>
 #include <gtest/gtest.h>
-#include <limits>
 #include <string>
 
 namespace orx::grilles {
@@ -27,55 +26,34 @@ TEST(GrilleExtremeValues, NoCountOrIndexAFileCanHoldBreaksTheWindowOrThePlacemen
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format('.');
     const GrilleFamily family;
-    using Field = std::function<int&(model::DesignState&)>;
-    const std::pair<const char*, Field> fields[] = {
-        {"type",
-         [](model::DesignState& s) -> int& {
-             return s.grille.type;
-         }},
-        {"size",
-         [](model::DesignState& s) -> int& {
-             return s.grille.size;
-         }},
-        {"supply",
-         [](model::DesignState& s) -> int& {
-             return s.grille.supply;
-         }},
-        {"nb",
-         [](model::DesignState& s) -> int& {
-             return s.grille.nb;
-         }},
-        {"damper",
-         [](model::DesignState& s) -> int& {
-             return s.grille.damper;
-         }},
-        {"ductVelocityChoice",
-         [](model::DesignState& s) -> int& {
-             return s.grille.ductVelocityChoice;
-         }},
+    using orx::testing::designNumber;
+    const auto grille = &model::DesignState::grille;
+    const std::vector<orx::testing::DesignNumber> numbers = {
+        designNumber("type", grille, &model::GrilleBlock::type),
+        designNumber("size", grille, &model::GrilleBlock::size),
+        designNumber("supply", grille, &model::GrilleBlock::supply),
+        designNumber("nb", grille, &model::GrilleBlock::nb),
+        designNumber("damper", grille, &model::GrilleBlock::damper),
+        designNumber("ductVelocityChoice", grille, &model::GrilleBlock::ductVelocityChoice),
     };
-    for (const auto& [name, field] : fields) {
-        for (const int value :
-             {std::numeric_limits<int>::min(), -1, 2, 10000000, std::numeric_limits<int>::max()}) {
-            SCOPED_TRACE(std::string(name) + " = " + std::to_string(value));
-            model::DesignState state = example;
-            field(state) = value;
+    orx::testing::forEachExtreme(
+        example, numbers, {-2147483648.0, -1.0, 2.0, 1e7, 2147483647.0},
+        [&](const orx::testing::DesignNumber& number, double value, model::DesignState& state) {
             const results::Drawing wall = grilleWallDrawing(
                 grilleRow(state), placement::kViewImageWidth, placement::kViewImageHeight, format);
             EXPECT_LE(wall.items.size(), 10000u);
             // "Show placement" asks the placement check first.
-            if (std::string(name) == "nb") {
+            if (std::string(number.name) == "nb") {
                 EXPECT_EQ(Grille_PlacementCheck(state), value == example.grille.nb);
             }
             if (forms::calculateChecks(state, family)) {
-                continue;
+                return;
             }
             GrilleWindowContent window(state, data, format);
             EXPECT_FALSE(window.results().text.empty());
             EXPECT_FALSE(window.chart().items.empty());
             EXPECT_FALSE(window.report().texts.empty());
-        }
-    }
+        });
 }
 
 } // namespace

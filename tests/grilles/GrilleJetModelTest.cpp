@@ -2,10 +2,9 @@
 
 #include "grilles/GrilleCatalogue.h"
 #include "model/DesignState.h"
+#include "tests/support/ScenarioTable.h"
 
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
@@ -87,101 +86,33 @@ JetCase jetCaseNamed(std::string_view name) {
     throw std::invalid_argument("no jet case " + std::string(name));
 }
 
-// The comma-separated fields of one row of the scenarios, taken in order.
-class Fields {
-public:
-    explicit Fields(std::string_view line)
-        : rest_(line) {}
-
-    std::string_view next() {
-        if (done_) {
-            throw std::invalid_argument("too few fields");
-        }
-        const std::size_t comma = rest_.find(',');
-        const std::string_view field = rest_.substr(0, comma);
-        done_ = comma == std::string_view::npos;
-        rest_.remove_prefix(done_ ? rest_.size() : comma + 1);
-        return field;
+Scenario scenarioOf(const std::vector<std::string>& fields) {
+    if (fields.size() != 15) {
+        throw std::invalid_argument("expected 15 fields");
     }
-
-    template <typename Number> Number number() {
-        const std::string_view field = next();
-        Number value{};
-        const char* end = field.data() + field.size();
-        if (const auto [last, error] = std::from_chars(field.data(), end, value);
-            error != std::errc() || last != end) {
-            throw std::invalid_argument("not a number: '" + std::string(field) + "'");
-        }
-        return value;
-    }
-
-    bool done() const { return done_; }
-
-private:
-    std::string_view rest_;
-    bool done_ = false;
-};
-
-Scenario scenarioOf(std::string_view line) {
-    Fields fields(line);
+    using orx::testing::numberField;
     Scenario s;
-    s.name = fields.next();
-    s.supply = fields.number<int>();
+    s.name = fields[0];
+    s.supply = numberField<int>(fields[1]);
+    std::size_t next = 2;
     for (double* input : {&s.L, &s.Hs, &s.H, &s.B, &s.Hg, &s.Aeff, &s.Vol, &s.alpha, &s.dt}) {
-        *input = fields.number<double>();
+        *input = numberField<double>(fields[next++]);
     }
-    s.expectedCase = jetCaseNamed(fields.next());
-    s.expectedCode = fields.number<int>();
-    s.vH1 = fields.number<double>();
-    s.vH2 = fields.number<double>();
-    if (!fields.done()) {
-        throw std::invalid_argument("too many fields");
-    }
+    s.expectedCase = jetCaseNamed(fields[11]);
+    s.expectedCode = numberField<int>(fields[12]);
+    s.vH1 = numberField<double>(fields[13]);
+    s.vH2 = numberField<double>(fields[14]);
     return s;
 }
 
-std::vector<Scenario> readScenarios() {
-    const std::string path = ORX_JET_SCENARIOS_FILE;
-    std::ifstream file(path);
-    if (!file) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    std::vector<Scenario> read;
-    bool columnsSeen = false;
-    int lineNumber = 0;
-    for (std::string line; std::getline(file, line);) {
-        ++lineNumber;
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        try {
-            if (columnsSeen) {
-                read.push_back(scenarioOf(line));
-            } else if (line == kScenarioColumns) {
-                columnsSeen = true;
-            } else {
-                throw std::invalid_argument("expected the columns " +
-                                            std::string(kScenarioColumns));
-            }
-        } catch (const std::invalid_argument& error) {
-            throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": " + error.what());
-        }
-    }
-    return read;
-}
-
 const std::vector<Scenario>& scenarios() {
-    static const std::vector<Scenario> all = readScenarios();
+    static const std::vector<Scenario> all = orx::testing::readScenarioTable<Scenario>(
+        ORX_JET_SCENARIOS_FILE, kScenarioColumns, scenarioOf);
     return all;
 }
 
 const Scenario& scenario(std::string_view name) {
-    for (const Scenario& s : scenarios()) {
-        if (s.name == name) {
-            return s;
-        }
-    }
-    throw std::logic_error("no scenario " + std::string(name));
+    return orx::testing::namedScenario(scenarios(), name);
 }
 
 class JetModelCase : public ::testing::TestWithParam<Scenario> {};

@@ -24,10 +24,6 @@ struct PlacementFixture : orx::testing::PageFixture {
         state.grille.X3 = 0.5;
         state.grille.X4 = 0.5;
     }
-    bool leave(model::FieldId box, const std::string& text, bool (*rule)(forms::PageContext&)) {
-        view.type(box, text);
-        return rule(context);
-    }
 };
 
 TEST(GrillePlacement, TheEnteredGapPicksTheCountWhoseGapIsClosest) {

@@ -5,6 +5,7 @@
 #include "engine/SqliteProductData.h"
 #include "grilles/GrilleCatalogue.h"
 #include "model/DesignState.h"
+#include "tests/support/RuleTables.h"
 
 #include <array>
 #include <cmath>
@@ -40,21 +41,9 @@ protected:
         addTable(kSoundPowerDatabase, "ga_E_supply", 5, 8, bands(70));
     }
 
-    template <typename Value>
-    void addTable(const char* database, const char* table, int rows, int columns, Value value) {
-        std::vector<std::string> titles;
-        for (int c = 0; c < columns; ++c) {
-            titles.push_back("f" + std::to_string(c));
-        }
-        std::vector<std::vector<Cell>> cells;
-        for (int r = 0; r < rows; ++r) {
-            std::vector<Cell> row;
-            for (int c = 0; c < columns; ++c) {
-                row.emplace_back(value(r, c));
-            }
-            cells.push_back(row);
-        }
-        data.addTable(database, table, titles, cells);
+    void addTable(const char* database, const char* table, int rows, int columns,
+                  const orx::testing::CellRule& value) {
+        orx::testing::addRuleTable(data, database, table, rows, columns, value);
     }
 
     engine::InMemoryProductData data;

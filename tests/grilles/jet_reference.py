@@ -17,18 +17,14 @@ A check exits with status 1 and names the scenario and the value on a
 mismatch.
 """
 
-import csv
 import math
 import os
-import struct
 import sys
 
-
-def f32(value):
-    return struct.unpack("f", struct.pack("f", value))[0]
-
-
-PI = 3.141593
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support", "python"))
+from orx_checks import PI, down_wall, f32, fall, wall_jet
+import orx_checks
 
 
 class Jet:
@@ -63,38 +59,6 @@ class Jet:
     def G(self, d, s):
         return math.exp(-2 * (d / 0.29 / s) ** 2) * self.u0 * (self.Hg / 0.29) / s \
             * math.sqrt(self.B / self.Hg)
-
-
-def wall_jet(b, theta, vr, c, d, sign=1.0):
-    K1 = (b * 0.34) / 0.8 + sign * (0.39 * b * c) / 0.8
-    W = 0.8 * b * (math.cos(theta) + 1.0)
-    return vr * math.sqrt(W / d) / math.sqrt((d / W - 1) * (b * 0.22 / K1) + 1)
-
-
-def spread(b, theta, c, d, sign):
-    K1 = (b * 0.34) / 0.8 + sign * (0.39 * b * c) / 0.8
-    W = 0.8 * b * (math.cos(theta) + 1.0)
-    return (d / W - 1) * (b * 0.22 / K1) + 1
-
-
-def fall(vm, dz):
-    e = lambda k: math.exp(-k * dz)
-    g = [(0.2, 0.2 * e(1)), (0.3, 0.3 * e(1)), (0.4, 0.4 * e(1)),
-         (0.5, 0.45224 * e(1.079295867376124) + 0.04763),
-         (0.6, 0.55145 * e(0.9781864423359092) + 0.04816),
-         (0.8, 0.73255 * e(0.9377784029633799) + 0.06674),
-         (1.0, 0.92392 * e(0.88606136861039) + 0.07521),
-         (1.2, 1.1157 * e(0.858833532296435) + 0.0831),
-         (1.5, 1.40358 * e(0.7674655983545537) + 0.08977),
-         (2.0, 1.9062 * e(0.6238303181534622) + 0.09244),
-         (2.5, 2.39104 * e(0.5954046667817783) + 0.10672)]
-    if vm < 0.2:
-        return g[0][1]
-    if vm >= 2.5:
-        return (vm - 0.10896) * e(0.5954046667817783) + 0.10672
-    for (na, ga), (nb, gb) in zip(g, g[1:]):
-        if na <= vm < nb:
-            return ga + (vm - na) * (gb - ga) / (nb - na)
 
 
 def coanda(ratio, beyond, Ar_first, Ar_later):
@@ -358,12 +322,7 @@ def heating_one_wall(j):
         for x, y, xp, yp, s, v, th in j.steps():
             if v >= 0.1 and x < L:
                 b, zw, thw, vw = 0.5 * j.r(s, v, 0.1), H + y, th, v
-        c = math.cos(PI * 0.5 - abs(thw))
-        vH1 = vH2 = 0.0
-        if zw > hoz and spread(b, thw, c, zw - hoz, -1) > 0:
-            vH1 = min(vw, wall_jet(b, thw, vw, c, zw - hoz, -1))
-        if zw > 0 and spread(b, thw, c, zw, -1) > 0:
-            vH2 = min(vw, wall_jet(b, thw, vw, c, zw, -1))
+        vH1, vH2 = down_wall(b, thw, vw, zw, hoz)
         g1, (xm, ym, sm) = dip(j)
         if H + ym > hoz:
             g1 = j.G(abs(H + ym - hoz), sm)
@@ -428,24 +387,6 @@ INPUTS = COLUMNS[2:11]
 TOLERANCE = 1e-5
 
 
-def read_scenarios(path=SCENARIOS_FILE):
-    """The rows of the scenarios file, each a dict with its line number."""
-    with open(path, encoding="utf-8", newline="") as source:
-        lines = [(number, line) for number, line in enumerate(source, 1)
-                 if line.strip() and not line.startswith("#")]
-    rows = list(csv.reader(line for _, line in lines))
-    if not rows or rows[0] != COLUMNS:
-        raise ValueError(f"{path}: expected the columns {','.join(COLUMNS)}")
-    scenarios = []
-    for (number, _), row in zip(lines[1:], rows[1:]):
-        if len(row) != len(COLUMNS):
-            raise ValueError(f"{path}:{number}: expected {len(COLUMNS)} fields, not {len(row)}")
-        scenarios.append(dict(zip(COLUMNS, row), line=number))
-    if not scenarios:
-        raise ValueError(f"{path}: no scenarios")
-    return scenarios
-
-
 def run(scenario):
     """(case, code, vH1, vH2) of one scenario; the velocities are 0 for code 1."""
     inputs = {name: float(scenario[name]) for name in INPUTS}
@@ -476,34 +417,15 @@ def mismatches(scenario):
     return found
 
 
-def velocity_field(value):
-    return f"{value:.5f}" if value else "0"
+def computed_row(scenario):
+    case, code, vH1, vH2 = run(scenario)
+    return [scenario[name] for name in COLUMNS[:11]] + [
+        case, str(code), orx_checks.scenario_field(vH1), orx_checks.scenario_field(vH2)]
 
 
 def main(arguments):
-    if arguments not in ([], ["--print"]):
-        print("usage: jet_reference.py [--print]", file=sys.stderr)
-        return 2
-    try:
-        scenarios = read_scenarios()
-    except (OSError, ValueError) as error:
-        print(f"jet_reference: {error}", file=sys.stderr)
-        return 1
-    if arguments == ["--print"]:
-        for scenario in scenarios:
-            case, code, vH1, vH2 = run(scenario)
-            print(",".join([scenario[name] for name in COLUMNS[:11]] +
-                           [case, str(code), velocity_field(vH1), velocity_field(vH2)]))
-        return 0
-    failures = [message for scenario in scenarios for message in mismatches(scenario)]
-    for message in failures:
-        print(message, file=sys.stderr)
-    if failures:
-        print("jet_reference: the Python jet model disagrees with the scenarios",
-              file=sys.stderr)
-        return 1
-    print(f"jet_reference: every scenario of {os.path.basename(SCENARIOS_FILE)} agrees")
-    return 0
+    return orx_checks.check_scenarios("jet_reference", arguments, SCENARIOS_FILE, COLUMNS,
+                                      computed_row, mismatches)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "app/cli/Command.h"
 #include "model/ProjectFile.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/ExampleCommands.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@ namespace {
 using app::cli::kExitCheckFailed;
 using app::cli::kExitOk;
 using orx::testing::CommandRun;
-using orx::testing::fileContents;
 using orx::testing::runCommand;
 using orx::testing::TempFolder;
 
@@ -24,11 +24,7 @@ const fs::path kExamples = ORX_EXAMPLES_DIR;
 class NozzleExample : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(NozzleExample, PrintsItsResultsText) {
-    const fs::path project = kExamples / (std::string(GetParam()) + ".orx");
-    const CommandRun result = runCommand({"results", project.string(), "--page", "nozzles"});
-    EXPECT_EQ(result.exitCode, kExitOk) << result.err;
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, fileContents(kExamples / (std::string(GetParam()) + ".nozzles.txt")));
+    orx::testing::expectFrozenResults(GetParam(), "nozzles");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, NozzleExample,
@@ -42,10 +38,8 @@ protected:
         ASSERT_FALSE(model::openProject(kExamples / "nozzles-hall-ceiling.orx", ceiling_));
     }
 
-    std::string saved(model::DesignState state) {
-        const fs::path path = folder_.path() / "project.orx";
-        EXPECT_FALSE(model::saveProject(path, state));
-        return path.string();
+    std::string saved(const model::DesignState& state) {
+        return orx::testing::savedProject(folder_, state);
     }
 
     TempFolder folder_;
@@ -89,7 +83,8 @@ TEST_F(NozzleCommands, ALowOutletVelocityIsAWarningOnStandardError) {
     state.qSpace = 28;
     const CommandRun result = runCommand({"results", saved(state), "--page", "nozzles"});
     EXPECT_EQ(result.exitCode, kExitOk) << result.err;
-    EXPECT_EQ(result.err, "Effective supply velocity is below the critical value of 1.0 m/s !\n");
+    EXPECT_EQ(orx::testing::withoutCriteriaVerdict(result.err),
+              "Effective supply velocity is below the critical value of 1.0 m/s !\n");
     EXPECT_EQ(result.out.find("Sound power"), std::string::npos);
 }
 

@@ -3,12 +3,11 @@
 #include "engine/JetKernel.h"
 #include "model/DesignState.h"
 #include "nozzles/NozzleCatalogue.h"
+#include "tests/support/ScenarioTable.h"
 
 #include <cmath>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -67,22 +66,12 @@ NozzleJetCase jetCaseNamed(const std::string& name) {
     throw std::invalid_argument("no jet case " + name);
 }
 
-Scenario scenarioOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream row(line);
-    for (std::string field; std::getline(row, field, ',');) {
-        fields.push_back(field);
-    }
+Scenario scenarioOf(const std::vector<std::string>& fields) {
     if (fields.size() != 20) {
         throw std::invalid_argument("expected 20 fields");
     }
     const auto number = [&](std::size_t i) {
-        std::size_t used = 0;
-        const double value = std::stod(fields[i], &used);
-        if (used != fields[i].size()) {
-            throw std::invalid_argument("not a number: '" + fields[i] + "'");
-        }
-        return value;
+        return orx::testing::numberField<double>(fields[i]);
     };
     Scenario s;
     s.name = fields[0];
@@ -115,48 +104,14 @@ Scenario scenarioOf(const std::string& line) {
     return s;
 }
 
-std::vector<Scenario> readScenarios() {
-    const std::string path = std::string(ORX_SOURCE_DIR) + "/tests/nozzles/jet_scenarios.csv";
-    std::ifstream file(path);
-    if (!file) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    std::vector<Scenario> read;
-    bool columnsSeen = false;
-    int lineNumber = 0;
-    for (std::string line; std::getline(file, line);) {
-        ++lineNumber;
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        try {
-            if (columnsSeen) {
-                read.push_back(scenarioOf(line));
-            } else if (line == kScenarioColumns) {
-                columnsSeen = true;
-            } else {
-                throw std::invalid_argument("expected the columns " +
-                                            std::string(kScenarioColumns));
-            }
-        } catch (const std::exception& error) {
-            throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": " + error.what());
-        }
-    }
-    return read;
-}
-
 const std::vector<Scenario>& scenarios() {
-    static const std::vector<Scenario> all = readScenarios();
+    static const std::vector<Scenario> all = orx::testing::readScenarioTable<Scenario>(
+        ORX_SOURCE_DIR "/tests/nozzles/jet_scenarios.csv", kScenarioColumns, scenarioOf);
     return all;
 }
 
 const Scenario& scenario(std::string_view name) {
-    for (const Scenario& s : scenarios()) {
-        if (s.name == name) {
-            return s;
-        }
-    }
-    throw std::logic_error("no scenario " + std::string(name));
+    return orx::testing::namedScenario(scenarios(), name);
 }
 
 std::string testName(const ::testing::TestParamInfo<Scenario>& info) {

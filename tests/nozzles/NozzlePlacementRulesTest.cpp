@@ -23,10 +23,6 @@ struct PlacementFixture : orx::testing::PageFixture {
         state.nozzle.X3 = 0.75;
         state.nozzle.X4 = 0.75;
     }
-    bool leave(model::FieldId box, const std::string& text, bool (*rule)(forms::PageContext&)) {
-        view.type(box, text);
-        return rule(context);
-    }
 };
 
 TEST(NozzlePlacementCheck, TheRowFillsTheWidthWithinAMillimetre) {

@@ -5,6 +5,7 @@
 #include "engine/SqliteProductData.h"
 #include "model/DesignState.h"
 #include "nozzles/NozzleCatalogue.h"
+#include "tests/support/RuleTables.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,8 +13,6 @@
 
 namespace orx::nozzles {
 namespace {
-
-using Cell = engine::InMemoryProductData::Cell;
 
 // Tables laid out like the nozzle databases whose every field tells where it
 // was read: pressure drops 100 x (column + 1) + row, band levels 10 + 2 x
@@ -28,21 +27,9 @@ protected:
                  [](int row, int band) { return 10.0 + 2.0 * row + 0.1 * band; });
     }
 
-    template <typename Value>
-    void addTable(const char* database, const char* table, int rows, int columns, Value value) {
-        std::vector<std::string> titles;
-        for (int c = 0; c < columns; ++c) {
-            titles.push_back("f" + std::to_string(c));
-        }
-        std::vector<std::vector<Cell>> cells;
-        for (int r = 0; r < rows; ++r) {
-            std::vector<Cell> row;
-            for (int c = 0; c < columns; ++c) {
-                row.emplace_back(value(r, c));
-            }
-            cells.push_back(row);
-        }
-        data.addTable(database, table, titles, cells);
+    void addTable(const char* database, const char* table, int rows, int columns,
+                  const orx::testing::CellRule& value) {
+        orx::testing::addRuleTable(data, database, table, rows, columns, value);
     }
 
     engine::InMemoryProductData data;

@@ -11,15 +11,17 @@ the value and makes the script exit with status 1.
     python3 tests/nozzles/check_examples.py
 """
 
-import csv
 import math
 import os
-import re
 import sys
 
 import nozzle_reference as ref
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support", "python"))
+from orx_checks import (CORNER_Q, ROOT, piecewise, row_at, sound_numbers, sound_pressure,
+                        table)
+import orx_checks
 
 # The sports hall of every example: 30 x 18 x 8 m, occupied zone 1.8 m,
 # reverberation time 1.8 s, sound increment 3 dB, permissible velocity
@@ -63,42 +65,10 @@ BRANCH_ROWS = [[6.3, 8.0, 9.7, 11.0, 13.2, 17.0, 18.2, 23.0],
                [5.6, 7.1, 8.6, 9.7, 11.6, 14.9, 16.1, 21.0]]
 BRANCH_DPT_VELOCITIES = [7, 8, 9, 10, 12, 14, 16, 20, 25, 30]
 
-A_WEIGHTING = [-26.2, -16.1, -8.6, -3.2, 0, 1.2, 1.0, -1.1]
-NR_CURVES = [(35.4, 0.79), (22.0, 0.87), (12.0, 0.93), (4.8, 0.974), (0, 1.0), (-3.5, 1.015),
-             (-6.1, 1.025), (-8.0, 1.03)]
 BREAKS = [10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900,
           1000, 2000, 3000]
-CORNER_Q = list(zip(BREAKS, [4.0, 4.2, 4.6, 4.7, 5.0, 5.1, 5.3, 5.5, 5.8, 5.9, 6.7, 7.1, 7.3,
-                             7.4, 7.5, 7.5, 7.6, 7.6, 7.7, 7.9, 7.9]))
 CEILING_Q = list(zip(BREAKS, [2.0, 2.4, 2.7, 2.9, 3.1, 3.4, 3.7, 3.9, 4.1, 4.3, 5.8, 6.4, 6.8,
                               6.9, 7.0, 7.1, 7.2, 7.3, 7.5, 7.6, 7.7]))
-BANDS = [63, 125, 250, 500, 1000, 2000, 4000, 8000]
-
-
-def table(database, name):
-    with open(os.path.join(ROOT, "data", database, name + ".csv"), encoding="utf-8") as source:
-        rows = [row for row in csv.reader(line for line in source if not line.startswith("#"))]
-    return [[float(value) for value in row] for row in rows[1:]]
-
-
-def piecewise(points, x):
-    if x <= points[0][0]:
-        return points[0][1]
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        if x < x1:
-            return y0 + (x - x0) * (y1 - y0) / (x1 - x0)
-    return points[-1][1]
-
-
-def row_at(rows, nodes, v):
-    return [piecewise(list(zip(nodes, column)), v) for column in zip(*rows)]
-
-
-def noise_rating(levels):
-    n = 1
-    while not all(level < a + b * n for level, (a, b) in zip(levels, NR_CURVES)):
-        n += 1
-    return n
 
 
 def compute(name, e):
@@ -125,7 +95,6 @@ def compute(name, e):
         nodes, value = AXIAL_ROWS[(e["model"], e["size"])], n["Vol"]
     raw = row_at(table("JN10lw", "JN10_lw")[:len(nodes)], nodes, value)
     Lw = [max(0.0, level + n["inc"]) for level in raw]
-    LWA = 10 * math.log10(sum(10 ** (0.1 * max(0.0, w + a)) for w, a in zip(Lw, A_WEIGHTING)))
 
     # Nozzles at (0, X3 + i db, H) on the wall (and at x = L opposite), at
     # (X1, X3 + i db, Hs) in the ceiling, at (X1, X3 + i db, H) on the duct;
@@ -142,23 +111,9 @@ def compute(name, e):
     receiver = (0.0 if n["supply"] in (0, 1) else n["X1"], n["W"] / 2, n["hoz"])
     directivity = CORNER_Q if n["supply"] in (0, 1) else CEILING_Q
     room = 4 * n["rt"] / (0.163 * n["L"] * n["W"] * n["Hs"])
-    Lp = []
-    for k, f in enumerate(BANDS):
-        Q = piecewise(directivity, f * math.sqrt(n["A0"]))
-        energy = 0.0
-        for source in sources:
-            r2 = sum((a - b) ** 2 for a, b in zip(source, receiver))
-            level = Lw[k] + 10 * math.log10(Q / (4 * math.pi * r2) + room)
-            if level > 0:
-                energy += 10 ** (0.1 * level)
-        Lp.append(10 * math.log10(energy) if energy > 1 else 0.0)
-    weighted = [10 ** (0.1 * (p + a)) for p, a in zip(Lp, A_WEIGHTING) if p + a > 0]
-    LpA = 10 * math.log10(sum(weighted)) if sum(weighted) > 1 else 0.0
-
-    numbers.update({"LWA": LWA, "LW NR": noise_rating(Lw), "LpA": LpA, "Lp NR": noise_rating(Lp)})
-    for k, f in enumerate(BANDS):
-        numbers[f"LW{f}"] = Lw[k]
-        numbers[f"Lp{f}"] = Lp[k]
+    Lp = sound_pressure(Lw, sources, receiver, room,
+                        lambda f: piecewise(directivity, f * math.sqrt(n["A0"])))
+    numbers.update(sound_numbers(Lw, Lp))
     return numbers
 
 
@@ -172,54 +127,13 @@ GOLDEN_LINES = {
     "Pressure drop ( axial installation )": "dpt",
     "Pressure drop ( branch installation )": "dpt",
 }
-VALUE = re.compile(r"(\w+) ([=<>]) (-?\d+(?:\.\d+)?)")
-
-
-def golden(name):
-    """The checked numbers of a golden text: name -> (relation, printed value)."""
-    path = os.path.join(ROOT, "examples", name + ".nozzles.txt")
-    found = {}
-    with open(path, encoding="utf-8") as text:
-        for line in text:
-            label, _, rest = line.partition(" : ")
-            if label in GOLDEN_LINES and (shown := VALUE.search(rest)):
-                found[GOLDEN_LINES[label]] = shown.group(2, 3)
-            elif line.startswith(("LW", "Lp")):
-                for key, relation, value in VALUE.findall(line):
-                    found[line[:2] + " NR" if key == "NR" else key] = (relation, value)
-    return path, found
 
 
 def mismatches(name, numbers):
     """The numbers of an example that its golden text does not show, and the
     velocity lines it shows that this check has no number for."""
-    path, printed = golden(name)
-    found = [f"{path}: {name}: shows {key}, which this check does not compute"
-             for key in printed if key not in numbers]
-    for key, value in numbers.items():
-        if key == "case":
-            continue
-        if key not in printed:
-            found.append(f"{path}: {name}: no line shows {key}")
-            continue
-        relation, text = printed[key]
-        if isinstance(value, int):
-            agrees = relation == "=" and value == int(text)
-        elif relation == "<":
-            agrees = value < float(text)
-        elif relation == ">":
-            agrees = value > float(text)
-        else:
-            # The program rounds to the printed decimals; the margin over
-            # half a unit of the last one allows for the two implementations
-            # rounding a number next to the middle differently.
-            decimals = len(text.partition(".")[2])
-            agrees = abs(value - float(text)) <= 0.55 * 10 ** -decimals
-        if not agrees:
-            shown = value if isinstance(value, int) else f"{value:.4f}"
-            found.append(f"{path}: {name}: {key} is {shown} here, the golden text shows "
-                         f"{key} {relation} {text}")
-    return found
+    path = os.path.join(ROOT, "examples", name + ".nozzles.txt")
+    return orx_checks.golden_mismatches(name, path, GOLDEN_LINES, numbers)
 
 
 def main():
@@ -229,16 +143,9 @@ def main():
         jet = ", ".join(f"{key} = {n[key]:.2f}" for key in ("vH1", "vH2", "h1", "h1max")
                         if key in n)
         print(f"{name}: {n['case']}, veff = {n['veff']:.2f} m/s, {jet}")
-        print(f"    dpt = {n['dpt']:.1f} Pa, LWA = {n['LWA']:.1f} dB(A), NR = {n['LW NR']}, "
-              f"LpA = {n['LpA']:.1f} dB(A), NR = {n['Lp NR']}")
+        print(orx_checks.acoustics_summary(n))
         failures += mismatches(name, n)
-    for message in failures:
-        print(message, file=sys.stderr)
-    if failures:
-        print("check_examples: the examples disagree with their golden texts", file=sys.stderr)
-        return 1
-    print("check_examples: every checked number agrees with the golden texts")
-    return 0
+    return orx_checks.finish_examples("check_examples", failures)
 
 
 if __name__ == "__main__":

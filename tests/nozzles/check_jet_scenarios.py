@@ -11,11 +11,14 @@ A check exits with status 1 and names the scenario and the value on a
 mismatch.
 """
 
-import csv
 import os
 import sys
 
 import nozzle_reference as ref
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support", "python"))
+import orx_checks
 
 SCENARIOS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "jet_scenarios.csv")
 COLUMNS = ["name", "supply", "model", "size", "L", "Hs", "H", "Vol", "alpha", "beta", "X1",
@@ -25,23 +28,6 @@ NUMBERS = ["L", "Hs", "H", "Vol", "alpha", "beta", "X1", "gap", "D", "dt"]
 
 # The scenarios hold velocities and throws to five decimals.
 TOLERANCE = 1e-5
-
-
-def read_scenarios(path=SCENARIOS_FILE):
-    with open(path, encoding="utf-8", newline="") as source:
-        lines = [(number, line) for number, line in enumerate(source, 1)
-                 if line.strip() and not line.startswith("#")]
-    rows = list(csv.reader(line for _, line in lines))
-    if not rows or rows[0] != COLUMNS:
-        raise ValueError(f"{path}: expected the columns {','.join(COLUMNS)}")
-    scenarios = []
-    for (number, _), row in zip(lines[1:], rows[1:]):
-        if len(row) != len(COLUMNS):
-            raise ValueError(f"{path}:{number}: expected {len(COLUMNS)} fields, not {len(row)}")
-        scenarios.append(dict(zip(COLUMNS, row), line=number))
-    if not scenarios:
-        raise ValueError(f"{path}: no scenarios")
-    return scenarios
 
 
 def inputs(scenario):
@@ -64,10 +50,6 @@ def run(scenario):
     return case, code, vH1, vH2, h1, h1max
 
 
-def field(value):
-    return f"{value:.5f}" if value else "0"
-
-
 def mismatches(scenario):
     case, code, *values = run(scenario)
     where = f"{SCENARIOS_FILE}:{scenario['line']}: scenario {scenario['name']}"
@@ -82,30 +64,15 @@ def mismatches(scenario):
     return found
 
 
+def computed_row(scenario):
+    case, code, *values = run(scenario)
+    return [scenario[name] for name in INPUTS] + [case, str(code)] + [
+        orx_checks.scenario_field(value) for value in values]
+
+
 def main(arguments):
-    if arguments not in ([], ["--print"]):
-        print("usage: check_jet_scenarios.py [--print]", file=sys.stderr)
-        return 2
-    try:
-        scenarios = read_scenarios()
-    except (OSError, ValueError) as error:
-        print(f"check_jet_scenarios: {error}", file=sys.stderr)
-        return 1
-    if arguments == ["--print"]:
-        for scenario in scenarios:
-            case, code, *values = run(scenario)
-            print(",".join([scenario[name] for name in INPUTS] + [case, str(code)] +
-                           [field(value) for value in values]))
-        return 0
-    failures = [message for scenario in scenarios for message in mismatches(scenario)]
-    for message in failures:
-        print(message, file=sys.stderr)
-    if failures:
-        print("check_jet_scenarios: the Python jet model disagrees with the scenarios",
-              file=sys.stderr)
-        return 1
-    print(f"check_jet_scenarios: every scenario of {os.path.basename(SCENARIOS_FILE)} agrees")
-    return 0
+    return orx_checks.check_scenarios("check_jet_scenarios", arguments, SCENARIOS_FILE, COLUMNS,
+                                      computed_row, mismatches)
 
 
 if __name__ == "__main__":

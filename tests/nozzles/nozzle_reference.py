@@ -16,14 +16,14 @@ warm one.
 """
 
 import math
-import struct
+import os
+import sys
 
-PI = 3.141593
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support", "python"))
+from orx_checks import PI, down_wall, f32, fall, wall_jet
+
 MAX_STEPS = 200000
-
-
-def f32(value):
-    return struct.unpack("f", struct.pack("f", value))[0]
 
 
 class RoundJet:
@@ -77,38 +77,6 @@ def round_jet(n):
 
 def meeting_plane(n):
     return n["X1"] + 0.5 * n["gap"] if n["supply"] in (3, 4) else 0.5 * n["L"]
-
-
-def wall_jet(b, theta, vr, c, d, sign=1.0):
-    K1 = (b * 0.34) / 0.8 + sign * (0.39 * b * c) / 0.8
-    W = 0.8 * b * (math.cos(theta) + 1.0)
-    return vr * math.sqrt(W / d) / math.sqrt((d / W - 1) * (b * 0.22 / K1) + 1)
-
-
-def spread(b, theta, c, d, sign):
-    K1 = (b * 0.34) / 0.8 + sign * (0.39 * b * c) / 0.8
-    W = 0.8 * b * (math.cos(theta) + 1.0)
-    return (d / W - 1) * (b * 0.22 / K1) + 1
-
-
-def fall(vm, dz):
-    e = lambda k: math.exp(-k * dz)
-    g = [(0.2, 0.2 * e(1)), (0.3, 0.3 * e(1)), (0.4, 0.4 * e(1)),
-         (0.5, 0.45224 * e(1.079295867376124) + 0.04763),
-         (0.6, 0.55145 * e(0.9781864423359092) + 0.04816),
-         (0.8, 0.73255 * e(0.9377784029633799) + 0.06674),
-         (1.0, 0.92392 * e(0.88606136861039) + 0.07521),
-         (1.2, 1.1157 * e(0.858833532296435) + 0.0831),
-         (1.5, 1.40358 * e(0.7674655983545537) + 0.08977),
-         (2.0, 1.9062 * e(0.6238303181534622) + 0.09244),
-         (2.5, 2.39104 * e(0.5954046667817783) + 0.10672)]
-    if vm < 0.2:
-        return g[0][1]
-    if vm >= 2.5:
-        return (vm - 0.10896) * e(0.5954046667817783) + 0.10672
-    for (na, ga), (nb, gb) in zip(g, g[1:]):
-        if na <= vm < nb:
-            return ga + (vm - na) * (gb - ga) / (nb - na)
 
 
 def coanda(ratio, beyond, Ar):
@@ -304,12 +272,7 @@ def heating_one(j):
         for X, z, x, y, xp, yp, s, v, th in j.steps():
             if v >= 0.1 and X < L:
                 b, zw, thw, vw = 0.5 * j.r(s, v, 0.1), z, th, v
-        c = math.cos(PI * 0.5 - abs(thw))
-        vH1 = vH2 = 0.0
-        if zw > hoz and spread(b, thw, c, zw - hoz, -1) > 0:
-            vH1 = min(vw, wall_jet(b, thw, vw, c, zw - hoz, -1))
-        if zw > 0 and spread(b, thw, c, zw, -1) > 0:
-            vH2 = min(vw, wall_jet(b, thw, vw, c, zw, -1))
+        vH1, vH2 = down_wall(b, thw, vw, zw, hoz)
         g, (xm, ym, sm) = dip(j)
         if H + ym > hoz:
             g = j.G(abs(H + ym - hoz), sm)

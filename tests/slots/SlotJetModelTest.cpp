@@ -2,13 +2,13 @@
 
 #include "model/DesignState.h"
 #include "slots/SlotCatalogue.h"
+#include "tests/support/ScenarioTable.h"
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,34 +50,21 @@ JetValue call(const SlotJetFunctions& f, const std::string& name, const SlotJetI
     return one == kOne.end() ? JetValue{} : (f.*(one->second))(in, x);
 }
 
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> result;
-    std::stringstream stream(line);
-    std::string field;
-    while (std::getline(stream, field, ',')) {
-        result.push_back(field);
-    }
-    return result;
-}
-
 // Every scenario of the second implementation, through the functions of the
 // window of its model.
 TEST(SlotJetModel, MatchesTheScenariosOfTheSecondImplementation) {
-    std::ifstream file(ORX_SOURCE_DIR "/tests/slots/jet_scenarios.csv");
-    ASSERT_TRUE(file) << "jet_scenarios.csv";
-    std::string line;
+    using Fields = std::vector<std::string>;
+    const std::vector<Fields> rows = orx::testing::readScenarioTable<Fields>(
+        ORX_SOURCE_DIR "/tests/slots/jet_scenarios.csv",
+        "model,slots,side,Vol,to,tz,dl,function,x,s,status,value", [](const Fields& fields) {
+            if (fields.size() != 12) {
+                throw std::invalid_argument("expected 12 fields");
+            }
+            return fields;
+        });
     int checked = 0;
-    bool header = true;
-    while (std::getline(file, line)) {
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        if (header) {
-            header = false;
-            continue;
-        }
-        const std::vector<std::string> f = fields(line);
-        ASSERT_EQ(f.size(), 12u) << line;
+    for (const Fields& f : rows) {
+        const std::string scenario = f[0] + " " + f[7] + " at x = " + f[8] + ", s = " + f[9];
         SlotJetInputs in;
         in.slots = std::stoi(f[1]);
         in.jetSide = std::stoi(f[2]);
@@ -89,8 +76,8 @@ TEST(SlotJetModel, MatchesTheScenariosOfTheSecondImplementation) {
         const JetValue value =
             call(slotJetFunctions(type), f[7], in, std::stod(f[8]), std::stod(f[9]));
         const double expected = std::stod(f[11]);
-        EXPECT_EQ(value.status, std::stoi(f[10])) << line;
-        EXPECT_NEAR(value.value, expected, 1e-9 + 1e-6 * std::abs(expected)) << line;
+        EXPECT_EQ(value.status, std::stoi(f[10])) << scenario;
+        EXPECT_NEAR(value.value, expected, 1e-9 + 1e-6 * std::abs(expected)) << scenario;
         ++checked;
     }
     EXPECT_GT(checked, 0);

@@ -17,7 +17,9 @@ import sys
 
 import slot_reference as ref
 
-ROOT = ref.ROOT
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support", "python"))
+from orx_checks import A_WEIGHTING, BANDS, ROOT, ceiling_q
 
 # What the example projects hold (see examples/*.orx).
 EXAMPLES = {
@@ -28,18 +30,6 @@ EXAMPLES = {
                               hoz=1.8, to=20, tz=305, Vol=60, Ls=2.0, dl=0, db=1, X1=0.5,
                               X2=9.5, X4=0.5, nl=1, nb=4, reg=100, inc=0, rt=0.8),
 }
-
-STEPPED = [(30, 2.0), (40, 2.1), (50, 2.2), (70, 2.3), (80, 2.4), (100, 2.5), (200, 2.6),
-           (300, 3.0), (400, 3.3), (500, 3.5), (700, 3.6), (900, 3.7), (2000, 3.8),
-           (3000, 3.9)]
-BANDS = [63, 125, 250, 500, 1000, 2000, 4000, 8000]
-
-
-def ceiling_q(x):
-    for limit, q in STEPPED:
-        if x < limit:
-            return q
-    return 4.0
 
 
 def velocity(v):
@@ -91,7 +81,7 @@ def expected_lines(e):
                 if lp > 0:
                     sums[k] += 10 ** (0.1 * lp)
     lp = [10 * math.log10(s) if s > 1 else 0.0 for s in sums]
-    weighted = sum(10 ** (0.1 * (level + a)) for level, a in zip(lp, ref.A_WEIGHTING)
+    weighted = sum(10 ** (0.1 * (level + a)) for level, a in zip(lp, A_WEIGHTING)
                    if level + a > 0)
     lines.append(f"LpA = {10 * math.log10(weighted):.1f} dB(A)")
     return lines

@@ -22,6 +22,10 @@ import sys
 
 import slot_reference
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support", "python"))
+import orx_checks
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENARIOS = os.path.join(HERE, "jet_scenarios.csv")
 FIELDS = ["model", "slots", "side", "Vol", "to", "tz", "dl", "function", "x", "s", "status",
@@ -39,8 +43,7 @@ def compute(row):
 
 
 def rows():
-    with open(SCENARIOS, encoding="utf-8") as source:
-        return list(csv.DictReader(line for line in source if not line.startswith("#")))
+    return orx_checks.read_scenarios(SCENARIOS, FIELDS)
 
 
 def main():

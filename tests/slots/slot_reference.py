@@ -8,19 +8,17 @@ functions against) and check_examples.py (the key numbers of the example
 projects' golden texts).
 """
 
-import csv
 import math
 import os
-import struct
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support", "python"))
+from orx_checks import A_WEIGHTING, f32, table
+
 G = 9.79321
 
 VALID, NOT_VALID, OUTSIDE = 0, 1, 2
-
-
-def f32(value):
-    return struct.unpack("f", struct.pack("f", value))[0]
 
 
 def clamp(value, low, high):
@@ -316,13 +314,6 @@ class Design:
 
 # Pressure drop and sound power from the table sources.
 
-def table(database, name):
-    path = os.path.join(ROOT, "data", database, name + ".csv")
-    with open(path, encoding="utf-8") as source:
-        rows = [line for line in source if line.strip() and not line.startswith("#")]
-    return [[float(field) for field in row] for row in csv.reader(rows[1:])]
-
-
 def at_length(values, ls):
     i = 0 if ls < 1.0 else (1 if ls < 1.5 else 2)
     return values[i] + (values[i + 1] - values[i]) * (ls - (0.5 + 0.5 * i)) * 2
@@ -350,7 +341,6 @@ def pressure_drop(model, n, heating, ls, Vol, reg):
 
 SHARES = [7.68414004034303e-09, 0.00134702982259991, 0.0113839688122068, 0.0908850356459707,
           0.192179984319362, 0.456270639922389, 0.21423047225139, 0.0335531992457937]
-A_WEIGHTING = [-26.2, -16.1, -8.6, -3.2, 0.0, 1.2, 1.0, -1.1]
 
 
 def sound_power(model, n, heating, ls, Vol, reg, inc):

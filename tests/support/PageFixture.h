@@ -4,6 +4,8 @@
 #include "tests/support/RecordingFormView.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <string>
+
 namespace orx::testing {
 
 // A design state after start-up, a window of empty boxes and a prompter
@@ -12,6 +14,13 @@ struct PageFixture {
     explicit PageFixture(char decimalSeparator = '.')
         : context{state, view, prompter, model::NumberFormat(decimalSeparator)} {
         model::resetToDefaults(state);
+    }
+
+    // The user types text into box and leaves it: the box's rule runs on the
+    // page; whether it accepted what was typed.
+    bool leave(model::FieldId box, const std::string& text, bool (*rule)(forms::PageContext&)) {
+        view.type(box, text);
+        return rule(context);
     }
 
     model::DesignState state;

@@ -1,6 +1,7 @@
 #include "app/cli/Command.h"
 #include "model/ProjectFile.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/ExampleCommands.h"
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>
@@ -10,7 +11,6 @@ namespace orx::variable {
 namespace {
 
 using orx::testing::CommandRun;
-using orx::testing::fileContents;
 using orx::testing::runCommand;
 
 namespace fs = std::filesystem;
@@ -22,11 +22,7 @@ const fs::path kExamples = ORX_EXAMPLES_DIR;
 class VariableExample : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(VariableExample, PrintsItsResultsText) {
-    const fs::path project = kExamples / (std::string(GetParam()) + ".orx");
-    const CommandRun result = runCommand({"results", project.string(), "--page", "variable"});
-    EXPECT_EQ(result.exitCode, app::cli::kExitOk) << result.err;
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, fileContents(kExamples / (std::string(GetParam()) + ".variable.txt")));
+    orx::testing::expectFrozenResults(GetParam(), "variable");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, VariableExample,
@@ -37,12 +33,11 @@ TEST(VariableCommands, AFailedCheckPrintsItsMessageAndDefinitionsFollowTheWindow
     model::DesignState state;
     ASSERT_FALSE(model::openProject(kExamples / "variable-foyer.orx", state));
     state.variable.H = 0;
-    const fs::path path = folder.path() / "project.orx";
-    ASSERT_FALSE(model::saveProject(path, state));
-    const CommandRun failed = runCommand({"results", path.string(), "--page", "variable"});
+    const std::string project = orx::testing::savedProject(folder, state);
+    const CommandRun failed = runCommand({"results", project, "--page", "variable"});
     EXPECT_EQ(failed.exitCode, app::cli::kExitCheckFailed);
     EXPECT_EQ(failed.out, "");
-    EXPECT_EQ(failed.err, path.string() + ": Determine installation height of the diffuser !\n");
+    EXPECT_EQ(failed.err, project + ": Determine installation height of the diffuser !\n");
 
     const CommandRun definitions = runCommand(
         {"definitions", (kExamples / "variable-foyer.orx").string(), "--page", "variable"});

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/InMemoryProductData.h"
+#include "tests/support/RuleTables.h"
 #include "variable/VariableDiffuserCatalogue.h"
 #include "variable/VariableDiffuserJetModel.h"
 #include "variable/VariableDiffuserSound.h"
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace orx::variable::testing {
 
@@ -22,8 +21,6 @@ namespace orx::variable::testing {
 //   pressure drop    dpt = 10 (r + 1) + c;  sound LwA = 40 + r + 0.1 c, bands -k dB
 class VariableTables {
 public:
-    using Value = std::function<std::optional<double>(int row, int column)>;
-
     VariableTables() {
         add(kCoolingDatabase, "RX80125_1", 5, 10, [](int r, int c) { return 2.0 + 3 * c + r; });
         add(kCoolingDatabase, "RX80125_2", 19, 8, [](int r, int c) -> std::optional<double> {
@@ -48,26 +45,9 @@ public:
         add(kSoundDatabase, "RX80125_9", 6, 8, [](int, int band) { return -1.0 * band; });
     }
 
-    void add(const char* database, const std::string& table, int rows, int columns, Value value) {
-        using Cell = engine::InMemoryProductData::Cell;
-        std::vector<std::string> titles;
-        for (int c = 0; c < columns; ++c) {
-            titles.push_back("f" + std::to_string(c));
-        }
-        std::vector<std::vector<Cell>> cells;
-        for (int r = 0; r < rows; ++r) {
-            std::vector<Cell> row;
-            for (int c = 0; c < columns; ++c) {
-                const std::optional<double> v = value(r, c);
-                if (v) {
-                    row.emplace_back(*v);
-                } else {
-                    row.emplace_back(engine::InMemoryProductData::noValue);
-                }
-            }
-            cells.push_back(std::move(row));
-        }
-        data.addTable(database, table, titles, cells);
+    void add(const char* database, const std::string& table, int rows, int columns,
+             const orx::testing::CellRule& value) {
+        orx::testing::addRuleTable(data, database, table, rows, columns, value);
     }
 
     engine::InMemoryProductData data;

@@ -12,14 +12,14 @@ makes the script exit with status 1.
     python3 tests/variable/check_examples.py
 """
 
-import csv
 import math
 import os
 import re
-import struct
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "support", "python"))
+from orx_checks import A_WEIGHTING, BANDS, ROOT, ceiling_q, f32, noise_rating, table_rows
 
 SIZES = [125, 160, 200, 250, 315, 400, 500, 630, 800]
 AEFF = [0.01227, 0.02011, 0.03142, 0.04909, 0.07793, 0.12566, 0.19635, 0.31172, 0.50265]
@@ -31,14 +31,6 @@ HEATING_DTZ = [0, 5, 10, 15]
 HEATING_VEFF = [1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0]
 RING_START = [20.0, 21.5, 22.5, 23.0, 23.5]
 FLOWS = {315: [140, 220, 340, 500, 720, 1000, 1400], 400: [230, 350, 540, 800, 1150, 1600, 2250]}
-A_WEIGHTING = [-26.2, -16.1, -8.6, -3.2, 0, 1.2, 1.0, -1.1]
-NR_CURVES = [(35.4, 0.79), (22.0, 0.87), (12.0, 0.93), (4.8, 0.974), (0, 1.0), (-3.5, 1.015),
-             (-6.1, 1.025), (-8.0, 1.03)]
-BANDS = [63, 125, 250, 500, 1000, 2000, 4000, 8000]
-# The stepped ceiling directivity: Q from each lower edge on, 2.0 below 30.
-CEILING_Q = [(30, 2.1), (40, 2.2), (50, 2.3), (70, 2.4), (80, 2.5), (100, 2.6), (200, 3.0),
-             (300, 3.3), (400, 3.5), (500, 3.6), (700, 3.7), (900, 3.8), (2000, 3.9),
-             (3000, 4.0)]
 
 # What the two example projects hold (see examples/*.orx).
 EXAMPLES = {
@@ -51,14 +43,10 @@ EXAMPLES = {
 }
 
 
-def f32(value):
-    return struct.unpack("f", struct.pack("f", value))[0]
-
-
 def table(database, name):
-    with open(os.path.join(ROOT, "data", database, name + ".csv"), encoding="utf-8") as source:
-        rows = list(csv.reader(line for line in source if not line.startswith("#")))
-    return [[f32(float(v)) if v.strip() else None for v in row] for row in rows[1:]]
+    """A table source in single precision; None for an empty cell."""
+    return [[f32(float(v)) if v.strip() else None for v in row]
+            for row in table_rows(database, name)]
 
 
 def segment(nodes, value):
@@ -124,21 +112,6 @@ def heating_rings(e, code):
         if status == 0 and e["H"] - e["hoz"] > h1:
             return angle, h1, rings
     raise AssertionError("no ring count")
-
-
-def noise_rating(levels):
-    n = 1
-    while not all(level < a + b * n for level, (a, b) in zip(levels, NR_CURVES)):
-        n += 1
-    return n
-
-
-def ceiling_q(x):
-    q = 2.0
-    for edge, value in CEILING_Q:
-        if x >= edge:
-            q = value
-    return q
 
 
 def compute(e):

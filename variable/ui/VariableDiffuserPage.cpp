@@ -2,6 +2,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
+#include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "results/ui/DrawingPainter.h"
 #include "variable/VariableDiffuserControls.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -28,15 +28,12 @@ namespace orx::variable::ui {
 
 namespace {
 
-using forms::ui::objectNameOf;
-using forms::ui::scaledToScreen;
+using forms::ui::named;
 
-class VariableDiffuserPage final : public forms::ui::TerminalFamilyPage, public QObject {
+class VariableDiffuserPage final : public forms::ui::FamilyPage {
 public:
     explicit VariableDiffuserPage(forms::ui::TerminalPageSetup& setup)
-        : rules_(setup.rules)
-        , context_(setup.context)
-        , mainWindow_(setup.mainWindow) {
+        : FamilyPage(setup) {
         buildSelection(setup.areas.familyArea);
         if (!setup.areas.subPages.empty()) {
             buildPlacement(setup.areas.subPages[0]);
@@ -58,15 +55,6 @@ public:
     }
 
 private:
-    template <typename Widget> Widget* named(Widget* widget, model::FieldId field) {
-        widget->setObjectName(objectNameOf(field));
-        return widget;
-    }
-
-    void onLeave(QLineEdit* box, bool (*rule)(forms::PageContext&)) {
-        rules_.onLeave(box, [this, rule] { return rule(context_); });
-    }
-
     // A check box whose rule changes the angle options redraws the curves.
     QCheckBox* optionBox(const char* text, model::FieldId field, QWidget* parent,
                          void (*rule)(forms::PageContext&, bool)) {
@@ -85,10 +73,8 @@ private:
             type_->addItem(QString::fromStdString(item));
         }
         size_ = named(new QComboBox(area), kSizeList);
-        grid->addWidget(new QLabel(QStringLiteral("Diffuser type"), area), 0, 0);
-        grid->addWidget(type_, 0, 1, 1, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Size"), area), 1, 0);
-        grid->addWidget(size_, 1, 1, 1, 2);
+        forms::ui::addListRow(grid, QStringLiteral("Diffuser type"), type_, area, 2);
+        forms::ui::addListRow(grid, QStringLiteral("Size"), size_, area, 2);
         onLeave(forms::ui::addNumberRow(grid, QStringLiteral("Installation height   [m]"),
                                         kHeightBox, area),
                 leaveInstallationHeight);
@@ -136,74 +122,49 @@ private:
                         optionsRow, 1);
         grid->setColumnStretch(1, 1);
 
-        picture_ = named(new QLabel(area), kCurvesPicture);
-        picture_->setMinimumSize(scaledToScreen(area, static_cast<int>(kCurvesWidth)),
-                                 scaledToScreen(area, static_cast<int>(kCurvesHeight)));
-        picture_->setAlignment(Qt::AlignCenter);
+        picture_ = pictureLabel(kCurvesPicture, static_cast<int>(kCurvesWidth),
+                                static_cast<int>(kCurvesHeight), area);
         picture_->setWordWrap(true);
 
-        auto* layout = new QVBoxLayout(area);
-        auto* group = new QGroupBox(QStringLiteral("Variable swirl diffuser"), area);
-        group->setLayout(grid);
-        layout->addWidget(group);
-        layout->addWidget(picture_, 1);
+        groupedSelection(area, QStringLiteral("Variable swirl diffuser"), grid)
+            ->addWidget(picture_, 1);
 
-        QObject::connect(type_, &QComboBox::activated, this, [this](int index) {
-            rules_.run([this, index] {
-                fillSizeList(index);
-                chooseVariableType(context_, index);
-                size_->setCurrentIndex(static_cast<int>(context_.state.variable.size));
-                drawCurves();
-                return true;
-            });
+        onActivated(type_, [this](int index) {
+            fillSizeList(index);
+            chooseVariableType(context_, index);
+            size_->setCurrentIndex(static_cast<int>(context_.state.variable.size));
+            drawCurves();
         });
-        QObject::connect(size_, &QComboBox::activated, this, [this](int index) {
-            rules_.run([this, index] {
-                chooseVariableSize(context_, index);
-                drawCurves();
-                return true;
-            });
+        onActivated(size_, [this](int index) {
+            chooseVariableSize(context_, index);
+            drawCurves();
         });
-        QObject::connect(rings_, &QComboBox::activated, this, [this](int index) {
-            rules_.run([this, index] {
-                chooseMetalRings(context_, index);
-                drawCurves();
-                return true;
-            });
+        onActivated(rings_, [this](int index) {
+            chooseMetalRings(context_, index);
+            drawCurves();
         });
     }
 
     void buildPlacement(QWidget* page) {
         auto* grid = new QGridLayout;
-        struct Row {
-            const char* label;
-            model::FieldId box;
-            bool (*rule)(forms::PageContext&);
-        };
-        for (const Row& row :
-             {Row{"X1   [m]", kX1Box, leaveX1}, Row{"X2   [m]", kX2Box, leaveX2},
-              Row{"X3   [m]", kX3Box, leaveX3}, Row{"X4   [m]", kX4Box, leaveX4},
-              Row{"on long side - nl", kNlBox, leaveNl}, Row{"on broad side - nb", kNbBox, leaveNb},
-              Row{"dl   [m]", kDlBox, leaveDl}, Row{"db   [m]", kDbBox, leaveDb}}) {
-            onLeave(forms::ui::addNumberRow(grid, QString::fromUtf8(row.label), row.box, page),
-                    row.rule);
-        }
-        QLineEdit* vol =
-            forms::ui::addNumberRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
-        forms::ui::setShownOnly(vol);
-        vol->setFocusPolicy(Qt::NoFocus);
+        addRuledRows(grid,
+                     {{"X1   [m]", kX1Box, leaveX1},
+                      {"X2   [m]", kX2Box, leaveX2},
+                      {"X3   [m]", kX3Box, leaveX3},
+                      {"X4   [m]", kX4Box, leaveX4},
+                      {"on long side - nl", kNlBox, leaveNl},
+                      {"on broad side - nb", kNbBox, leaveNb},
+                      {"dl   [m]", kDlBox, leaveDl},
+                      {"db   [m]", kDbBox, leaveDb}},
+                     page);
+        forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
 
         auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
-        auto* show =
-            forms::ui::makeButton(QStringLiteral("Show Placement"), kShowPlacementButton, page);
+        auto* show = placementButton(QStringLiteral("Show Placement"), kShowPlacementButton,
+                                     mayShowPlacement, showVariablePlanView, page);
         rules_.onClick(place, [this] {
             const engine::SqliteProductData data(engine::dataFolder());
             placeDiffusersAutomatically(context_, data);
-        });
-        rules_.onClick(show, [this] {
-            if (mayShowPlacement(context_)) {
-                showVariablePlanView(context_.state, context_.format, mainWindow_);
-            }
         });
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(place);
@@ -229,19 +190,14 @@ private:
     void drawCurves() {
         try {
             const engine::SqliteProductData data(engine::dataFolder());
-            const results::Drawing drawing =
-                Diffuser_CharacteristicCurves(context_.state, data, context_.format);
-            picture_->setPixmap(QPixmap::fromImage(results::ui::renderDrawing(
-                drawing, QSize(scaledToScreen(picture_, static_cast<int>(kCurvesWidth)),
-                               scaledToScreen(picture_, static_cast<int>(kCurvesHeight))))));
+            results::ui::showDrawing(
+                picture_, Diffuser_CharacteristicCurves(context_.state, data, context_.format),
+                static_cast<int>(kCurvesWidth), static_cast<int>(kCurvesHeight));
         } catch (const engine::ProductDataError& error) {
             picture_->setText(QString::fromStdString(error.what()));
         }
     }
 
-    forms::ui::InputRules& rules_;
-    forms::PageContext context_;
-    QWidget* mainWindow_;
     QComboBox* type_ = nullptr;
     QComboBox* size_ = nullptr;
     QSlider* angle_ = nullptr;

@@ -72,11 +72,8 @@ public:
         const OffscreenApplication application;
         try {
             const engine::SqliteProductData data(engine::dataFolder());
-            const auto content = cli::resultWindowOf(
-                project, data, model::NumberFormat::fromEnvironment(), command, err);
-            if (!content) {
-                return cli::kExitUsage;
-            }
+            const auto content = project.family->resultWindow(
+                project.state, data, model::NumberFormat::fromEnvironment());
             if (output_ == Output::chart && !content->hasChart()) {
                 err << command << ": the window of the page \"" << request->page
                     << "\" has no chart\n";

@@ -1,4 +1,5 @@
 #include "app/cli/Command.h"
+#include "tests/support/CriteriaVerdictLines.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ui/GuiCommandRun.h"
 
@@ -207,7 +208,7 @@ TEST(OrxProgram, ResultsTextFollowsTheLocale) {
          {std::pair{"C", golden}, std::pair{"de_DE.UTF-8", withCommas}}) {
         const CommandRun run = runProgram(results, locale);
         EXPECT_EQ(run.exitCode, kExitOk) << locale << "\n" << run.err;
-        EXPECT_EQ(run.err, "") << locale;
+        EXPECT_EQ(orx::testing::withoutCriteriaVerdict(run.err), "") << locale;
         EXPECT_EQ(run.out, expected) << locale;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/cli/Command.h"
 #include "model/ProjectFile.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/CriteriaVerdictLines.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -94,7 +95,9 @@ TEST(Dispatcher, AFailedWriteToStandardOutputIsReported) {
         std::ostream out(&device);
         std::ostringstream err;
         EXPECT_EQ(dispatch(registry, call, out, err), kExitFileOrDataError) << call.front();
-        EXPECT_EQ(err.str(), "orx: cannot write to standard output\n") << call.front();
+        EXPECT_EQ(orx::testing::withoutCriteriaVerdict(err.str()),
+                  "orx: cannot write to standard output\n")
+            << call.front();
     }
 }
 

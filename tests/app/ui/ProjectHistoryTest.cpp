@@ -56,7 +56,7 @@ protected:
     // Chooses the entry of the Recent Projects menu that names path.
     bool chooseRecent(MainWindow& window, const QString& path) {
         auto* menu = window.findChild<QMenu*>(QStringLiteral("RecentProjectsMenu"));
-        emit menu->aboutToShow();
+        Q_EMIT menu->aboutToShow();
         for (QAction* action : menu->actions()) {
             if (action->text() == QDir::toNativeSeparators(path)) {
                 action->trigger();

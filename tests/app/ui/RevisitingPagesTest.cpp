@@ -1,14 +1,10 @@
-#include "app/pages/MainWindowControls.h"
-#include "app/ui/MainWindow.h"
 #include "forms/TerminalPages.h"
 #include "grilles/GrilleControls.h"
 #include "model/ProjectFile.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/ui/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QSignalSpy>
-#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,52 +14,25 @@ namespace {
 
 using forms::SharedRow;
 
-QString nameOf(model::FieldId field) {
-    return QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size()));
-}
-
 // A page shown again refills its boxes with their values rounded for
 // display, and Qt gives the focus back to the box last used there. Leaving
 // that box untouched must store nothing, for every shared row and for a box
 // of the family; what is typed still counts.
-class RevisitingAPage : public ::testing::Test {
+class RevisitingAPage : public testing::ui::MainWindowFixture {
 protected:
-    RevisitingAPage()
-        : window(state, prompter, model::NumberFormat('.')) {}
-
     void SetUp() override {
-        QSignalSpy started(&window, &MainWindow::startupFinished);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(!started.isEmpty() || started.wait(2000));
+        ASSERT_NO_FATAL_FAILURE(startWindow());
         state.spaceLength = 10.0;
         state.spaceWidth = 6.0;
         state.spaceHeight = 3.0;
-        tabs = window.findChild<QTabWidget*>(nameOf({pages::kMainPageControl}));
-        ASSERT_TRUE(tabs);
-        show(forms::TerminalPageKind::grilles);
+        showPage(forms::TerminalPageKind::grilles);
     }
 
-    QLineEdit* box(model::FieldId field) {
-        auto* edit = window.findChild<QLineEdit*>(nameOf(field));
-        EXPECT_TRUE(edit) << field.name;
-        return edit;
-    }
+    QLineEdit* box(model::FieldId field) { return control<QLineEdit>(field); }
 
     // Where the focus goes next: a control without a rule of its own, so
     // that only the box left speaks.
-    QWidget* elsewhere() {
-        auto* button = window.findChild<QWidget*>(nameOf(grilles::kPlacementButton));
-        EXPECT_TRUE(button);
-        return button;
-    }
-
-    void show(forms::TerminalPageKind kind) {
-        const auto& page = forms::terminalPage(kind);
-        tabs->setCurrentWidget(window.findChild<QWidget*>(
-            QString::fromUtf8(page.tabSheet.data(), static_cast<qsizetype>(page.tabSheet.size()))));
-        QApplication::processEvents();
-    }
+    QWidget* elsewhere() { return control(grilles::kPlacementButton); }
 
     // Types into the box and leaves it, as a user does.
     void type(model::FieldId field, const QString& text) {
@@ -79,11 +48,6 @@ protected:
         QApplication::processEvents();
         QApplication::processEvents();
     }
-
-    model::DesignState state;
-    testing::ScriptedPrompter prompter;
-    MainWindow window;
-    QTabWidget* tabs = nullptr;
 };
 
 TEST_F(RevisitingAPage, StoresNothingFromTheRoundedBoxesWhenNothingWasTyped) {
@@ -126,8 +90,8 @@ TEST_F(RevisitingAPage, StoresNothingFromTheRoundedBoxesWhenNothingWasTyped) {
         ASSERT_DOUBLE_EQ(typed, std::stod(k.typed));
         const std::string rows = model::serializeProject(state);
 
-        show(forms::TerminalPageKind::diffusers);
-        show(forms::TerminalPageKind::grilles);
+        showPage(forms::TerminalPageKind::diffusers);
+        showPage(forms::TerminalPageKind::grilles);
         // The focus back in the box, then a click elsewhere.
         box(k.box)->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
@@ -144,8 +108,8 @@ TEST_F(RevisitingAPage, StoresNothingFromTheRoundedBoxesWhenNothingWasTyped) {
 TEST_F(RevisitingAPage, WhatIsTypedAfterwardsIsStored) {
     const model::FieldId x3 = grilles::kX3Box;
     type(x3, "1.345");
-    show(forms::TerminalPageKind::nozzles);
-    show(forms::TerminalPageKind::grilles);
+    showPage(forms::TerminalPageKind::nozzles);
+    showPage(forms::TerminalPageKind::grilles);
     type(x3, "1.5");
     EXPECT_DOUBLE_EQ(state.grille.X3, 1.5);
     // A refused box stays refused when it is left again unchanged.

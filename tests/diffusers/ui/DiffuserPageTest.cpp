@@ -2,7 +2,7 @@
 #include "diffusers/DiffuserCatalogue.h"
 #include "diffusers/DiffuserControls.h"
 #include "forms/TerminalPages.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/ui/MainWindowFixture.h"
 #include "tests/support/ui/ModalDialogs.h"
 
 #include <QApplication>
@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -21,23 +20,17 @@
 namespace orx::diffusers::ui {
 namespace {
 
-using orx::testing::ScriptedPrompter;
+using orx::testing::ui::modalOpenedBy;
 using orx::testing::ui::whenModalOpens;
 
 constexpr int kDiffusersPage = 3;
 
 // The main window on the Diffusers page with an office of six RX-30 CC 400
 // diffusers at 50 l/s in a 10 m x 6 m x 3 m space.
-class DiffuserPageTest : public ::testing::Test {
+class DiffuserPageTest : public orx::testing::ui::MainWindowFixture {
 protected:
-    DiffuserPageTest()
-        : window(state, prompter, model::NumberFormat('.')) {}
-
     void SetUp() override {
-        QSignalSpy started(&window, &app::ui::MainWindow::startupFinished);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(!started.isEmpty() || started.wait(2000));
+        ASSERT_NO_FATAL_FAILURE(startWindow());
         state.spaceLength = 10;
         state.spaceWidth = 6;
         state.spaceHeight = 3;
@@ -53,43 +46,13 @@ protected:
         d.nb = 2;
         d.db = 3;
         d.Vol = 50;
-        control<QTabWidget>("PageControl1")->setCurrentIndex(kDiffusersPage);
-        QApplication::processEvents();
-    }
-
-    template <typename T = QWidget> T* control(std::string_view name) {
-        T* widget = window.findChild<T*>(QString::fromUtf8(name.data(), name.size()));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    template <typename T = QWidget> T* control(model::FieldId field) {
-        return control<T>(field.name);
-    }
-
-    void typeAndLeave(model::FieldId field, const QString& text) {
-        auto* edit = control<QLineEdit>(field);
-        edit->setFocus(Qt::MouseFocusReason);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QTest::qWait(20);
-    }
-
-    void choose(model::FieldId list, int index) {
-        auto* combo = control<QComboBox>(list);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        QApplication::processEvents();
+        showPage(forms::TerminalPageKind::diffusers);
     }
 
     void click(model::FieldId button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
         QApplication::processEvents();
     }
-
-    model::DesignState state;
-    ScriptedPrompter prompter;
-    app::ui::MainWindow window;
 };
 
 TEST_F(DiffuserPageTest, ShowsTheDesignOfTheProject) {
@@ -158,13 +121,7 @@ TEST_F(DiffuserPageTest, ShowingThePageLeavesTheStoredRegulationAlone) {
 }
 
 TEST_F(DiffuserPageTest, ShowPlacementOpensThePlanWhenThePlacementFits) {
-    QString opened;
-    whenModalOpens([&opened](QWidget* modal) {
-        opened = modal->objectName();
-        modal->close();
-    });
-    click(kShowPlacementButton);
-    EXPECT_EQ(opened, "TForm28");
+    EXPECT_EQ(modalOpenedBy([this] { click(kShowPlacementButton); }), "TForm28");
     EXPECT_FALSE(window.findChild<QWidget*>("TForm28")) << "destroyed when closed";
 
     state.diffuser.db = 3.5;

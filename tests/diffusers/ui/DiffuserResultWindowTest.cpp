@@ -148,15 +148,15 @@ TEST_F(DiffuserWindow, PrintProducesOnePageWithTextsClearOfEachOther) {
     }
 }
 
-TEST(DiffuserWindowOfATableModel, TellsTheUserThereIsNone) {
+TEST(DiffuserWindowOfATableModel, IsTheTableWindow) {
     const engine::SqliteProductData data(engine::dataFolder());
     model::DesignState state = testing::exampleProject("diffusers-office.orx");
     state.diffuser.type = 6; // RX-40
     testing::ScriptedPrompter prompter;
-    showDiffuserResultWindow(state, data, model::NumberFormat('.'), prompter, nullptr);
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text,
-              "There is no result window for the RX-40 SWIRL DIFFUSER in this version !");
+    const auto window =
+        createDiffuserResultWindow(state, data, model::NumberFormat('.'), prompter, nullptr);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->objectName(), "TForm12");
 }
 
 } // namespace

@@ -3,84 +3,41 @@
 #include "grilles/GrilleControls.h"
 #include "grilles/GrilleSound.h"
 #include "model/ProjectFile.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/ui/MainWindowFixture.h"
 #include "tests/support/ui/ModalDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace orx::grilles::ui {
 namespace {
 
-using orx::testing::ScriptedPrompter;
-using orx::testing::ui::whenModalOpens;
-
-constexpr int kGrillesPage = 2;
+using orx::testing::ui::modalOpenedBy;
 
 // The main window on the Grilles page with the classroom example loaded.
-class GrillePageTest : public ::testing::Test {
+class GrillePageTest : public orx::testing::ui::MainWindowFixture {
 protected:
-    GrillePageTest()
-        : window(state, prompter, model::NumberFormat('.')) {}
-
     void SetUp() override {
-        QSignalSpy started(&window, &app::ui::MainWindow::startupFinished);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(!started.isEmpty() || started.wait(2000));
+        ASSERT_NO_FATAL_FAILURE(startWindow());
         ASSERT_FALSE(model::openProject(ORX_EXAMPLES_DIR "/grilles-classroom.orx", state));
-        control<QTabWidget>("PageControl1")->setCurrentIndex(kGrillesPage);
-        QApplication::processEvents();
+        showPage(forms::TerminalPageKind::grilles);
     }
-
-    template <typename T = QWidget> T* control(std::string_view name) {
-        T* widget = window.findChild<T*>(QString::fromUtf8(name.data(), name.size()));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    template <typename T = QWidget> T* control(model::FieldId field) {
-        return control<T>(field.name);
-    }
-
-    void typeAndLeave(model::FieldId field, const QString& text) {
-        auto* edit = control<QLineEdit>(field);
-        edit->setFocus(Qt::MouseFocusReason);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QTest::qWait(20);
-    }
-
-    // A user's choice in a list.
-    void choose(model::FieldId list, int index) {
-        auto* combo = control<QComboBox>(list);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        QApplication::processEvents();
-    }
-
-    model::DesignState state;
-    ScriptedPrompter prompter;
-    app::ui::MainWindow window;
 };
 
 TEST_F(GrillePageTest, ShowsTheDesignOfTheProject) {
     EXPECT_EQ(control<QComboBox>(kTypeList)->count(), 22);
     EXPECT_EQ(control<QComboBox>(kSizeList)->count(), 35);
     EXPECT_EQ(control<QComboBox>(kSizeList)->currentText(), "GA-10 825  x  125");
-    EXPECT_EQ(control<QLineEdit>(kNbBox)->text(), "2");
-    EXPECT_EQ(control<QLineEdit>(kVolBox)->text(), "126.0");
+    EXPECT_EQ(control<QLineEdit>(kNbBox)->text(), "3");
+    EXPECT_EQ(control<QLineEdit>(kVolBox)->text(), "84.0");
     EXPECT_TRUE(control<QRadioButton>(kDamperFButton)->isChecked());
     EXPECT_EQ(control<QLabel>(kRegulationText)->text(), "100 %");
     EXPECT_TRUE(control<QSlider>(kRegulationSlider)->isEnabled());
@@ -160,13 +117,7 @@ TEST_F(GrillePageTest, ShowPlacementRefusesAnInconsistentRow) {
 }
 
 TEST_F(GrillePageTest, CalculateOpensTheGrilleWindow) {
-    QString opened;
-    whenModalOpens([&opened](QWidget* modal) {
-        opened = modal->objectName();
-        static_cast<QDialog*>(modal)->reject();
-    });
-    control<QPushButton>("Button3")->click();
-    EXPECT_EQ(opened, "TForm9");
+    EXPECT_EQ(modalOpenedBy([this] { control<QPushButton>("Button3")->click(); }), "TForm9");
     EXPECT_TRUE(prompter.messages.empty());
 
     state.grille.H = 0;
@@ -229,13 +180,13 @@ TEST_F(GrillePageTest, CalculateGoesToTheBoxItsMessageNames) {
 }
 
 // Tab goes through the page as it is read: the shared rows and their
-// buttons, the grille's model, size, supply and angle, Calculate and Close,
-// then the sub-page shown.
+// buttons, the grille's model, size, supply and angle, "Select size…",
+// Calculate and Close, then the sub-page shown.
 TEST_F(GrillePageTest, TabFollowsThePageAsItIsRead) {
     control<QLineEdit>("Edit7")->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     QStringList visited;
-    for (int i = 0; i < 22; ++i) {
+    for (int i = 0; i < 23; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::qWait(10);
         QWidget* focused = QApplication::focusWidget();
@@ -245,8 +196,8 @@ TEST_F(GrillePageTest, TabFollowsThePageAsItIsRead) {
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(visited.join(' ').toStdString(),
               "Edit8 Edit9 Edit10 Edit11 Edit12 Edit13 Button26 Button25 ComboBox1 ComboBox2 "
-              "ComboBox3 Edit14 Button3 Button4 sub-pages Edit190 Edit191 Edit192 Edit193 Edit194 "
-              "Button27 Button28");
+              "ComboBox3 Edit14 SelectSizeButton_TabSheet2 Button3 Button4 sub-pages Edit190 "
+              "Edit191 Edit192 Edit193 Edit194 Button27 Button28");
 }
 
 } // namespace

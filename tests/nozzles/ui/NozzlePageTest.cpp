@@ -2,7 +2,7 @@
 #include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleControls.h"
 #include "nozzles/ui/NozzlePlacementView.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/ui/MainWindowFixture.h"
 #include "tests/support/ui/ModalDialogs.h"
 
 #include <QApplication>
@@ -13,30 +13,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTabWidget>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace orx::nozzles::ui {
 namespace {
 
-using orx::testing::ScriptedPrompter;
+using orx::testing::ui::modalOpenedBy;
 using orx::testing::ui::whenModalOpens;
 
-constexpr int kNozzlesPage = 6;
-
 // The main window on the Nozzles page with a sports hall of four wall nozzles.
-class NozzlePageTest : public ::testing::Test {
+class NozzlePageTest : public orx::testing::ui::MainWindowFixture {
 protected:
-    NozzlePageTest()
-        : window(state, prompter, model::NumberFormat('.')) {}
-
     void SetUp() override {
-        QSignalSpy started(&window, &app::ui::MainWindow::startupFinished);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(!started.isEmpty() || started.wait(2000));
+        ASSERT_NO_FATAL_FAILURE(startWindow());
         state.spaceLength = 30;
         state.spaceWidth = 12;
         state.spaceHeight = 6;
@@ -52,33 +42,7 @@ protected:
         n.db = 3;
         n.H = 4;
         n.Vol = 500;
-        control<QTabWidget>("PageControl1")->setCurrentIndex(kNozzlesPage);
-        QApplication::processEvents();
-    }
-
-    template <typename T = QWidget> T* control(std::string_view name) {
-        T* widget = window.findChild<T*>(QString::fromUtf8(name.data(), name.size()));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    template <typename T = QWidget> T* control(model::FieldId field) {
-        return control<T>(field.name);
-    }
-
-    void typeAndLeave(model::FieldId field, const QString& text) {
-        auto* edit = control<QLineEdit>(field);
-        edit->setFocus(Qt::MouseFocusReason);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QTest::qWait(20);
-    }
-
-    void choose(model::FieldId list, int index) {
-        auto* combo = control<QComboBox>(list);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        QApplication::processEvents();
+        showPage(forms::TerminalPageKind::nozzles);
     }
 
     // The placement view that "Show Placement" opens: its name and title.
@@ -96,10 +60,6 @@ protected:
         QApplication::processEvents();
         return {name, title};
     }
-
-    model::DesignState state;
-    ScriptedPrompter prompter;
-    app::ui::MainWindow window;
 };
 
 TEST_F(NozzlePageTest, ShowsTheDesignOnItsThreeSubPages) {
@@ -177,13 +137,7 @@ TEST_F(NozzlePageTest, CalculateTellsAboutParallelJetsAndOpensTheWindow) {
     state.nozzle.nb = 7;
     state.nozzle.db = 1.5;
     state.nozzle.Vol = 2000.0 / 7;
-    QString opened;
-    whenModalOpens([&opened](QWidget* modal) {
-        opened = modal->objectName();
-        static_cast<QDialog*>(modal)->reject();
-    });
-    control<QPushButton>("Button11")->click();
-    QApplication::processEvents();
+    const QString opened = modalOpenedBy([this] { control<QPushButton>("Button11")->click(); });
     EXPECT_EQ(prompter.texts(),
               std::vector<std::string>{"Due to interaction between parallel jets the throw of the "
                                        "jet might be higher than calculated !"});

@@ -1,79 +1,32 @@
 #include "nozzles/ui/NozzleResultWindow.h"
 
-#include "engine/DataFolder.h"
-#include "engine/SqliteProductData.h"
 #include "model/ProjectFile.h"
 #include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleWindowContent.h"
-#include "results/ui/ReportPainter.h"
-#include "results/ui/ResultWindow.h"
-#include "tests/support/CommandRun.h"
+#include "tests/support/ExampleCommands.h"
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ui/GuiCommandRun.h"
 #include "tests/support/ui/ModalDialogs.h"
-#include "tests/support/ui/TextRecordingDevice.h"
+#include "tests/support/ui/ResultWindowSteps.h"
 
-#include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
-#include <QPainter>
-#include <QPrinter>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QtTest/QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace orx::nozzles::ui {
 namespace {
 
-using results::ui::ResultWindow;
-
-std::string resultsCommand(const char* name) {
-    const testing::CommandRun run = testing::runCommand(
-        {"results", std::string(ORX_EXAMPLES_DIR "/") + name, "--page", "nozzles"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return run.out;
-}
-
-class NozzleWindow : public ::testing::Test {
-protected:
-    void open(const char* project) { open(testing::exampleProject(project)); }
-    void open(const model::DesignState& state) {
-        state_ = state;
-        window_ =
-            createNozzleResultWindow(state_, data_, model::NumberFormat('.'), prompter_, nullptr);
-        window_->show();
-    }
-    std::vector<QString> menuItems() {
-        std::vector<QString> items;
-        for (QAction* action : window_->findChild<QMenu*>("PopupMenu1")->actions()) {
-            items.push_back(action->text());
-        }
-        return items;
-    }
-    QAction* menuItem(const QString& text) {
-        for (QAction* action : window_->findChild<QMenu*>("PopupMenu1")->actions()) {
-            if (action->text() == text) {
-                return action;
-            }
-        }
-        return nullptr;
-    }
-
-    engine::SqliteProductData data_{engine::dataFolder()};
-    model::DesignState state_;
-    testing::ScriptedPrompter prompter_;
-    std::unique_ptr<ResultWindow> window_;
-};
+using NozzleWindow = testing::ui::ResultWindowFixture<createNozzleResultWindow>;
 
 TEST_F(NozzleWindow, EachArrangementHasItsWindowAndMenu) {
     struct Case {
         const char* project;
         const char* name;
-        std::vector<QString> items;
+        QStringList items;
     };
     for (const Case& c : {
              Case{"nozzles-hall-walls.orx", "TForm37", {"Show Placement"}},
@@ -86,11 +39,11 @@ TEST_F(NozzleWindow, EachArrangementHasItsWindowAndMenu) {
         open(c.project);
         EXPECT_EQ(window_->objectName(), c.name) << c.project;
         EXPECT_EQ(window_->windowTitle(), "Nozzles");
-        EXPECT_EQ(menuItems(), c.items) << c.project;
+        EXPECT_EQ(testing::ui::chartMenuItems(*window_), c.items) << c.project;
         auto* pages = window_->findChild<QTabWidget*>();
         pages->setCurrentIndex(1);
         EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text().toStdString() + "\n",
-                  resultsCommand(c.project));
+                  testing::printedResults(c.project, "nozzles"));
         pages->setCurrentIndex(2);
         EXPECT_TRUE(window_->findChild<QLabel*>("Label2")->text().startsWith("Vol [ l/s ] :"));
     }
@@ -114,13 +67,10 @@ TEST_F(NozzleWindow, PenetrationDistanceOnlyForAWarmCeilingJet) {
 TEST_F(NozzleWindow, ShowPlacementOpensThePlacementView) {
     for (const char* project : {"nozzles-hall-walls.orx", "nozzles-hall-ceiling.orx"}) {
         open(project);
-        QString opened;
-        testing::ui::whenModalOpens([&opened](QWidget* view) {
-            opened = view->objectName();
-            view->close();
-        });
-        menuItem(QStringLiteral("Show Placement"))->trigger();
-        EXPECT_EQ(opened, "TForm38") << project;
+        EXPECT_EQ(testing::ui::modalOpenedBy(
+                      [this] { menuItem(QStringLiteral("Show Placement"))->trigger(); }),
+                  "TForm38")
+            << project;
     }
 }
 
@@ -142,18 +92,9 @@ TEST_F(NozzleWindow, ACeilingJetIntoAWallIsToldWhenTheWindowOpens) {
 TEST_F(NozzleWindow, PrintProducesOnePage) {
     open("nozzles-hall-duct.orx");
     const testing::TempFolder folder;
-    const QString pdf = QString::fromStdString((folder.path() / "duct.pdf").string());
-    window_->setPrinterChooser([&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
-    window_->findChild<QTabWidget*>()->setCurrentIndex(1);
-    QTest::mouseClick(window_->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    const QByteArray pdf = testing::ui::printedPdf(*window_, folder.path() / "duct.pdf");
     EXPECT_EQ(prompter_.count(testing::ScriptedPrompter::Kind::error), 0);
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLatin1(file.readAll()).contains(QStringLiteral("/Count 1\n")));
+    EXPECT_TRUE(pdf.contains("/Count 1\n"));
 }
 
 // On an A4 page no text of the report runs into another one or into the
@@ -162,42 +103,10 @@ TEST_F(NozzleWindow, ReportTextsKeepClearOfEachOther) {
     for (const char* project :
          {"nozzles-hall-walls.orx", "nozzles-hall-opposite.orx", "nozzles-hall-duct.orx",
           "nozzles-hall-ceiling.orx", "nozzles-hall-ceiling-heating.orx"}) {
+        SCOPED_TRACE(project);
         const model::DesignState state = testing::exampleProject(project);
         NozzleWindowContent nozzles(state, data_, model::NumberFormat('.'));
-        const results::ReportPage page = nozzles.report();
-        testing::ui::TextRecordingDevice device;
-        QPainter painter(&device);
-        const QRectF sheet(0, 0, device.width(), device.height());
-        results::ui::paintReport(painter, sheet, page, results::ui::loadReportLogo());
-        painter.end();
-
-        const auto area = [&](const results::ReportArea& a) {
-            return QRectF(QPointF(a.left * sheet.width(), a.top * sheet.height()),
-                          QPointF(a.right * sheet.width(), a.bottom * sheet.height()));
-        };
-        std::vector<std::pair<QString, QRectF>> boxes;
-        for (const auto& written : device.engine.texts) {
-            const bool pageText =
-                std::any_of(page.texts.begin(), page.texts.end(), [&](const auto& t) {
-                    return QString::fromStdString(t.text) == written.text;
-                });
-            if (!pageText) {
-                continue;
-            }
-            const QFontMetricsF metrics(written.font, &device);
-            const QRectF box(written.baseline.x(), written.baseline.y() - metrics.ascent(),
-                             metrics.horizontalAdvance(written.text),
-                             metrics.ascent() + metrics.descent());
-            EXPECT_LE(box.right(), sheet.right()) << project << ": " << written.text.toStdString();
-            EXPECT_FALSE(box.intersects(area(page.chartArea))) << written.text.toStdString();
-            EXPECT_FALSE(box.intersects(area(page.placementArea))) << written.text.toStdString();
-            for (const auto& [text, other] : boxes) {
-                EXPECT_FALSE(box.intersects(other))
-                    << project << ": " << written.text.toStdString() << " / " << text.toStdString();
-            }
-            boxes.emplace_back(written.text, box);
-        }
-        EXPECT_GT(boxes.size(), 60u) << project;
+        EXPECT_GT(testing::ui::expectReportTextsKeepClear(nozzles.report()), 60u);
     }
 }
 

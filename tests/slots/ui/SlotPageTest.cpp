@@ -1,40 +1,28 @@
 #include "app/ui/MainWindow.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotControls.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/ui/MainWindowFixture.h"
 #include "tests/support/ui/ModalDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTabWidget>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace orx::slots::ui {
 namespace {
 
-using orx::testing::ScriptedPrompter;
-using orx::testing::ui::whenModalOpens;
-
 constexpr int kSlotDiffusersPage = 5;
 
 // The main window on the Slot Diffusers page with an office of two SL-40/2
 // rows in the ceiling.
-class SlotPageTest : public ::testing::Test {
+class SlotPageTest : public orx::testing::ui::MainWindowFixture {
 protected:
-    SlotPageTest()
-        : window(state, prompter, model::NumberFormat('.')) {}
-
     void SetUp() override {
-        QSignalSpy started(&window, &app::ui::MainWindow::startupFinished);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(!started.isEmpty() || started.wait(2000));
+        ASSERT_NO_FATAL_FAILURE(startWindow());
         state.spaceLength = 12.0;
         state.spaceWidth = 6.0;
         state.spaceHeight = 3.0;
@@ -52,49 +40,13 @@ protected:
         s.X4 = 0.5;
         s.db = 1.0;
         s.Vol = 45.0;
-        control<QTabWidget>("PageControl1")->setCurrentIndex(kSlotDiffusersPage);
-        QApplication::processEvents();
-    }
-
-    template <typename T = QWidget> T* control(std::string_view name) {
-        T* widget = window.findChild<T*>(QString::fromUtf8(name.data(), name.size()));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    template <typename T = QWidget> T* control(model::FieldId field) {
-        return control<T>(field.name);
-    }
-
-    void typeAndLeave(model::FieldId field, const QString& text) {
-        auto* edit = control<QLineEdit>(field);
-        edit->setFocus(Qt::MouseFocusReason);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QTest::qWait(20);
-    }
-
-    void choose(model::FieldId list, int index) {
-        auto* combo = control<QComboBox>(list);
-        combo->setCurrentIndex(index);
-        Q_EMIT combo->activated(index);
-        QApplication::processEvents();
+        showPage(forms::TerminalPageKind::slotDiffusers);
     }
 
     QString openedBy(model::FieldId button) {
-        QString opened;
-        whenModalOpens([&opened](QWidget* modal) {
-            opened = modal->objectName();
-            static_cast<QDialog*>(modal)->reject();
-        });
-        control<QPushButton>(button)->click();
-        QApplication::processEvents();
-        return opened;
+        return orx::testing::ui::modalOpenedBy(
+            [this, button] { control<QPushButton>(button)->click(); });
     }
-
-    model::DesignState state;
-    ScriptedPrompter prompter;
-    app::ui::MainWindow window;
 };
 
 TEST_F(SlotPageTest, TheListsAndSubPagesFollowTheModelAndTheSupply) {

@@ -1,68 +1,23 @@
 #include "slots/ui/SlotResultWindow.h"
 
-#include "engine/DataFolder.h"
-#include "engine/SqliteProductData.h"
-#include "results/ui/ResultWindow.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotWindowContent.h"
-#include "tests/support/CommandRun.h"
+#include "tests/support/ExampleCommands.h"
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/ui/ModalDialogs.h"
+#include "tests/support/ui/ResultWindowSteps.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QFile>
 #include <QLabel>
-#include <QMenu>
-#include <QPrinter>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace orx::slots::ui {
 namespace {
 
-using results::ui::ResultWindow;
-
-std::string resultsCommand(const char* name) {
-    const testing::CommandRun run = testing::runCommand(
-        {"results", std::string(ORX_EXAMPLES_DIR "/") + name, "--page", "slots"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return run.out;
-}
-
-class SlotWindow : public ::testing::Test {
+class SlotWindow : public testing::ui::ResultWindowFixture<createSlotResultWindow> {
 protected:
-    void open(const char* project) {
-        state_ = testing::exampleProject(project);
-        window_ =
-            createSlotResultWindow(state_, data_, model::NumberFormat('.'), prompter_, nullptr);
-        ASSERT_TRUE(window_);
-        window_->show();
-    }
-    QMenu* menu() { return window_->findChild<QMenu*>("PopupMenu1"); }
-    QAction* menuItem(const QString& text) {
-        for (QAction* action : menu()->actions()) {
-            if (action->text() == text) {
-                return action;
-            }
-        }
-        return nullptr;
-    }
-    void popUp() {
-        auto* chart = window_->findChild<QLabel*>("Image1");
-        const QPoint at = chart->rect().center();
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
-        QApplication::sendEvent(chart, &rightClick);
-        menu()->close();
-    }
-
-    engine::SqliteProductData data_{engine::dataFolder()};
-    model::DesignState state_;
-    testing::ScriptedPrompter prompter_;
-    std::unique_ptr<ResultWindow> window_;
+    void popUp() { EXPECT_TRUE(testing::ui::popUpChartMenu(*window_)); }
 };
 
 TEST_F(SlotWindow, ResultsPageShowsWhatTheCommandLinePrints) {
@@ -75,7 +30,7 @@ TEST_F(SlotWindow, ResultsPageShowsWhatTheCommandLinePrints) {
         EXPECT_EQ(pages->tabText(0), "Air Diffusion");
         pages->setCurrentIndex(1);
         EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text().toStdString() + "\n",
-                  resultsCommand(project));
+                  testing::printedResults(project, "slots"));
     }
 }
 
@@ -85,11 +40,7 @@ TEST_F(SlotWindow, ResultsPageShowsWhatTheCommandLinePrints) {
 // supply.
 TEST_F(SlotWindow, ChartMenuItemsSayWhatTheyShowOrAreGreyed) {
     open("slots-open-plan-office.orx");
-    QStringList items;
-    for (QAction* action : menu()->actions()) {
-        items << action->text();
-    }
-    EXPECT_EQ(items,
+    EXPECT_EQ(testing::ui::chartMenuItems(*window_),
               (QStringList{"Point of Separation for Cooling", "Penetration Distance for Heating",
                            "Placement of Diffusers", "Type of Air Discharge"}));
     popUp();
@@ -102,13 +53,8 @@ TEST_F(SlotWindow, ChartMenuItemsSayWhatTheyShowOrAreGreyed) {
     EXPECT_EQ(prompter_.messages[0].text,
               "SL-40/2 : Cooling ( Coanda effect ) - Two sided ( 1-1 )");
 
-    QString opened;
-    testing::ui::whenModalOpens([&opened](QWidget* view) {
-        opened = view->objectName();
-        view->close();
-    });
-    menuItem("Placement of Diffusers")->trigger();
-    EXPECT_EQ(opened, "TForm31");
+    EXPECT_EQ(testing::ui::modalOpenedBy([this] { menuItem("Placement of Diffusers")->trigger(); }),
+              "TForm31");
 
     prompter_.messages.clear();
     open("slots-shop-window.orx");
@@ -121,31 +67,24 @@ TEST_F(SlotWindow, ChartMenuItemsSayWhatTheyShowOrAreGreyed) {
         << prompter_.messages[0].text;
 }
 
-TEST_F(SlotWindow, TheSmallModelsAreToldTheirWindowIsNotInThisVersion) {
-    state_ = testing::exampleProject("slots-open-plan-office.orx");
-    state_.slot.type = kSl20;
-    EXPECT_FALSE(
-        createSlotResultWindow(state_, data_, model::NumberFormat('.'), prompter_, nullptr));
-    showSlotResultWindow(state_, data_, model::NumberFormat('.'), prompter_, nullptr);
-    ASSERT_EQ(prompter_.messages.size(), 1u);
-    EXPECT_EQ(prompter_.messages[0].text, kNoResultWindowMessage);
+TEST_F(SlotWindow, EachModelOpensItsOwnWindow) {
+    for (const auto& [example, window] : {std::pair{"slots-open-plan-office.orx", "TForm17"},
+                                          std::pair{"slots-shop-window.orx", "TForm18"},
+                                          std::pair{"slots-small-classroom.orx", "TForm30"}}) {
+        state_ = testing::exampleProject(example);
+        const auto created =
+            createSlotResultWindow(state_, data_, model::NumberFormat('.'), prompter_, nullptr);
+        ASSERT_TRUE(created) << example;
+        EXPECT_EQ(created->objectName(), window) << example;
+    }
 }
 
 TEST_F(SlotWindow, PrintProducesOnePage) {
     open("slots-shop-window.orx");
     const testing::TempFolder folder;
-    const QString pdf = QString::fromStdString((folder.path() / "shop.pdf").string());
-    window_->setPrinterChooser([&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
-    window_->findChild<QTabWidget*>()->setCurrentIndex(1);
-    QTest::mouseClick(window_->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    const QByteArray pdf = testing::ui::printedPdf(*window_, folder.path() / "shop.pdf");
     EXPECT_EQ(prompter_.count(testing::ScriptedPrompter::Kind::error), 0);
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLatin1(file.readAll()).contains(QStringLiteral("/Count 1\n")));
+    EXPECT_TRUE(pdf.contains("/Count 1\n"));
 }
 
 } // namespace

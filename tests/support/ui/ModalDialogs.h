@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -20,6 +21,19 @@ inline void whenModalOpens(std::function<void(QWidget*)> action) {
         }
     });
     poll->start(10);
+}
+
+// The object name of the modal window that action opens; the window is
+// closed again at once.
+inline QString modalOpenedBy(const std::function<void()>& action) {
+    QString opened;
+    whenModalOpens([&opened](QWidget* modal) {
+        opened = modal->objectName();
+        modal->close();
+    });
+    action();
+    QApplication::processEvents();
+    return opened;
 }
 
 } // namespace orx::testing::ui

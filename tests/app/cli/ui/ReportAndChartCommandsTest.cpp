@@ -73,11 +73,6 @@ TEST_F(DrawingCommands, FailuresGiveTheirExitCodes) {
     model::resetToDefaults(fresh);
     const std::string unchecked = output("new.orx");
     ASSERT_FALSE(model::saveProject(unchecked, fresh));
-    // The RX-20 swirl diffuser has no result window in this version.
-    model::DesignState tableDiffuser = fresh;
-    tableDiffuser.diffuser.type = 2;
-    const std::string withoutWindow = output("rx20.orx");
-    ASSERT_FALSE(model::saveProject(withoutWindow, tableDiffuser));
 
     struct Case {
         std::vector<std::string> arguments;
@@ -95,7 +90,9 @@ TEST_F(DrawingCommands, FailuresGiveTheirExitCodes) {
          1,
          ""},
         {{"chart", example("grilles-classroom.orx"), "--page", "grilles"}, 2, ""},
-        {{"chart", withoutWindow, "--page", "diffusers", "-o", png}, 2, ""},
+        {{"chart", example("variable-foyer.orx"), "--page", "variable", "-o", png},
+         2,
+         "orx chart: the window of the page \"variable\" has no chart\n"},
         {{"chart", example("grilles-classroom.orx"), "extra", "--page", "grilles", "-o", png},
          2,
          ""},

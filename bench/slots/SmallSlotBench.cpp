@@ -1,0 +1,56 @@
+// The SL-10, SL-20 and SL-30 window: the Results text (every jet function,
+// the pressure drop and the sound from the product tables) and the "Air
+// Diffusion" chart. Budgets: under 1 ms per text, under 10 ms per chart.
+
+#include "engine/DataFolder.h"
+#include "engine/SqliteProductData.h"
+#include "model/ProjectFile.h"
+#include "slots/SmallSlotWindow.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+using orx::model::DesignState;
+
+DesignState example(const char* name) {
+    DesignState state;
+    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
+    if (const auto failure = orx::model::openProject(path, state)) {
+        throw std::runtime_error(failure->message);
+    }
+    return state;
+}
+
+template <typename Page> void page(benchmark::State& run, const char* name, Page compute) {
+    const DesignState design = example(name);
+    const orx::engine::SqliteProductData data(orx::engine::dataFolder());
+    orx::slots::SmallSlotWindowContent content(design, data, orx::model::NumberFormat('.'));
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(compute(content));
+    }
+}
+
+void BM_SmallSlotCeilingResults(benchmark::State& run) {
+    page(run, "slots-small-classroom.orx", [](auto& content) { return content.results(); });
+}
+void BM_SmallSlotWallHeatingResults(benchmark::State& run) {
+    page(run, "slots-small-shop-heating.orx", [](auto& content) { return content.results(); });
+}
+void BM_SmallSlotCeilingChart(benchmark::State& run) {
+    page(run, "slots-small-classroom.orx", [](auto& content) { return content.chart(); });
+}
+void BM_SmallSlotWallHeatingChart(benchmark::State& run) {
+    page(run, "slots-small-shop-heating.orx", [](auto& content) { return content.chart(); });
+}
+
+BENCHMARK(BM_SmallSlotCeilingResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallSlotWallHeatingResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallSlotCeilingChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallSlotWallHeatingChart)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,109 @@
+#include "forms/ui/FamilyPage.h"
+
+#include "forms/ui/Layout.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <algorithm>
+
+namespace orx::forms::ui {
+
+FamilyPage::FamilyPage(TerminalPageSetup& setup)
+    : rules_(setup.rules)
+    , context_(setup.context)
+    , mainWindow_(setup.mainWindow) {}
+
+void FamilyPage::onLeave(QLineEdit* box, BoxRule rule) {
+    rules_.onLeave(box, [this, rule] { return rule(context_); });
+}
+
+void FamilyPage::addRuledRows(QGridLayout* grid, std::initializer_list<RuledBox> boxes,
+                              QWidget* parent) {
+    for (const RuledBox& row : boxes) {
+        onLeave(addNumberRow(grid, QString::fromUtf8(row.label), row.box, parent), row.rule);
+    }
+}
+
+void FamilyPage::onActivated(QComboBox* list, std::function<void(int)> choose) {
+    QObject::connect(list, &QComboBox::activated, this, [this, choose](int index) {
+        rules_.run([&choose, index] {
+            choose(index);
+            return true;
+        });
+    });
+}
+
+QGroupBox* FamilyPage::optionGroup(const QString& title, model::FieldId group,
+                                   std::span<const std::string_view> texts,
+                                   std::span<const model::FieldId> fields,
+                                   std::function<void(int)> choose, QWidget* parent,
+                                   Qt::Orientation direction) {
+    auto* box = named(new QGroupBox(title, parent), group);
+    auto* layout = new QBoxLayout(
+        direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
+    for (std::size_t i = 0; i < std::min(texts.size(), fields.size()); ++i) {
+        auto* button = named(new QRadioButton(qtText(texts[i]), box), fields[i]);
+        layout->addWidget(button);
+        const int option = static_cast<int>(i);
+        rules_.onClick(button, [choose, option] { choose(option); });
+    }
+    return box;
+}
+
+QPushButton* FamilyPage::placementButton(const QString& text, model::FieldId field, BoxRule mayShow,
+                                         ShowView show, QWidget* parent) {
+    auto* button = makeButton(text, field, parent);
+    rules_.onClick(button, [this, mayShow, show] {
+        if (mayShow(context_)) {
+            show(context_.state, context_.format, mainWindow_);
+        }
+    });
+    return button;
+}
+
+QVBoxLayout* FamilyPage::groupedSelection(QWidget* area, const QString& title, QGridLayout* grid) {
+    auto* layout = new QVBoxLayout(area);
+    auto* group = new QGroupBox(title, area);
+    group->setLayout(grid);
+    layout->addWidget(group);
+    return layout;
+}
+
+QLabel* FamilyPage::pictureLabel(model::FieldId field, int width, int height, QWidget* parent) {
+    auto* label = named(new QLabel(parent), field);
+    label->setMinimumSize(scaledToScreen(parent, width), scaledToScreen(parent, height));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QSlider* FamilyPage::ruledSlider(model::FieldId field, int tickInterval,
+                                 void (*move)(PageContext&, int), QWidget* parent) {
+    auto* slider = named(new QSlider(Qt::Horizontal, parent), field);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(tickInterval);
+    QObject::connect(slider, &QSlider::valueChanged, this, [this, move](int position) {
+        if (placingSliders_) {
+            return;
+        }
+        rules_.run([this, move, position] {
+            move(context_, position);
+            return true;
+        });
+    });
+    return slider;
+}
+
+void FamilyPage::placeSliders(const std::function<void()>& place) {
+    placingSliders_ = true;
+    place();
+    placingSliders_ = false;
+}
+
+} // namespace orx::forms::ui
