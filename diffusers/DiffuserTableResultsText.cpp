@@ -6,8 +6,10 @@
 #include "diffusers/DiffuserTableSound.h"
 #include "engine/AcousticsText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace orx::diffusers {
 
@@ -26,7 +28,11 @@ public:
         , format_(format)
         , in_(DiffuserJetInputs::of(state)) {}
 
-    results::PageText page() {
+    DiffuserTableEvaluation evaluation() {
+        // The tables give no velocity at the floor level; the column stays
+        // so that the table models line up with the other ceiling diffusers.
+        evaluation_.figures.familyFigures = {{"vfloor", "m/s", 2, std::nullopt},
+                                             {"dtz", "K", 1, dtz()}};
         header();
         const bool single = in_.nl == 1 && in_.nb == 1;
         if (!single) {
@@ -40,17 +46,38 @@ public:
         pressureDrop();
         sound();
         if (workingRegulation(in_.type, state_.diffuser.regulation) < table::kTableRegulation) {
-            page_.messages.push_back(
+            evaluation_.page.messages.push_back(
                 {results::SideMessage::Kind::information,
                  "The pressure drop and the sound power of the " +
                      std::string(diffuserModel(in_.type).code) +
                      " are those of the fully opened diffuser: the regulation is not applied !"});
         }
-        return std::move(page_);
+        return std::move(evaluation_);
     }
 
 private:
-    void append(std::string_view line) { page_.text += format_.localize(std::string(line)); }
+    void append(std::string_view line) {
+        evaluation_.page.text += format_.localize(std::string(line));
+    }
+
+    // Prints an error line ("\n     Error : ...") and keeps the first one for
+    // the size selection, without its line feed and indent.
+    void appendError(std::string_view line) {
+        append(line);
+        std::string& first = evaluation_.figures.errorLine;
+        if (first.empty()) {
+            const std::size_t start = line.find_first_not_of("\n ");
+            if (start != std::string_view::npos) {
+                first = line.substr(start);
+            }
+        }
+    }
+
+    // A velocity the page gives joins vH1, the velocity in the occupied zone.
+    void occupiedZoneVelocity(float v) {
+        std::optional<double>& vH1 = evaluation_.figures.vH1;
+        vH1 = std::max(vH1.value_or(0.0), static_cast<double>(v));
+    }
 
     double dtz() const { return model::supplyTemperatureDifference(state_); }
 
@@ -72,8 +99,11 @@ private:
         constexpr const char* kLabel = "\nAir velocity between the diffusers at the distance H1 : ";
         if (!v.valid()) {
             append(kLabel);
-            append(table::vH1ErrorLine(v.status));
-        } else if (v.value < kLowestReportedVelocity) {
+            appendError(table::vH1ErrorLine(v.status));
+            return;
+        }
+        occupiedZoneVelocity(v.value);
+        if (v.value < kLowestReportedVelocity) {
             append(std::string(kLabel) + "vH1 < 0.10 m/s");
         } else {
             append(formatTemplate(
@@ -91,8 +121,11 @@ private:
                        ? formatTemplate(
                              "\nAir velocity by the wall at the distance L ( L=%1.1fm ) : ", L)
                        : "\nAir velocity by the wall at the distance L : ");
-            append(table::vLErrorLine(v.status));
-        } else if (v.value < kLowestReportedVelocity) {
+            appendError(table::vLErrorLine(v.status));
+            return;
+        }
+        occupiedZoneVelocity(v.value);
+        if (v.value < kLowestReportedVelocity) {
             append(formatTemplate(
                 "\nAir velocity by the wall at the distance L ( L=%1.1fm ) : vL < 0.10 m/s", L));
         } else {
@@ -112,7 +145,7 @@ private:
                 : formatTemplate("\nTemperature quotient at the distance %s : ", distance);
         if (!tq.valid()) {
             append(label);
-            append(table::quotientErrorLine(tq.status));
+            appendError(table::quotientErrorLine(tq.status));
             return;
         }
         append(label + formatTemplate("dtL/dtz = %1.3f   dtL = %1.1f K",
@@ -132,9 +165,10 @@ private:
         if (!dpt.valid()) {
             append(formatTemplate("\nPressure drop on the diffuser ( regulation=%1.0f%% ) : ",
                                   table::kTableRegulation));
-            append(table::vH1ErrorLine(dpt.status));
+            appendError(table::vH1ErrorLine(dpt.status));
             return;
         }
+        evaluation_.figures.dpt = dpt.value;
         append(formatTemplate(
             "\nPressure drop on the diffuser ( regulation=%1.0f%% ) : dpt = %1.1f Pa",
             table::kTableRegulation, static_cast<double>(dpt.value)));
@@ -147,13 +181,14 @@ private:
         append(formatTemplate("\nSound power level of the diffuser ( regulation=%1.0f%% ) :",
                               table::kTableRegulation));
         if (sound.power.status != 0) {
-            append(table::vH1ErrorLine(sound.power.status));
+            appendError(table::vH1ErrorLine(sound.power.status));
             return;
         }
         if (power.status != engine::AcousticsStatus::ok) {
-            append("\n" + std::string(engine::describe(power.status)));
+            appendError("\n" + std::string(engine::describe(power.status)));
             return;
         }
+        evaluation_.figures.LwA = power.LWA;
         const engine::Spectrum& Lw = power.Lw;
         append(formatTemplate("\nLw63 = %1.0f dB   Lw125 = %1.0f dB   Lw250 = %1.0f dB   Lw500 = "
                               "%1.0f dB   Lw1000 = %1.0f dB",
@@ -165,11 +200,13 @@ private:
                               static_cast<double>(Lw[5]), static_cast<double>(Lw[6]),
                               static_cast<double>(Lw[7]), static_cast<double>(power.LWA),
                               power.NR));
-        page_.text += engine::soundPressureHeading(state_.occupiedZoneHeight, format_);
+        evaluation_.page.text += engine::soundPressureHeading(state_.occupiedZoneHeight, format_);
         if (sound.pressure.status == engine::AcousticsStatus::ok) {
-            page_.text += engine::soundPressureLines(sound.pressure, format_);
+            evaluation_.page.text += engine::soundPressureLines(sound.pressure, format_);
+            evaluation_.figures.LpA = sound.pressure.LpA;
+            evaluation_.figures.NR = sound.pressure.NR;
         } else {
-            append("\n" + std::string(engine::describe(sound.pressure.status)));
+            appendError("\n" + std::string(engine::describe(sound.pressure.status)));
         }
     }
 
@@ -177,7 +214,7 @@ private:
     const engine::ProductData& data_;
     const model::NumberFormat& format_;
     DiffuserJetInputs in_;
-    results::PageText page_;
+    DiffuserTableEvaluation evaluation_;
 };
 
 } // namespace
@@ -185,7 +222,13 @@ private:
 results::PageText diffuserTableResultsText(const model::DesignState& state,
                                            const engine::ProductData& data,
                                            const model::NumberFormat& format) {
-    return TableResultsPage(state, data, format).page();
+    return evaluateDiffuserTable(state, data, format).page;
+}
+
+DiffuserTableEvaluation evaluateDiffuserTable(const model::DesignState& state,
+                                              const engine::ProductData& data,
+                                              const model::NumberFormat& format) {
+    return TableResultsPage(state, data, format).evaluation();
 }
 
 std::string diffuserTableDefinitionsText() {

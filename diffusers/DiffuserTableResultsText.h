@@ -23,6 +23,19 @@ results::PageText diffuserTableResultsText(const model::DesignState& state,
                                            const engine::ProductData& data,
                                            const model::NumberFormat& format);
 
+// The "Results" page together with the figures the size selection compares,
+// taken from the same look-ups as its lines: vH1 is the higher of the
+// velocities between the diffusers and by the wall (the wall jet's at the
+// occupied zone level), the floor velocity is not given by the tables, the
+// error line is the first one the page prints.
+struct DiffuserTableEvaluation {
+    results::PageText page;
+    results::KeyFigures figures;
+};
+DiffuserTableEvaluation evaluateDiffuserTable(const model::DesignState& state,
+                                              const engine::ProductData& data,
+                                              const model::NumberFormat& format);
+
 // The "Definitions" page of TForm12, with its note on the temperature
 // quotients.
 std::string diffuserTableDefinitionsText();

@@ -173,9 +173,7 @@ results::ReportContent diffuserTableReportContent(const model::DesignState& stat
 DiffuserTableWindowContent::DiffuserTableWindowContent(const model::DesignState& state,
                                                        const engine::ProductData& data,
                                                        model::NumberFormat format)
-    : state_(state)
-    , data_(data)
-    , format_(format) {}
+    : FamilyWindowContent(state, data, format) {}
 
 results::Drawing DiffuserTableWindowContent::chart() {
     return {};
@@ -183,6 +181,10 @@ results::Drawing DiffuserTableWindowContent::chart() {
 
 results::PageText DiffuserTableWindowContent::results() {
     return diffuserTableResultsText(state_, data_, format_);
+}
+
+std::optional<results::KeyFigures> DiffuserTableWindowContent::keyFigures() {
+    return evaluateDiffuserTable(state_, data_, format_).figures;
 }
 
 std::string DiffuserTableWindowContent::definitions() {

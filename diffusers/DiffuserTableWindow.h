@@ -3,9 +3,10 @@
 #include "engine/ProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
-#include "results/ResultWindowContent.h"
+#include "results/FamilyWindowContent.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orx::diffusers {
@@ -25,7 +26,7 @@ results::ReportContent diffuserTableReportContent(const model::DesignState& stat
 // The computations of the window TForm12 of the swirl diffusers RX-20,
 // RX-40, RX-50 and RX-60, which has the "Results" and "Definitions" pages and
 // no chart.
-class DiffuserTableWindowContent final : public results::ResultWindowContent {
+class DiffuserTableWindowContent final : public results::FamilyWindowContent {
 public:
     DiffuserTableWindowContent(const model::DesignState& state, const engine::ProductData& data,
                                model::NumberFormat format);
@@ -36,11 +37,9 @@ public:
     results::PageText results() override;
     std::string definitions() override;
     results::ReportPage report() override;
-
-private:
-    const model::DesignState& state_;
-    const engine::ProductData& data_;
-    model::NumberFormat format_;
+    // The figures of the Results page for the size selection (see
+    // evaluateDiffuserTable).
+    std::optional<results::KeyFigures> keyFigures() override;
 };
 
 // The window the Diffusers page's Calculate opens for a table model; null

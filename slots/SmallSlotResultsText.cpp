@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace orx::slots {
 
@@ -29,13 +30,26 @@ constexpr std::array<const char*, 9> kSupplyTexts{
 };
 
 // The lines of the jets, velocities first, then temperatures; each label is
-// formatted up to its value.
+// formatted up to its value. The figures of the lines are gathered as they
+// are written, so the size selection compares what the text shows.
 struct Lines {
     const model::NumberFormat& format;
     double dtz; // tz - To, the denominator of the quotient
     std::string velocities;
     std::string temperatures;
+    results::KeyFigures figures;
+    std::optional<double> floorVelocity;
+    std::optional<double> throwH1;
+    // The first line of each part that says its point lies outside the
+    // model's range, in the text's order.
+    std::string velocityError;
+    std::string temperatureError;
 
+    void outsideRange(std::string& first, const std::string& label) const {
+        if (first.empty()) {
+            first = format.localize(label).substr(1) + kOutsideModelRange;
+        }
+    }
     void velocity(const std::string& label, int status, double v) {
         if (status == kJetNotValid) {
             return;
@@ -43,7 +57,15 @@ struct Lines {
         velocities += format.localize(label);
         if (status == kJetOutsideRange) {
             velocities += kOutsideModelRange;
+            outsideRange(velocityError, label);
         } else {
+            // Every velocity line stands at the occupied zone level (between
+            // the diffusers, by a wall) or at the floor level; a jet come to
+            // rest has a fitted velocity below zero, read as still air.
+            std::optional<double>& highest =
+                label.find("floor level") == std::string::npos ? figures.vH1 : floorVelocity;
+            const double still = std::max(v, 0.0);
+            highest = std::max(highest.value_or(still), still);
             velocities +=
                 format.localize(v >= kLowestReportedVelocity ? formatTemplate(" = %1.2f m/s", v)
                                                              : std::string(" < 0.10 m/s"));
@@ -60,6 +82,7 @@ struct Lines {
         temperatures += format.localize(label);
         if (status == kJetOutsideRange) {
             temperatures += kOutsideModelRange;
+            outsideRange(temperatureError, label);
         } else {
             temperatures += format.localize(
                 formatTemplate(" = %1.3f   dtL = %1.1f K", dtL / dtz + 0.0, dtL + 0.0));
@@ -70,8 +93,12 @@ struct Lines {
             return;
         }
         velocities += format.localize(label);
-        velocities += status == kJetOutsideRange ? std::string(kOutsideModelRange)
-                                                 : format.localize(formatTemplate(" = %1.1f m", h));
+        if (status == kJetOutsideRange) {
+            velocities += kOutsideModelRange;
+            outsideRange(velocityError, label);
+        } else {
+            velocities += format.localize(formatTemplate(" = %1.1f m", h));
+        }
     }
 };
 
@@ -204,6 +231,9 @@ void jetLines(Lines& lines, const engine::ProductData& data, const SmallSlotInpu
         break;
     }
     lines.throwLine("\nVertical throw of the diffuser : h1", throws.status, throws.h1);
+    if (throws.status == kJetValid) {
+        lines.throwH1 = throws.h1;
+    }
     lines.throwLine("\nMaximum throw of the diffuser : h1max", throws.status, throws.h1max);
 }
 
@@ -226,9 +256,9 @@ std::string smallSlotSupplyText(int supply) {
     return kSupplyTexts[model::catalogueIndex(supply, kSupplyTexts.size())];
 }
 
-results::PageText smallSlotResultsText(const model::DesignState& state, const SmallSlotInputs& in,
-                                       const engine::ProductData& data,
-                                       const model::NumberFormat& format) {
+SmallSlotResults smallSlotResults(const model::DesignState& state, const SmallSlotInputs& in,
+                                  const engine::ProductData& data,
+                                  const model::NumberFormat& format) {
     const SlotSelection selection = slotSelection(state.slot);
     std::string text;
     const auto append = [&text, &format](const std::string& line) {
@@ -245,9 +275,21 @@ results::PageText smallSlotResultsText(const model::DesignState& state, const Sm
                           model::supplyTemperatureDifference(state)));
     append(formatTemplate("\nDiffuser air flow per meter : Vol = %1.1f l/sm", state.slot.Vol));
 
-    Lines lines{format, in.tz - in.To(), {}, {}};
+    Lines lines{format, in.tz - in.To(), {}, {}, {}, {}, {}, {}, {}};
     jetLines(lines, data, in);
     text += lines.velocities + lines.temperatures;
+    results::KeyFigures& figures = lines.figures;
+    figures.errorLine = !lines.velocityError.empty() ? lines.velocityError : lines.temperatureError;
+    figures.familyFigures.push_back({"vfloor", "m/s", 2, lines.floorVelocity});
+    figures.familyFigures.push_back({"dtz", "K", 1, model::supplyTemperatureDifference(state)});
+    if (in.supply >= kHeatingVertical) {
+        // The heating modes give the throw to the permissible velocity in
+        // place of velocities: it is to end above the occupied zone, below
+        // the ceiling or below the wall diffuser.
+        const double mounting = in.supply == kHeatingWall ? in.Hw : in.H;
+        figures.throwCriterion = results::ThrowCriterion{lines.throwH1, mounting - in.occupiedZone};
+        figures.familyFigures.push_back({"h1", "m", 1, lines.throwH1});
+    }
 
     const SmallSlotOperatingPoint point = SmallSlotOperatingPoint::of(state);
     const SlotPressureDrop drop = tform30::Diffuser_dpt(data, point);
@@ -255,7 +297,13 @@ results::PageText smallSlotResultsText(const model::DesignState& state, const Sm
         append(formatTemplate(
             "\nPressure drop on the diffuser ( regulation flap=%1.0f%% ) : dpt = %1.1f Pa",
             point.reg, static_cast<double>(drop.dpt)));
+        figures.dpt = drop.dpt;
     }
+    const auto errorLine = [&figures](engine::AcousticsStatus status) {
+        if (figures.errorLine.empty()) {
+            figures.errorLine = engine::describe(status);
+        }
+    };
     const SlotSound sound = tform30::Diffuser_Lp(data, state);
     if (sound.status == 0) {
         text += engine::soundIncrementLine(state.soundIncrement, format);
@@ -263,19 +311,31 @@ results::PageText smallSlotResultsText(const model::DesignState& state, const Sm
         append("\nSound power level of the diffuser :");
         text += diffuserSoundPowerLines(sound.power, format);
         text += engine::soundPressureHeading(state.occupiedZoneHeight, format);
+        figures.LwA = sound.power.LWA;
         if (sound.pressure.status == engine::AcousticsStatus::ok) {
             text += engine::soundPressureLines(sound.pressure, format);
+            figures.LpA = sound.pressure.LpA;
+            figures.NR = sound.pressure.NR;
         } else {
             append("\n" + std::string(engine::describe(sound.pressure.status)));
+            errorLine(sound.pressure.status);
         }
     } else if (sound.power.status != engine::AcousticsStatus::ok) {
         append("\nSound power level of the diffuser :");
         append("\n" + std::string(engine::describe(sound.power.status)));
+        errorLine(sound.power.status);
     }
 
-    results::PageText page;
-    page.text = std::move(text);
-    return page;
+    SmallSlotResults results;
+    results.page.text = std::move(text);
+    results.figures = std::move(figures);
+    return results;
+}
+
+results::PageText smallSlotResultsText(const model::DesignState& state, const SmallSlotInputs& in,
+                                       const engine::ProductData& data,
+                                       const model::NumberFormat& format) {
+    return smallSlotResults(state, in, data, format).page;
 }
 
 } // namespace orx::slots

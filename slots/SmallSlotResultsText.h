@@ -17,6 +17,20 @@ namespace orx::slots {
 // of an SL-10, SL-20 or SL-30 design as its Results page names it.
 std::string smallSlotSupplyText(int supply);
 
+// The Results page of a design and the figures the size selection compares,
+// from the same evaluation: vH1 is the highest velocity line at the occupied
+// zone level, "vfloor" the highest at the floor level, then dtz and, in the
+// heating modes, the throw h1 to the permissible velocity (which the
+// velocity criterion is judged by); the first line outside the model's
+// range, or without a sound figure, is the error line.
+struct SmallSlotResults {
+    results::PageText page;
+    results::KeyFigures figures;
+};
+SmallSlotResults smallSlotResults(const model::DesignState& state, const SmallSlotInputs& in,
+                                  const engine::ProductData& data,
+                                  const model::NumberFormat& format);
+
 // The "Results" page of the SL-10, SL-20 and SL-30 window (TForm30): the
 // design, the velocity and temperature lines of the supply mode (or the
 // heating throws), the pressure drop and the sound of one diffuser and of

@@ -1,5 +1,6 @@
 #include "slots/SmallSlotWindow.h"
 
+#include "results/CriteriaVerdict.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotPlacement.h"
 #include "slots/SlotResultsText.h"
@@ -76,6 +77,14 @@ results::Drawing SmallSlotWindowContent::chart() {
 
 results::PageText SmallSlotWindowContent::results() {
     return smallSlotResultsText(state_, inputs(), data_, format_);
+}
+
+std::optional<results::KeyFigures> SmallSlotWindowContent::keyFigures() {
+    return smallSlotResults(state_, inputs(), data_, format_).figures;
+}
+
+std::vector<results::CriterionVerdict> SmallSlotWindowContent::criteriaVerdict() {
+    return results::criteriaVerdictLines(*keyFigures(), state_.vH1, state_.LpA, format_);
 }
 
 std::string SmallSlotWindowContent::definitions() {

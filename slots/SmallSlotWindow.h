@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orx::slots {
 
@@ -27,6 +28,10 @@ public:
     results::PageText results() override;
     std::string definitions() override;
     results::ReportPage report() override;
+    // The figures of the Results page for the size selection (see
+    // smallSlotResults) and the criteria lines under it.
+    std::optional<results::KeyFigures> keyFigures() override;
+    std::vector<results::CriterionVerdict> criteriaVerdict() override;
 
     // The angle controls are shown in the heating wall mode and in the
     // cooling wall mode while its jet runs free of the ceiling.
