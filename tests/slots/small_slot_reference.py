@@ -1,5 +1,5 @@
 """A second implementation of the SL-10, SL-20 and SL-30 jet functions, the
-pressure drop and the sound power, written from the model's description
+pressure drop and the sound power, written from the equations alone
 without the program's code, in double precision, reading the table sources
 in data/ (see data/generators/slot_small_tables.py).
 
