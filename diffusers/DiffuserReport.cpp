@@ -1,59 +1,18 @@
 #include "diffusers/DiffuserReport.h"
 
 #include "diffusers/DiffuserCatalogue.h"
-#include "diffusers/DiffuserChart.h"
 #include "diffusers/DiffuserPlan.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orx::diffusers {
 
-using results::Drawing;
+using model::formatTemplate;
 using results::ReportContent;
 using results::splitLines;
 
-namespace {
-
-using model::formatTemplate;
-
-// The canvas the plan is drawn on for the page: smaller than the view's
-// image, so that its texts come out readable, and cut below the drawing.
-constexpr double kPlanWidth = 700.0;
-constexpr double kPlanHeight = 480.0;
-constexpr double kPlanMargin = 30.0;
-
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
-std::vector<std::string> printedDefinitions(const std::string& definitionsText) {
-    std::vector<std::string> printed;
-    for (const std::string& line : splitLines(definitionsText)) {
-        if (line.empty() || line == "Placement :") {
-            break;
-        }
-        printed.push_back(line);
-        if (startsWith(line, "Vol [")) {
-            printed.push_back("dl,db [ m ] :   Distance between the diffusers");
-            printed.push_back("X1,X2,X3,X4 [ m ] :   Distance between the diffuser and the wall");
-        }
-    }
-    return printed;
-}
-
-Drawing placementPlan(const model::DesignState& state, const model::NumberFormat& format) {
-    Drawing plan = diffuserPlanDrawing(diffuserGrid(state), kPlanWidth, kPlanHeight, format);
-    const results::Viewport& viewport = plan.viewport;
-    if (!plan.items.empty()) {
-        plan.canvasWidth = std::min(plan.canvasWidth, viewport.left + viewport.width + kPlanMargin);
-        plan.canvasHeight =
-            std::min(plan.canvasHeight, viewport.top + viewport.height + kPlanMargin);
-    }
-    return plan;
-}
-
-// The model with the plenum options it offers.
-std::vector<std::string> diffuserLines(const model::DesignState& state) {
+std::vector<std::string> diffuserTerminalLines(const model::DesignState& state) {
     const model::DiffuserBlock& d = state.diffuser;
     const DiffuserModel& m = diffuserModel(d.type);
     std::vector<std::string> lines{
@@ -75,12 +34,12 @@ std::vector<std::string> diffuserLines(const model::DesignState& state) {
     return lines;
 }
 
-} // namespace
-
 ReportContent diffuserReportContent(const model::DesignState& state,
-                                    const model::NumberFormat& format,
+                                    const model::NumberFormat& format, results::Drawing chart,
+                                    std::vector<std::string> terminalLines,
                                     const std::string& resultsText,
-                                    const std::string& definitionsText) {
+                                    const std::string& definitionsText,
+                                    std::string_view airFlowDefinition) {
     const auto line = [&](const char* templateText, auto... values) {
         return format.localize(formatTemplate(templateText, values...));
     };
@@ -88,27 +47,30 @@ ReportContent diffuserReportContent(const model::DesignState& state,
     const std::vector<std::string> results = splitLines(resultsText);
 
     ReportContent content;
-    content.chart = diffuserChart(state, format, results::kReportChart);
+    content.chart = std::move(chart);
     content.placementHeading = "Placement of diffusers :";
-    content.placementPlan = placementPlan(state, format);
+    content.placementPlan = results::cutToFrame(diffuserPlanDrawing(
+        diffuserGrid(state), results::kReportPlanWidth, results::kReportPlanHeight, format));
     content.placementLines = {
         line("dl = %1.2f m", d.dl),      line("db = %1.2f m", d.db),
         line("X1 = %1.2f m", d.X1),      line("X2 = %1.2f m", d.X2),
         line("X3 = %1.2f m", d.X3),      line("X4 = %1.2f m", d.X4),
         formatTemplate("nl = %d", d.nl), formatTemplate("nb = %d", d.nb),
     };
-    content.definitions = printedDefinitions(definitionsText);
+    content.definitions = results::printedDefinitions(
+        definitionsText,
+        {"dl,db [ m ] :   Distance between the diffusers",
+         "X1,X2,X3,X4 [ m ] :   Distance between the diffuser and the wall"},
+        airFlowDefinition);
     content.terminalHeading = "Diffuser :";
-    content.terminalLines = diffuserLines(state);
+    content.terminalLines = std::move(terminalLines);
 
-    content.resultsHeading = model::supplyTemperatureDifference(state) > 0.0
-                                 ? "Calculation results for heating :"
-                                 : "Calculation results for cooling :";
+    content.resultsHeading = results::resultsHeading(state);
     if (!results.empty()) {
         content.resultsLines.push_back(results.front());
     }
     const auto flow = std::find_if(results.begin(), results.end(), [](const std::string& l) {
-        return startsWith(l, "Diffuser air flow rate : ");
+        return l.starts_with("Diffuser air flow rate : ");
     });
     content.resultsLines.insert(content.resultsLines.end(), flow, results.end());
     return content;

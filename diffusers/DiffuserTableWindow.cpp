@@ -2,58 +2,16 @@
 
 #include "diffusers/DiffuserCatalogue.h"
 #include "diffusers/DiffuserPlan.h"
+#include "diffusers/DiffuserReport.h"
 #include "diffusers/DiffuserTableModel.h"
 #include "diffusers/DiffuserTableResultsText.h"
 #include "results/ElevationChart.h"
 
-#include <algorithm>
-
 namespace orx::diffusers {
-
-using results::splitLines;
 
 namespace {
 
 using model::formatTemplate;
-
-// The canvas the plan is drawn on for the page: smaller than the view's
-// image, so that its texts come out readable, and cut below the drawing.
-constexpr double kPlanWidth = 700.0;
-constexpr double kPlanHeight = 480.0;
-constexpr double kPlanMargin = 30.0;
-
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
-// The list up to its placement part, with the distances combined after the
-// air flow.
-std::vector<std::string> printedDefinitions(const std::string& definitionsText) {
-    std::vector<std::string> printed;
-    for (const std::string& line : splitLines(definitionsText)) {
-        if (line == "Placement :") {
-            break;
-        }
-        printed.push_back(line);
-        if (startsWith(line, "V [")) {
-            printed.push_back("dl,db [ m ] :   Distance between the diffusers");
-            printed.push_back("X1,X2,X3,X4 [ m ] :   Distance between the diffuser and the wall");
-        }
-    }
-    return printed;
-}
-
-results::Drawing placementPlan(const model::DesignState& state, const model::NumberFormat& format) {
-    results::Drawing plan =
-        diffuserPlanDrawing(diffuserGrid(state), kPlanWidth, kPlanHeight, format);
-    const results::Viewport& viewport = plan.viewport;
-    if (!plan.items.empty()) {
-        plan.canvasWidth = std::min(plan.canvasWidth, viewport.left + viewport.width + kPlanMargin);
-        plan.canvasHeight =
-            std::min(plan.canvasHeight, viewport.top + viewport.height + kPlanMargin);
-    }
-    return plan;
-}
 
 // The size of a point mark, reference pixels either side of the point.
 constexpr double kMarkPixels = 4.0;
@@ -135,39 +93,14 @@ results::ReportContent diffuserTableReportContent(const model::DesignState& stat
                                                   const model::NumberFormat& format,
                                                   const std::string& resultsText,
                                                   const std::string& definitionsText) {
-    const auto line = [&](const char* templateText, auto... values) {
-        return format.localize(formatTemplate(templateText, values...));
-    };
     const model::DiffuserBlock& d = state.diffuser;
-    const std::vector<std::string> results = splitLines(resultsText);
-
-    results::ReportContent content;
-    content.chart = elevation(state, data, format);
-    content.placementHeading = "Placement of diffusers :";
-    content.placementPlan = placementPlan(state, format);
-    content.placementLines = {
-        line("dl = %1.2f m", d.dl),      line("db = %1.2f m", d.db),
-        line("X1 = %1.2f m", d.X1),      line("X2 = %1.2f m", d.X2),
-        line("X3 = %1.2f m", d.X3),      line("X4 = %1.2f m", d.X4),
-        formatTemplate("nl = %d", d.nl), formatTemplate("nb = %d", d.nb),
-    };
-    content.definitions = printedDefinitions(definitionsText);
-    content.terminalHeading = "Diffuser :";
-    content.terminalLines = {
-        formatTemplate("%s %s", std::string(diffuserModel(d.type).item).c_str(),
-                       std::string(diffuserSize(d.type, d.size).item).c_str())};
-
-    content.resultsHeading = model::supplyTemperatureDifference(state) > 0.0
-                                 ? "Calculation results for heating :"
-                                 : "Calculation results for cooling :";
-    if (!results.empty()) {
-        content.resultsLines.push_back(results.front());
-    }
-    const auto flow = std::find_if(results.begin(), results.end(), [](const std::string& l) {
-        return startsWith(l, "Diffuser air flow rate : ");
-    });
-    content.resultsLines.insert(content.resultsLines.end(), flow, results.end());
-    return content;
+    // The tables hold the diffuser itself: no plenum option changes them,
+    // so the report names the model and size alone.
+    return diffuserReportContent(
+        state, format, elevation(state, data, format),
+        {formatTemplate("%s %s", std::string(diffuserModel(d.type).item).c_str(),
+                        std::string(diffuserSize(d.type, d.size).item).c_str())},
+        resultsText, definitionsText, "V [");
 }
 
 DiffuserTableWindowContent::DiffuserTableWindowContent(const model::DesignState& state,

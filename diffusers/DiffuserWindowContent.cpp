@@ -35,7 +35,10 @@ std::string DiffuserWindowContent::definitions() {
 
 results::ReportPage DiffuserWindowContent::report() {
     return results::layoutReport(
-        state_, format_, diffuserReportContent(state_, format_, results().text, definitions()));
+        state_, format_,
+        diffuserReportContent(
+            state_, format_, diffuserChart(state_, format_, results::kReportChart),
+            diffuserTerminalLines(state_), results().text, definitions(), "Vol ["));
 }
 
 std::optional<results::KeyFigures> DiffuserWindowContent::keyFigures() {

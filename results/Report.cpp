@@ -156,14 +156,15 @@ std::vector<std::string> linesAfter(const std::vector<std::string>& lines,
 }
 
 std::vector<std::string> printedDefinitions(const std::string& definitionsText,
-                                            std::initializer_list<std::string_view> distances) {
+                                            std::initializer_list<std::string_view> distances,
+                                            std::string_view airFlowLine) {
     std::vector<std::string> printed;
     for (const std::string& line : splitLines(definitionsText)) {
         if (line.empty() || line == "Placement :") {
             break;
         }
         printed.push_back(line);
-        if (line.starts_with("Vol [")) {
+        if (line.starts_with(airFlowLine)) {
             printed.insert(printed.end(), distances.begin(), distances.end());
         }
     }

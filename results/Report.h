@@ -95,9 +95,11 @@ Drawing cutToFrame(Drawing plan);
 
 // The Definitions lines the page prints: those before the placement block
 // (which the page prints as the placement lines), with the definitions of
-// the placement distances after the air flow line ("Vol [").
+// the placement distances after the air flow line (the one starting with
+// airFlowLine).
 std::vector<std::string> printedDefinitions(const std::string& definitionsText,
-                                            std::initializer_list<std::string_view> distances);
+                                            std::initializer_list<std::string_view> distances,
+                                            std::string_view airFlowLine = "Vol [");
 
 // The heading of the results block: heating where the supply air is warmer
 // than the room air, cooling otherwise.
