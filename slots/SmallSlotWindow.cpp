@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kMostAngle = 60;
 
-// The canvas the placement drawing is laid out on for the page.
-constexpr double kPlanWidth = 700.0;
-constexpr double kPlanHeight = 480.0;
-constexpr double kPlanMargin = 30.0;
-
 // The printed definitions: the window's list without its placement part,
 // with the distances combined after the air flow.
 const std::vector<std::string>& printedDefinitions() {
@@ -43,16 +38,6 @@ const std::vector<std::string>& printedDefinitions() {
         "dpt [ Pa ] :   Pressure drop at the diffuser",
     };
     return kLines;
-}
-
-results::Drawing trimmed(results::Drawing plan) {
-    const results::Viewport& viewport = plan.viewport;
-    if (!plan.items.empty()) {
-        plan.canvasWidth = std::min(plan.canvasWidth, viewport.left + viewport.width + kPlanMargin);
-        plan.canvasHeight =
-            std::min(plan.canvasHeight, viewport.top + viewport.height + kPlanMargin);
-    }
-    return plan;
 }
 
 } // namespace
@@ -183,9 +168,11 @@ results::ReportContent smallSlotReportContent(const model::DesignState& state,
     content.placementHeading = "Placement of diffusers :";
     content.placementPlan =
         isWallMode(in.type, in.supply)
-            ? trimmed(slotWallDrawing(slotWallLayout(state), kPlanWidth, kPlanHeight, format))
-            : trimmed(
-                  slotCeilingDrawing(slotCeilingLayout(state), kPlanWidth, kPlanHeight, format));
+            ? results::cutToFrame(slotWallDrawing(slotWallLayout(state), results::kReportPlanWidth,
+                                                  results::kReportPlanHeight, format))
+            : results::cutToFrame(slotCeilingDrawing(slotCeilingLayout(state),
+                                                     results::kReportPlanWidth,
+                                                     results::kReportPlanHeight, format));
     content.placementLines = {
         line("dl = %1.2f m", slot.dl),      line("db = %1.2f m", slot.db),
         line("X1 = %1.2f m", slot.X1),      line("X2 = %1.2f m", slot.X2),
