@@ -20,13 +20,7 @@ using engine::Spectrum;
 
 float readField(const engine::ProductData& data, const char* database, const std::string& table,
                 int row, int column) {
-    const std::optional<double> value = data.field(database, table, row, column);
-    if (!value) {
-        throw engine::ProductDataError::at(database, table,
-                                           engine::ProductDataError::Field{row, column},
-                                           "the field holds no value");
-    }
-    return static_cast<float>(*value);
+    return static_cast<float>(engine::requiredField(data, database, table, row, column));
 }
 
 // dpt = (c exp(-a r / 100) + b) q^2 (RX-20 CC), c exp(-a r^b) q^2 (RX-30 CC),

@@ -36,13 +36,7 @@ constexpr std::array<double, engine::kBandCount> kBandShares{
 // data files. Values are kept in single precision, as they are read.
 float readField(const engine::ProductData& data, const char* database, const char* table, int row,
                 int column) {
-    const std::optional<double> value = data.field(database, table, row, column);
-    if (!value) {
-        throw engine::ProductDataError::at(database, table,
-                                           engine::ProductDataError::Field{row, column},
-                                           "the field holds no value");
-    }
-    return static_cast<float>(*value);
+    return static_cast<float>(engine::requiredField(data, database, table, row, column));
 }
 
 // A value tabulated at 0.5, 1.0, 1.5 and 2.0 m in the columns from `first`

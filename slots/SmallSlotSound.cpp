@@ -77,13 +77,7 @@ bool verticalOrWall(int supply) {
 
 float readField(const engine::ProductData& data, const char* database, const std::string& table,
                 int row, int column) {
-    const std::optional<double> value = data.field(database, table, row, column);
-    if (!value) {
-        throw engine::ProductDataError::at(database, table,
-                                           engine::ProductDataError::Field{row, column},
-                                           "the field holds no value");
-    }
-    return static_cast<float>(*value);
+    return static_cast<float>(engine::requiredField(data, database, table, row, column));
 }
 
 // The tables have columns at 0.5 .. 2.0 m only: a longer diffuser reads
