@@ -182,6 +182,29 @@ std::string failureReason(const SizeEvaluation& evaluation, const model::NumberF
     return text;
 }
 
+bool judgedBy(const SizeSelection& selection, bool throwCriterion) {
+    return std::any_of(selection.sizes.begin(), selection.sizes.end(),
+                       [throwCriterion](const SizeEvaluation& size) {
+                           return !size.checkFailure &&
+                                  size.figures.throwCriterion.has_value() == throwCriterion;
+                       });
+}
+
+std::string criteriaSummary(const SizeSelection& selection, double permissibleVelocity,
+                            double permissibleSoundLevel, const model::NumberFormat& format) {
+    std::string velocity;
+    if (judgedBy(selection, true)) {
+        velocity = "h1 ends above the occupied zone";
+    }
+    if (judgedBy(selection, false) || velocity.empty()) {
+        velocity += (velocity.empty() ? "" : " or ") + std::string("vH1 ≤ ") +
+                    format.fixed(permissibleVelocity, 2) + " m/s";
+    }
+    return std::to_string(selection.passingCount) + " of " +
+           std::to_string(selection.sizes.size()) + " sizes meet the design criteria: " + velocity +
+           ", LpA ≤ " + format.fixed(permissibleSoundLevel, 1) + " dB(A).";
+}
+
 bool offersSizeSelection(const FamilyEntry& family) {
     return family.rules && family.resultWindow &&
            !family.rules->sizeChoices(model::DesignState{}, true).empty();
@@ -219,9 +242,19 @@ SelectionTable selectionTable(const SizeSelection& selection, const model::Numbe
         table.headers.push_back(std::move(header));
         table.numeric.push_back(numeric);
     };
+    // A size is judged either by vH1 or by the throw h1; a column shows for
+    // each of the two that some computed size is judged by (vH1 where none
+    // was computed).
+    const bool anyThrow = judgedBy(selection, true);
+    const bool anyVelocity = judgedBy(selection, false) || !anyThrow;
     column("Rank", true);
     column("Size", false);
-    column("vH1 [m/s]", true);
+    if (anyVelocity) {
+        column("vH1 [m/s]", true);
+    }
+    if (anyThrow) {
+        column("h1 [m]", true);
+    }
     for (const results::KeyFigure& figure : selection.familyColumns) {
         column(figure.name + " [" + figure.unit + "]", true);
     }
@@ -238,9 +271,15 @@ SelectionTable selectionTable(const SizeSelection& selection, const model::Numbe
         std::vector<SelectionCell> row;
         row.push_back(size.passes() ? numberCell(++rank, 0, format) : textCell(""));
         row.push_back(textCell(size.choice.designation));
-        // A family that judges the velocity by its throw gives no vH1 to mark.
-        row.push_back(numberCell(f.vH1, 2, format,
-                                 size.velocityExceeded && !size.checkFailure && !f.throwCriterion));
+        const bool velocityMarked = size.velocityExceeded && !size.checkFailure;
+        if (anyVelocity) {
+            row.push_back(numberCell(f.vH1, 2, format, velocityMarked && !f.throwCriterion));
+        }
+        if (anyThrow) {
+            row.push_back(f.throwCriterion
+                              ? numberCell(f.throwCriterion->h1, 1, format, velocityMarked)
+                              : numberCell(std::nullopt, 1, format));
+        }
         for (std::size_t i = 0; i < selection.familyColumns.size(); ++i) {
             const results::KeyFigure& heading = selection.familyColumns[i];
             row.push_back(

@@ -58,6 +58,16 @@ struct SizeSelection {
     int passingCount = 0;
 };
 
+// Whether some size whose figures were computed has its velocity criterion
+// held on the throw h1 (throwCriterion true) or on vH1 (false).
+bool judgedBy(const SizeSelection& selection, bool throwCriterion);
+
+// The line above the table: how many sizes pass, and the criteria they are
+// held against ("3 of 35 sizes meet the design criteria: vH1 ≤ 0.25 m/s,
+// LpA ≤ 35.0 dB(A).").
+std::string criteriaSummary(const SizeSelection& selection, double permissibleVelocity,
+                            double permissibleSoundLevel, const model::NumberFormat& format);
+
 // Whether the family of a page offers the size selection: it has a result
 // window and lists its sizes.
 bool offersSizeSelection(const FamilyEntry& family);

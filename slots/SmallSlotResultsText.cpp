@@ -288,7 +288,6 @@ SmallSlotResults smallSlotResults(const model::DesignState& state, const SmallSl
         // the ceiling or below the wall diffuser.
         const double mounting = in.supply == kHeatingWall ? in.Hw : in.H;
         figures.throwCriterion = results::ThrowCriterion{lines.throwH1, mounting - in.occupiedZone};
-        figures.familyFigures.push_back({"h1", "m", 1, lines.throwH1});
     }
 
     const SmallSlotOperatingPoint point = SmallSlotOperatingPoint::of(state);

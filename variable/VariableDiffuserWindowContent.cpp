@@ -113,17 +113,15 @@ std::optional<results::KeyFigures> VariableDiffuserWindowContent::keyFigures() {
     const DiffuserThrow jet = diffuserThrow(data_, state_);
     results::KeyFigures figures;
     results::ThrowCriterion criterion{std::nullopt, conditions.clearance()};
-    results::KeyFigure h1{"h1", "m", 1, std::nullopt};
     results::KeyFigure angle{"Angle", "°", 0, std::nullopt};
     if (jet.throwKnown) {
         criterion.h1 = jet.jet.h1;
-        h1.value = jet.jet.h1;
     }
     if (jet.angleKnown) {
         angle.value = jet.jet.angle;
     }
     figures.throwCriterion = criterion;
-    figures.familyFigures = {h1, angle, {"dtz", "K", 1, conditions.dtz}};
+    figures.familyFigures = {angle, {"dtz", "K", 1, conditions.dtz}};
     if (jet.jet.status != 0) {
         figures.errorLine = statusMessage(jet.jet.status, isHeating(jet.operation),
                                           jet.operation == Operation::ceilingEffect);

@@ -121,12 +121,7 @@ void SizeSelectionDialog::evaluate() {
         fillTable();
         return;
     }
-    summary_->setText(
-        QStringLiteral("%1 of %2 sizes meet the design criteria: vH1 %3 %4 m/s, LpA %3 %5 dB(A).")
-            .arg(selection_.passingCount)
-            .arg(selection_.sizes.size())
-            .arg(QChar(0x2264))
-            .arg(qText(format_.fixed(state_.vH1, 2)), qText(format_.fixed(state_.LpA, 1))));
+    summary_->setText(qText(criteriaSummary(selection_, state_.vH1, state_.LpA, format_)));
     fillTable();
 }
 

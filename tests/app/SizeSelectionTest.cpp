@@ -220,6 +220,41 @@ TEST(SizeRanking, SmallestFirstThenTheChosenKeyFailingSizesLast) {
     EXPECT_FALSE(secondKeyNamed("LpA"));
 }
 
+TEST(SizeSelectionTable, AThrowJudgedFamilyShowsAndMarksItsThrowInPlaceOfVH1) {
+    SizeSelection selection;
+    SizeEvaluation shortThrow = evaluated("RX-80 400", 0.1, 20, 5, true);
+    shortThrow.figures.throwCriterion = results::ThrowCriterion{2.4, 2.7};
+    SizeEvaluation longThrow = evaluated("RX-80 250", 0.05, 30, 9, false);
+    longThrow.figures.throwCriterion = results::ThrowCriterion{3.1, 2.7};
+    SizeEvaluation refused = evaluated("RX-80 125", 0.01, 0, 0, false);
+    refused.checkFailure = "Maximum air flow rate exceeded !";
+    refused.figures = {};
+    selection.sizes = {shortThrow, longThrow, refused};
+    selection.passingCount = 1;
+    const model::NumberFormat format(',');
+
+    const SelectionTable table = selectionTable(selection, format);
+    EXPECT_EQ(table.headers,
+              (std::vector<std::string>{"Rank", "Size", "h1 [m]", "dpt [Pa]", "LwA [dB(A)]",
+                                        "LpA [dB(A)]", "NR", "Criteria", "Reason"}));
+    EXPECT_EQ(table.rows[0][2].text, "2,4");
+    EXPECT_FALSE(table.rows[0][2].failing);
+    EXPECT_EQ(table.rows[1][2].text, "3,1");
+    EXPECT_TRUE(table.rows[1][2].failing);
+    EXPECT_EQ(table.rows[1].back().text, "h1 = 3,1 m reaches the occupied zone 2,7 m away");
+    EXPECT_FALSE(table.rows[2][2].failing);
+    EXPECT_EQ(criteriaSummary(selection, 0.2, 35.0, format),
+              "1 of 3 sizes meet the design criteria: h1 ends above the occupied zone, "
+              "LpA ≤ 35,0 dB(A).");
+
+    // A velocity-judged selection keeps its vH1 column and says its limit.
+    selection.sizes = {evaluated("GA-10 425  x  125", 0.05, 30, 9, true)};
+    selection.sizes[0].figures.vH1 = 0.18;
+    EXPECT_EQ(selectionTable(selection, format).headers[2], "vH1 [m/s]");
+    EXPECT_EQ(criteriaSummary(selection, 0.2, 35.0, format),
+              "1 of 1 sizes meet the design criteria: vH1 ≤ 0,20 m/s, LpA ≤ 35,0 dB(A).");
+}
+
 TEST(SizeSelectionFamilies, OnlyAFamilyThatListsItsSizesOffersTheSelection) {
     EXPECT_TRUE(offersSizeSelection(grilleFamily()));
     FamilyEntry withoutWindow = grilleFamily();

@@ -16,16 +16,19 @@ KeyFigures figures(std::optional<double> vH1, std::optional<double> LpA) {
 
 TEST(CriteriaVerdict, EachCriterionIsMetOrExceededWithBothNumbers) {
     const model::NumberFormat format('.');
-    // The permissible value itself meets its criterion.
-    auto lines = criteriaVerdictLines(figures(0.2, 35.04), 0.2, 35.0, format);
+    // A figure is held against its criterion as it is printed: 0.2049 reads
+    // 0.20 and meets 0.20, 35.06 reads 35.1 and exceeds 35.0.
+    auto lines = criteriaVerdictLines(figures(0.2049, 35.06), 0.2, 35.0, format);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text,
               "Mean air velocity in occupied zone : vH1 = 0.20 m/s   ( permissible 0.20 m/s )   "
               "met");
     EXPECT_TRUE(lines[0].met);
-    EXPECT_EQ(lines[1].text, "Sound pressure level in space : LpA = 35.0 dB(A)   ( permissible "
+    EXPECT_EQ(lines[1].text, "Sound pressure level in space : LpA = 35.1 dB(A)   ( permissible "
                              "35.0 dB(A) )   exceeded !");
     EXPECT_FALSE(lines[1].met);
+    EXPECT_TRUE(meetsSoundCriterion(figures(0.1, 35.04), 35.0));
+    EXPECT_FALSE(meetsVelocityCriterion(figures(0.2051, 30.0), 0.2));
 
     // A figure the results leave out, or one that is no number, cannot be
     // checked and does not meet its criterion.
@@ -48,6 +51,8 @@ TEST(CriteriaVerdict, AThrowEndingBeforeTheOccupiedZoneMeetsTheVelocityCriterion
     EXPECT_EQ(criteriaVerdictLines(f, 0.2, 35.0, format)[0].text,
               "Throw to the permissible velocity : h1 = 2.5 m   ( distance to the occupied zone "
               "2.7 m )   met");
+    f.throwCriterion->h1 = 2.74;
+    EXPECT_TRUE(meetsVelocityCriterion(f, 0.2));
     f.throwCriterion->h1 = 2.8;
     EXPECT_FALSE(meetsVelocityCriterion(f, 0.2));
     EXPECT_FALSE(criteriaVerdictLines(f, 0.2, 35.0, format)[0].met);

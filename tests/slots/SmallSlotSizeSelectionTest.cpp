@@ -102,8 +102,6 @@ TEST(SmallSlotSizeSelection, HeatingIsJudgedByTheThrowOfTheResultsText) {
     EXPECT_EQ(lineStarting(text, "Vertical throw of the diffuser : h1"),
               model::formatTemplate("Vertical throw of the diffuser : h1 = %1.1f m", *jet.h1));
     EXPECT_DOUBLE_EQ(jet.clearance, state.slot.H - state.occupiedZoneHeight);
-    ASSERT_EQ(figures->familyFigures.size(), 3u);
-    EXPECT_EQ(figures->familyFigures[2].value, jet.h1);
     EXPECT_EQ(window.criteriaVerdict().at(0).met, *jet.h1 <= jet.clearance);
 }
 

@@ -46,18 +46,16 @@ TEST(VariableDiffuserSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
         ASSERT_TRUE(f.throwCriterion && f.throwCriterion->h1);
         EXPECT_DOUBLE_EQ(f.throwCriterion->clearance, JetConditions::of(state).clearance());
         ASSERT_TRUE(f.dpt && f.LwA && f.LpA && f.NR);
-        ASSERT_EQ(f.familyFigures.size(), 3u);
+        ASSERT_EQ(f.familyFigures.size(), 2u);
         ASSERT_TRUE(f.familyFigures[0].value && f.familyFigures[1].value);
-        EXPECT_EQ(f.familyFigures[0].value, f.throwCriterion->h1);
         EXPECT_EQ(f.errorLine, "");
         for (const std::string& line :
              {"Diffuser type : " + choice.designation,
-              model::formatTemplate("Throw of the diffuser : h1 = %1.1f m",
-                                    *f.familyFigures[0].value),
+              model::formatTemplate("Throw of the diffuser : h1 = %1.1f m", *f.throwCriterion->h1),
               model::formatTemplate("Angle of the vanes : Angle = %1.0f °",
-                                    *f.familyFigures[1].value),
+                                    *f.familyFigures[0].value),
               model::formatTemplate("Temperature difference : dtz = %1.1f K",
-                                    *f.familyFigures[2].value),
+                                    *f.familyFigures[1].value),
               model::formatTemplate("dpt = %1.1f Pa", *f.dpt),
               model::formatTemplate("LWA = %1.1f dB(A)", *f.LwA),
               model::formatTemplate("LpA = %1.1f dB(A)   NR = %d", *f.LpA, *f.NR)}) {
