@@ -154,6 +154,10 @@ std::string failureReason(const SizeEvaluation& evaluation, const model::NumberF
     }
     const results::KeyFigures& f = evaluation.figures;
     std::vector<std::string> reasons;
+    // An error line says why figures are missing, so it comes first.
+    if (evaluation.hasErrorLine) {
+        reasons.push_back(f.errorLine);
+    }
     if (evaluation.velocityExceeded && f.throwCriterion) {
         const results::ThrowCriterion& jet = *f.throwCriterion;
         reasons.push_back(jet.h1 ? "h1 = " + format.fixed(*jet.h1, 1) +
@@ -171,9 +175,6 @@ std::string failureReason(const SizeEvaluation& evaluation, const model::NumberF
                                       " dB(A) is above the permissible " +
                                       format.fixed(evaluation.permissibleSoundLevel, 1) + " dB(A)"
                                 : "the results give no LpA for this size");
-    }
-    if (evaluation.hasErrorLine) {
-        reasons.push_back(f.errorLine);
     }
     std::string text;
     for (const std::string& reason : reasons) {
