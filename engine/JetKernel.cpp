@@ -2,6 +2,8 @@
 
 #include "model/DesignState.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -173,7 +175,6 @@ void walkLanes(const LaneWalk& w, const double* bends, int count, bool* found, J
 #else
     const double longest = w.longest;
 #endif
-    float x = w.x0;
     float xp = 0.0f;
     float xpp = 0.0f;
     int n = 0;
@@ -188,30 +189,33 @@ void walkLanes(const LaneWalk& w, const double* bends, int count, bool* found, J
             last[lane].s = static_cast<float>(lanes[p].sOf(i));
         }
     };
+    StepBlock block;
+    float next = w.x0;
+    float before = 0.0f;
     bool any = true;
-    for (; n < w.maxSteps && any; ++n) {
-        const double reach = x / w.sqrtArea / w.cosA;
-        const double rise = x * w.tanA;
-        const double dx = static_cast<double>(x) - xp;
-        const double dx2 = dx * dx;
-        any = false;
+    while (n < w.maxSteps && any) {
+        const int count = std::min(StepBlock::kSize, w.maxSteps - n);
+        block.fill(count, next, before, w.stepLength, w.sqrtArea, w.cosA, w.tanA);
+        for (int b = 0; b < count && any; ++b, ++n) {
+            any = false;
 #pragma GCC unroll 4
-        for (int p = 0; p < pairs; ++p) {
-            const int fastEnough = lanes[p].step(rise, reach, dx2, longest);
-            if ((fastEnough & walking[p]) != walking[p]) {
-                for (int i = 0; i < 2; ++i) {
-                    if ((walking[p] & ~fastEnough) & (1 << i)) {
-                        keep(p, i);
+            for (int p = 0; p < pairs; ++p) {
+                const int fastEnough =
+                    lanes[p].step(block.rise[b], block.reach[b], block.dx2[b], longest);
+                if ((fastEnough & walking[p]) != walking[p]) {
+                    for (int i = 0; i < 2; ++i) {
+                        if ((walking[p] & ~fastEnough) & (1 << i)) {
+                            keep(p, i);
+                        }
                     }
+                    walking[p] &= fastEnough;
                 }
-                walking[p] &= fastEnough;
+                lanes[p].advance();
+                any = any || walking[p] != 0;
             }
-            lanes[p].advance();
-            any = any || walking[p] != 0;
+            xpp = xp;
+            xp = block.x[b];
         }
-        xpp = xp;
-        xp = x;
-        x = static_cast<float>(x + w.stepLength);
     }
     // Walks still going at the last step keep that one.
     for (int p = 0; p < pairs; ++p) {

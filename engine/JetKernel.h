@@ -53,6 +53,33 @@ struct JetStep {
 // velocity vb; 0 where the centreline itself is not faster.
 float jetRadius(const JetStep& step, float vb, double spread);
 
+// The abscissae of a walk along a jet in steps, and what every trajectory
+// shares at each of them, worked out a block of steps ahead of the
+// trajectories: the divisions of the reach then stay out of the chain of
+// operations each step waits on, and the processor overlaps more steps.
+struct StepBlock {
+    static constexpr int kSize = 32;
+    float x[kSize];
+    double reach[kSize]; // x / sqrt(area) / cos(angle)
+    double rise[kSize];  // x tan(angle), the height of the straight jet
+    double dx2[kSize];   // the square of the step in x
+
+    // The next `count` steps (at most kSize) from the abscissa `next`, the
+    // one before it being `before`; both move on to the steps after them.
+    void fill(int count, float& next, float& before, double stepLength, double sqrtArea,
+              double cosA, double tanA) {
+        for (int b = 0; b < count; ++b) {
+            x[b] = next;
+            reach[b] = next / sqrtArea / cosA;
+            rise[b] = next * tanA;
+            const double dx = static_cast<double>(next) - before;
+            dx2[b] = dx * dx;
+            before = next;
+            next = static_cast<float>(next + stepLength);
+        }
+    }
+};
+
 // The curved supply jet: the trajectory driven by the Archimedes number and
 // the centreline velocity decaying with the path length. The derived
 // quantities are held in single precision, as the whole model is.
@@ -208,26 +235,32 @@ void JetKernel::scanInSteps(double stepLength, float threshold, bool strict, flo
     const double bend = bendFactor(K, Ar);
     const double velocity = u0_ * velocityFactor_;
     JetStep step;
-    step.x = x0_;
     step.v = u0_;
-    for (int n = 0; n < kMaxSteps; ++n) {
-        if (!goesOn(step.v)) {
-            return;
+    StepBlock block;
+    float next = x0_;
+    float before = 0.0f;
+    for (int n = 0; n < kMaxSteps;) {
+        const int count = kMaxSteps - n < StepBlock::kSize ? kMaxSteps - n : StepBlock::kSize;
+        block.fill(count, next, before, stepLength, sqrtArea_, cosA_, tanA_);
+        for (int b = 0; b < count; ++b, ++n) {
+            if (!goesOn(step.v)) {
+                return;
+            }
+            step.x = block.x[b];
+            const double reach = block.reach[b];
+            step.y = static_cast<float>(block.rise[b] + bend * reach * reach * reach);
+            const double dy = static_cast<double>(step.y) - step.yp;
+            step.s = static_cast<float>(step.s + std::sqrt(block.dx2[b] + dy * dy));
+            step.v = static_cast<float>(velocity / step.s);
+            if constexpr (withDirection) {
+                step.theta = direction(step);
+            }
+            if (!onStep(static_cast<const JetStep&>(step))) {
+                return;
+            }
+            step.xp = step.x;
+            step.yp = step.y;
         }
-        step.y = heightAt(step.x, bend);
-        const double dx = static_cast<double>(step.x) - step.xp;
-        const double dy = static_cast<double>(step.y) - step.yp;
-        step.s = static_cast<float>(step.s + std::sqrt(dx * dx + dy * dy));
-        step.v = static_cast<float>(velocity / step.s);
-        if constexpr (withDirection) {
-            step.theta = direction(step);
-        }
-        if (!onStep(static_cast<const JetStep&>(step))) {
-            return;
-        }
-        step.xp = step.x;
-        step.yp = step.y;
-        step.x = static_cast<float>(step.x + stepLength);
     }
 }
 
