@@ -39,6 +39,9 @@ void resultsText(benchmark::State& run, const char* project) {
 // velocity is veff: a long throw, whose jet runs far beyond the hall.
 orx::model::DesignState wallNozzlesAt(double veff) {
     orx::model::DesignState state = example("nozzles-hall-walls.orx");
+    // Mounted 6 m high rather than just below the ceiling, so that the jet
+    // flies free into the hall and the scans follow it its whole throw.
+    state.nozzle.H = 6.0;
     const double A0 = orx::nozzles::nozzleDimensions(state.nozzle.type, state.nozzle.size).A0;
     state.nozzle.Vol = veff * A0 * 1000.0;
     state.qSpace = state.nozzle.Vol * state.nozzle.nb;

@@ -28,14 +28,14 @@ void chart(benchmark::State& run, const DesignState& design) {
     }
 }
 
-void BM_CeilingCoolingChartOfSixJets(benchmark::State& run) {
+void BM_CeilingCoolingChartOfTwoJets(benchmark::State& run) {
     chart(run, example("slots-open-plan-office.orx"));
 }
 void BM_VerticalHeatingChart(benchmark::State& run) {
     chart(run, example("slots-shop-window.orx"));
 }
 
-BENCHMARK(BM_CeilingCoolingChartOfSixJets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CeilingCoolingChartOfTwoJets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerticalHeatingChart)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -32,15 +32,15 @@ void resultsText(benchmark::State& run, const DesignState& design) {
     }
 }
 
-void BM_OfficeCooledBySixSl40(benchmark::State& run) {
+void BM_OfficeCooledByFourSl40(benchmark::State& run) {
     resultsText(run, example("slots-open-plan-office.orx"));
 }
-void BM_ShopWindowHeatedByFourSl50(benchmark::State& run) {
+void BM_ShopWindowHeatedBySixSl50(benchmark::State& run) {
     resultsText(run, example("slots-shop-window.orx"));
 }
 
-BENCHMARK(BM_OfficeCooledBySixSl40)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShopWindowHeatedByFourSl50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OfficeCooledByFourSl40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShopWindowHeatedBySixSl50)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -45,9 +45,9 @@ TEST(DiffuserChart, ShowsTheDiffusersTheirJetsAndTheEvaluatedPoints) {
     EXPECT_EQ(diffusersDrawn(chart), 2);
     EXPECT_TRUE(everyPointFinite(chart));
     // The values of the Results page at their points.
-    EXPECT_TRUE(hasText(chart, "vH1 = 0.17 m/s"));
-    EXPECT_TRUE(hasText(chart, "vL = 0.23 m/s"));
-    EXPECT_TRUE(hasText(chart, "vL = 0.14 m/s"));
+    EXPECT_TRUE(hasText(chart, "vH1 = 0.13 m/s"));
+    EXPECT_TRUE(hasText(chart, "vL = 0.18 m/s"));
+    EXPECT_TRUE(hasText(chart, "vL = 0.11 m/s"));
     EXPECT_TRUE(hasText(chart, "Vol = 50.0 l/s"));
     // The permissible boundary and the 0.1 m/s one are drawn.
     const auto boundaries =
@@ -59,7 +59,7 @@ TEST(DiffuserChart, ShowsTheDiffusersTheirJetsAndTheEvaluatedPoints) {
 
     const model::DesignState office = exampleProject("diffusers-office.orx");
     const results::Drawing comma = diffuserChart(office, model::NumberFormat(','));
-    EXPECT_TRUE(hasText(comma, "vH1 = 0,17 m/s"));
+    EXPECT_TRUE(hasText(comma, "vH1 = 0,13 m/s"));
     EXPECT_TRUE(everyPointFinite(comma));
 }
 
@@ -71,7 +71,7 @@ TEST(DiffuserChart, DrawsASingleDiffuserAndNothingInASpaceWithoutSize) {
     const results::Drawing single = diffuserChart(state, model::NumberFormat('.'));
     EXPECT_EQ(diffusersDrawn(single), 1);
     EXPECT_TRUE(everyPointFinite(single));
-    EXPECT_FALSE(hasText(single, "vH1 = 0.17 m/s"));
+    EXPECT_FALSE(hasText(single, "vH1 = 0.13 m/s"));
     state.spaceLength = 0.0;
     EXPECT_TRUE(diffuserChart(state, model::NumberFormat('.')).items.empty());
 }
@@ -87,14 +87,14 @@ TEST(DiffuserReport, PrintsThePlanTheDiffuserAndTheResults) {
     };
     const auto size = static_cast<long>(lines.size());
     for (const char* line :
-         {"Placement of diffusers :", "Diffuser :", "CQ-10 SQUARE DIFFUSER 1", "Register : J1",
+         {"Placement of diffusers :", "Diffuser :", "CQ-10 SQUARE DIFFUSER 2", "Register : J1",
           "dl,db [ m ] :   Distance between the diffusers", "nl = 2", "X2 = 1.80 m",
-          "Calculation results for cooling :", "Diffuser type : CQ-10 1"}) {
+          "Calculation results for cooling :", "Diffuser type : CQ-10 2"}) {
         EXPECT_LT(at(line), size) << line;
     }
     // The results from the air flow on, after the type line.
     EXPECT_EQ(at("Diffuser air flow rate : Vol = 50.0 l/s   ( 180.0 m3/h )"),
-              at("Diffuser type : CQ-10 1") + 1);
+              at("Diffuser type : CQ-10 2") + 1);
     EXPECT_LT(at("Room reverberation time : rt = 0.7 s"), size);
     // The window's placement definitions stay off the page.
     EXPECT_EQ(at("X1 [ m ] :   Distance from the left wall"), size);
@@ -121,7 +121,7 @@ TEST(DiffuserWindow, TheSeparationPointIsToldForACooledRegressionJet) {
     ASSERT_TRUE(message);
     EXPECT_EQ(
         message->substr(0, message->find('\n')),
-        "Estimated separation point of a cooled jet from a ceiling occurs at distance 2,1 m !");
+        "Estimated separation point of a cooled jet from a ceiling occurs at distance 1,6 m !");
     office.tz = office.to + 273 + 2.0;
     EXPECT_FALSE(
         DiffuserWindowContent(office, data, model::NumberFormat('.')).separationPointMessage());

@@ -69,12 +69,12 @@ TEST_F(DiffuserCommands, DefinitionsFollowTheWindowOfTheModel) {
 
 TEST_F(DiffuserCommands, ACheckOfTheDiffusersPageStopsTheResults) {
     model::DesignState state = office_;
-    state.diffuser.Vol = 41.9; // RX-30 CC 400 takes 42 .. 97 l/s
+    state.diffuser.Vol = 55.9; // RX-30 CC 500 takes 56 .. 125 l/s
     const std::string project = saved(state);
     const CommandRun result = runCommand({"results", project, "--page", "diffusers"});
     EXPECT_EQ(result.exitCode, app::cli::kExitCheckFailed);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, project + ": Out of range !\nVol = ( 42 ... 97 ) l/s\n");
+    EXPECT_EQ(result.err, project + ": Out of range !\nVol = ( 56 ... 125 ) l/s\n");
 }
 
 } // namespace

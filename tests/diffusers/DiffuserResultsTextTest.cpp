@@ -68,6 +68,7 @@ TEST_F(DiffuserResultsText, SlowVelocitiesArePrintedBelowTheLeastValue) {
 
 TEST_F(DiffuserResultsText, AWallCloserThanTheOutletLeavesTheWallLinesOut) {
     model::DesignState state = meeting_;
+    state.diffuser.size = 0;
     state.diffuser.X1 = 0.05; // inside r0 = 0.066 m of the CQ-10 size 1
     state.diffuser.X2 = state.spaceLength - 0.05 - state.diffuser.dl;
     const std::string page = text(state);
@@ -78,11 +79,11 @@ TEST_F(DiffuserResultsText, AWallCloserThanTheOutletLeavesTheWallLinesOut) {
 
 TEST_F(DiffuserResultsText, TheFamiliesPrintTheirOwnSoundLines) {
     const std::string office = text(office_);
-    EXPECT_TRUE(has(office, "   LwA = 36 dB(A)   NR = "));
-    EXPECT_TRUE(has(office, "\nSound attenuation :\ndLw63 = 17 dB"));
+    EXPECT_TRUE(has(office, "   LwA = 25 dB(A)   NR = "));
+    EXPECT_TRUE(has(office, "\nSound attenuation :\ndLw63 = 13 dB"));
     EXPECT_FALSE(has(office, "Room reverberation time"));
     const std::string meeting = text(meeting_);
-    EXPECT_TRUE(has(meeting, "   LwA = 35.9 dB(A)   NR = "));
+    EXPECT_TRUE(has(meeting, "   LwA = 20.6 dB(A)   NR = "));
     EXPECT_TRUE(has(meeting, "\nSound increment from fans and duct components : inc = 2.0 dB\n"
                              "Room reverberation time : rt = 0.7 s\n"
                              "Sound power level of the diffuser ( regulation=75% ) :"));
@@ -98,8 +99,8 @@ TEST_F(DiffuserResultsText, ARegulationOutsideTheModelsRangeIsTheLeastOfIt) {
 
 TEST_F(DiffuserResultsText, NumbersFollowTheDecimalSeparator) {
     const std::string page = text(meeting_, ',');
-    EXPECT_TRUE(has(page, "Aeff = 0,0104 m2"));
-    EXPECT_TRUE(has(page, "( H1=1,1m ) : vH1 = 0,17 m/s"));
+    EXPECT_TRUE(has(page, "Aeff = 0,0185 m2"));
+    EXPECT_TRUE(has(page, "( H1=1,1m ) : vH1 = 0,13 m/s"));
     EXPECT_FALSE(has(page, "0.1"));
 }
 
@@ -107,7 +108,7 @@ TEST_F(DiffuserResultsText, TheSeparationPointIsReportedFrom1Point5m) {
     model::DesignState state = office_;
     ASSERT_TRUE(reportedSeparationPoint(state));
     EXPECT_TRUE(has(text(state), "\nEstimated separation point of a cooled jet from a ceiling : "
-                                 "Ld = 2.1 m"));
+                                 "Ld = 1.6 m"));
     state.diffuser.Vol = 42.0; // a weaker jet separates sooner
     state.diffuser.size = 1;
     const auto Ld = reportedSeparationPoint(state);

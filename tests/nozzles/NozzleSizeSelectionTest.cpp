@@ -15,10 +15,14 @@ namespace {
 
 // The figures the size selection compares are the numbers of the Results
 // text of the same design, for a small and a large nozzle of the wall
-// example.
+// example. The row is mounted 6 m high rather than just below the ceiling:
+// there the jet of the small nozzle falls into the hall and the Results
+// text gives both velocities, where under the ceiling that jet would reach
+// the ceiling and give none.
 TEST(NozzleSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
     const forms::TerminalFamily& rules = *app::familyOf(forms::TerminalPageKind::nozzles).rules;
-    const model::DesignState design = testing::exampleProject("nozzles-hall-walls.orx");
+    model::DesignState design = testing::exampleProject("nozzles-hall-walls.orx");
+    design.nozzle.H = 6.0;
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format;
     const auto choices = rules.sizeChoices(design, false);

@@ -91,8 +91,10 @@ TEST(SlotChart, DrawsTheHeatingJetAsItsEnvelopeAtThePermissibleVelocity) {
 TEST(SlotChart, DrawsTheCeilingJetsOnlyForCooling) {
     model::DesignState state = orx::testing::exampleProject("slots-open-plan-office.orx");
     const std::vector<SlotJetPath> paths = slotJetPaths(state, 0.1);
-    ASSERT_EQ(paths.size(), 6u); // two sides of three diffusers
-    EXPECT_EQ(paths.front().path.corners.size(), 2u);
+    ASSERT_EQ(paths.size(), 2u); // the two sides of the one row
+    // Along the ceiling and down the end wall; it is slower than 0.1 m/s
+    // before it reaches the floor.
+    EXPECT_EQ(paths.front().path.corners.size(), 1u);
     EXPECT_NEAR(paths.front().path.sections[paths.front().path.corners.front()].centre.x, 0.0,
                 0.011);
     EXPECT_FALSE(slotChart(state, model::NumberFormat('.')).items.empty());

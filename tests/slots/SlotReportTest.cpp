@@ -31,17 +31,17 @@ TEST(SlotReport, PrintsTheDefinitionsDiffuserAndResultsBlocks) {
     EXPECT_EQ(content.definitions.back(), "dpt [ Pa ] :   Pressure drop at the diffuser");
     EXPECT_EQ(content.terminalHeading, "Diffuser :");
     EXPECT_EQ(content.terminalLines,
-              (std::vector<std::string>{"Supply : Heating - Vertical", "length = 2.0 m"}));
+              (std::vector<std::string>{"Supply : Heating - Vertical", "length = 1.8 m"}));
     EXPECT_EQ(content.resultsHeading, "Calculation results for heating :");
     ASSERT_GE(content.resultsLines.size(), 3u);
     EXPECT_EQ(content.resultsLines[0], "Diffuser type : SL-50/2");
     EXPECT_EQ(content.resultsLines[1],
-              "Diffuser air flow rate : Vol = 60.0 l/sm   ( 216.0 m3/hm )");
+              "Diffuser air flow rate : Vol = 44.4 l/sm   ( 160.0 m3/hm )");
     EXPECT_EQ(content.resultsLines[2],
-              "Mean air velocity at the occupied zone level ( H1=1.7m ) : vH1 = 0.34 m/s");
+              "Mean air velocity at the occupied zone level ( H1=1.7m ) : vH1 = 0.17 m/s");
     EXPECT_EQ(content.resultsLines.back().substr(0, 6), "Lp2000");
     EXPECT_EQ(content.placementHeading, "Placement of diffusers :");
-    EXPECT_EQ(std::count(content.placementLines.begin(), content.placementLines.end(), "nb = 4"),
+    EXPECT_EQ(std::count(content.placementLines.begin(), content.placementLines.end(), "nb = 6"),
               1);
     EXPECT_FALSE(content.chart.items.empty());
     EXPECT_FALSE(content.placementPlan.items.empty());

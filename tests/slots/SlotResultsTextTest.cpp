@@ -12,9 +12,21 @@
 namespace orx::slots {
 namespace {
 
-// The open-plan office of the examples: three SL-40/2 two-sided, cooling.
+// The open-plan office of the examples laid out in three rows of two SL-40/2,
+// 4 m apart and 2 m from the end walls, two-sided cooling: rows close enough
+// to the walls and to each other for every line of every mode.
 model::DesignState office() {
-    return orx::testing::exampleProject("slots-open-plan-office.orx");
+    model::DesignState state = orx::testing::exampleProject("slots-open-plan-office.orx");
+    state.slot.slotCount = 1;
+    state.slot.length = 1.5;
+    state.slot.nl = 3;
+    state.slot.dl = 4.0;
+    state.slot.X1 = state.slot.X2 = 2.0;
+    state.slot.nb = 2;
+    state.slot.db = 2.0;
+    state.slot.X3 = state.slot.X4 = 1.5;
+    state.slot.Vol = 42.67;
+    return state;
 }
 
 std::vector<std::string> labels(const model::DesignState& state) {

@@ -22,13 +22,18 @@ std::string fileText(const std::string& path) {
     return text.str();
 }
 
-// A design of each supply mode: the classroom's ceiling diffusers for the
-// ceiling modes, the shop's wall diffusers for the wall modes, cooled or
-// heated as the mode requires.
+// A design of each supply mode: the classroom's ceiling diffusers in two
+// rows 5 m apart for the ceiling modes, the shop's wall diffusers for the
+// wall modes, cooled or heated as the mode requires.
 model::DesignState scenario(int supply) {
     const bool wall = supply == kCoolingWall || supply == kHeatingWall;
     model::DesignState state = orx::testing::exampleProject(wall ? "slots-small-shop-heating.orx"
                                                                  : "slots-small-classroom.orx");
+    if (!wall) {
+        state.slot.nl = 2;
+        state.slot.dl = 5.0;
+        state.slot.X1 = state.slot.X2 = 2.0;
+    }
     state.slot.supply = supply;
     state.tz = isHeatingMode(kSl10, supply) ? 303.0 : 289.0;
     if (supply == kTwoThirdsOneThird) {

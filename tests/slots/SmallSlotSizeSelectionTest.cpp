@@ -28,13 +28,22 @@ std::string velocityText(double value) {
 
 // The figures the size selection compares are the numbers of the Results
 // text of the same design: the small-slot classroom (SL-20, two-sided, which
-// works with two or four slots) with both. Its wall line is faster than the
-// line between the diffusers printed before it, so vH1 is the highest of
-// the lines, not the first.
+// works with two or four slots) laid out in two rows of two 2 m diffusers
+// 5 m apart for 420 l/s, with both. Its wall line is faster than the line
+// between the diffusers printed before it, so vH1 is the highest of the
+// lines, not the first.
 TEST(SmallSlotSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
     const forms::TerminalFamily& rules =
         *app::familyOf(forms::TerminalPageKind::slotDiffusers).rules;
-    const model::DesignState design = testing::exampleProject("slots-small-classroom.orx");
+    model::DesignState design = testing::exampleProject("slots-small-classroom.orx");
+    design.qSpace = 420.0;
+    design.slot.length = 2.0;
+    design.slot.nl = 2;
+    design.slot.dl = 5.0;
+    design.slot.X1 = design.slot.X2 = 2.0;
+    design.slot.db = 1.0;
+    design.slot.X3 = design.slot.X4 = 1.0;
+    design.slot.Vol = 52.5;
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format;
     const auto choices = rules.sizeChoices(design, false);

@@ -23,12 +23,12 @@ from orx_checks import A_WEIGHTING, BANDS, ROOT, ceiling_q
 
 # What the example projects hold (see examples/*.orx).
 EXAMPLES = {
-    "slots-open-plan-office": dict(model="SL-40", n=2, supply=1, side=0, L=12, W=8, Hs=3.0,
-                                   hoz=1.8, to=24, tz=289, Vol=42.67, Ls=1.5, dl=4, db=2,
-                                   X1=2, X2=2, X4=1.5, nl=3, nb=2, reg=80, inc=2, rt=0.6),
+    "slots-open-plan-office": dict(model="SL-40", n=4, supply=1, side=0, L=12, W=8, Hs=3.0,
+                                   hoz=1.8, to=24, tz=289, Vol=54.86, Ls=1.75, dl=0, db=0.2,
+                                   X1=6, X2=6, X4=0.2, nl=1, nb=4, reg=80, inc=2, rt=0.6),
     "slots-shop-window": dict(model="SL-50", n=2, supply=4, side=0, L=10, W=12, Hs=3.5,
-                              hoz=1.8, to=20, tz=305, Vol=60, Ls=2.0, dl=0, db=1, X1=0.5,
-                              X2=9.5, X4=0.5, nl=1, nb=4, reg=100, inc=0, rt=0.8),
+                              hoz=1.8, to=20, tz=305, Vol=44.44, Ls=1.8, dl=0, db=0.14, X1=0.5,
+                              X2=9.5, X4=0.25, nl=1, nb=6, reg=100, inc=0, rt=0.8),
 }
 
 
@@ -43,9 +43,11 @@ def expected_lines(e):
     lines = []
     quotients = []
     if e["supply"] == 1:
-        x = e["dl"] / 2 + H1
-        lines.append(f"( H1={H1:.1f}m ) : vH1 {velocity(d.vH1_TwoSided(x, e['dl'])[1])}")
-        quotients.append((x, d.dTH1_TwoSided(x, e["dl"])[1]))
+        # The line between the diffusers needs a second row.
+        if e["nl"] >= 2:
+            x = e["dl"] / 2 + H1
+            lines.append(f"( H1={H1:.1f}m ) : vH1 {velocity(d.vH1_TwoSided(x, e['dl'])[1])}")
+            quotients.append((x, d.dTH1_TwoSided(x, e["dl"])[1]))
         for X in (e["X1"], e["X2"]):
             for x in (X + H1, X + e["Hs"]):
                 lines.append(f"( L={x:.1f}m ) : vL {velocity(d.vL_TwoSided(x, X)[1])}")

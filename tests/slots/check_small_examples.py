@@ -19,25 +19,27 @@ import small_slot_reference as ref
 # factors of their model and slot count at 0.5 .. 2.0 m (open, closed).
 EXAMPLES = {
     "slots-small-classroom": (
-        dict(model="SL-20", n=2, supply=1, Vol=52.5, to=24, tz=290, H=3.2, occ=1.8, dl=5.0,
-             L=9.0, vH1=0.18, Hw=0, angle=0, Ls=2.0, reg=80, inc=2, X1=2.0),
-        ([0.53, 0.29, 0.2, 0.14], [1.59, 7.96, 14.14, 20.7])),
+        dict(model="SL-20", n=4, supply=1, Vol=50.0, to=24, tz=288, H=3.2, occ=1.8, dl=0.0,
+             L=9.0, vH1=0.18, Hw=0, angle=0, Ls=3.2, reg=80, inc=2, X1=4.5, nl=1),
+        ([0.28, 0.15, 0.13, 0.1], [2.43, 16.5, 28.12, 39.63])),
     "slots-small-shop-heating": (
-        dict(model="SL-10", n=1, supply=8, Vol=40.0, to=20, tz=303, H=3.0, occ=1.8, dl=0,
-             L=8.0, vH1=0.2, Hw=2.5, angle=-30, Ls=1.5, reg=100, inc=3, X1=0.0),
-        ([0.87, 0.85, 0.84, 0.81], [1.34, 3.02, 4.47, 5.68])),
+        dict(model="SL-10", n=2, supply=8, Vol=40.0, to=20, tz=303, H=3.0, occ=1.8, dl=0,
+             L=8.0, vH1=0.2, Hw=2.5, angle=-30, Ls=1.5, reg=100, inc=3, X1=0.0, nl=0),
+        ([0.86, 0.7, 0.58, 0.47], [1.79, 5.31, 8.67, 11.99])),
 }
 
 
 def expected_lines(d, factors):
     lines = {}
     if d.supply == 1:
-        lines["vH1"] = (f"{ref.between(d, False)[1]:.2f}", "between the diffusers")
+        # The lines between the diffusers need a second row.
+        if d.nl > 1:
+            lines["vH1"] = (f"{ref.between(d, False)[1]:.2f}", "between the diffusers")
+            lines["tq dl/2"] = (f"{d.tq(d.dl / 2 + d.H1):.3f}", "L=dl/2+H1")
         X = d.X1
         lines["vL occ"] = (f"{ref.by_wall(d, d.H1, X + d.H1, 3.5)[1]:.2f}", "occupied zone level")
         lines["vL floor"] = (f"{ref.by_wall(d, d.H, X + d.H, 3.5)[1]:.2f}", "by the wall at the "
                                                                              "floor level")
-        lines["tq dl/2"] = (f"{d.tq(d.dl / 2 + d.H1):.3f}", "L=dl/2+H1")
         lines["tq X1+H1"] = (f"{d.tq(X + d.H1):.3f}", "L=X1+H1")
         lines["tq X1+H"] = (f"{d.tq(X + d.H):.3f}", "L=X1+H ")
     else:

@@ -176,16 +176,16 @@ TEST(SizeSelectionDialogOnNozzles, UseThisSizeChoosesItInTheNozzlePagesList) {
     testing::ui::whenModalOpens([](QWidget* dialog) {
         auto* table = dialog->findChild<QTableWidget*>("SizeTable");
         for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 1)->text() == "JN-10 160") {
+            if (table->item(row, 1)->text() == "JN-10 125") {
                 table->selectRow(row);
             }
         }
         dialog->findChild<QPushButton*>("UseThisSizeButton")->click();
     });
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(state.nozzle.size, 3);
+    EXPECT_EQ(state.nozzle.size, 2);
     EXPECT_EQ(window.findChild<QComboBox*>(qName(nozzles::kSizeList.name))->currentText(),
-              "JN-10 160");
+              "JN-10 125");
 }
 
 } // namespace

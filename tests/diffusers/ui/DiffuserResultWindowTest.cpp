@@ -82,7 +82,7 @@ TEST_F(DiffuserWindow, SeparationPointOfTheRegressionFamily) {
     ASSERT_EQ(prompter_.messages.size(), 1u);
     EXPECT_EQ(prompter_.messages[0].caption, "Information");
     EXPECT_TRUE(prompter_.messages[0].text.starts_with(
-        "Estimated separation point of a cooled jet from a ceiling occurs at distance 2.1 m !"));
+        "Estimated separation point of a cooled jet from a ceiling occurs at distance 1.6 m !"));
     prompter_.messages.clear();
     open("diffusers-meeting-room.orx");
     menuItem(QStringLiteral("Point of Separation for Cooling"))->trigger();

@@ -51,7 +51,7 @@ TEST_F(SlotWindow, ChartMenuItemsSayWhatTheyShowOrAreGreyed) {
     menuItem("Type of Air Discharge")->trigger();
     ASSERT_EQ(prompter_.messages.size(), 1u);
     EXPECT_EQ(prompter_.messages[0].text,
-              "SL-40/2 : Cooling ( Coanda effect ) - Two sided ( 1-1 )");
+              "SL-40/4 : Cooling ( Coanda effect ) - Two sided ( 2-2 )");
 
     EXPECT_EQ(testing::ui::modalOpenedBy([this] { menuItem("Placement of Diffusers")->trigger(); }),
               "TForm31");

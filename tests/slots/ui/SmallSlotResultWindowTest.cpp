@@ -107,7 +107,7 @@ TEST_F(SmallSlotWindow, AngleTrackBarRedrawsTheWallJet) {
     popUp();
     menuItem("Type of Air Discharge")->trigger();
     ASSERT_EQ(prompter_.messages.size(), 1u);
-    EXPECT_EQ(prompter_.messages[0].text, "SL-10/1 : Cooling - Wall ( 40 ° )");
+    EXPECT_EQ(prompter_.messages[0].text, "SL-10/2 : Cooling - Wall ( 40 ° )");
 }
 
 TEST_F(SmallSlotWindow, HeatingWallJetBlowsDownAndPrintsOnePage) {
