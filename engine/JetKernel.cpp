@@ -2,8 +2,6 @@
 
 #include "model/DesignState.h"
 
-#include <algorithm>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -62,17 +60,6 @@ float JetKernel::longestPathAtLeast(float vb) const {
 
 namespace {
 
-// What the walks of lastStepsAtLeast share.
-struct LaneWalk {
-    float x0;
-    double sqrtArea;
-    double cosA;
-    double tanA;
-    double longest;
-    int maxSteps;
-    double stepLength;
-};
-
 // Two trajectories walked side by side: their path lengths and heights are
 // held in double (each the exact value of its float), and every operation is
 // the one a scan does, in its order, so that each lane rounds as the scan
@@ -80,13 +67,16 @@ struct LaneWalk {
 // one instruction.
 #if defined(__SSE2__)
 struct LanePair {
-    __m128d bend;
+    static constexpr int kWidth = 2;
+    using Limit = __m128d;
+
+    __m128d bend = _mm_setzero_pd();
     __m128d s = _mm_setzero_pd();
     __m128d yp = _mm_setzero_pd();
     __m128d ypp = _mm_setzero_pd();
 
-    explicit LanePair(const double* bends)
-        : bend(_mm_loadu_pd(bends)) {}
+    static Limit broadcast(double value) { return _mm_set1_pd(value); }
+    void start(const double* bends) { bend = _mm_loadu_pd(bends); }
 
     // One step at the shared abscissa; returns a bit per lane still at
     // least as fast as the walk asks (path length at most longest).
@@ -107,7 +97,7 @@ struct LanePair {
         yp = nextY;
         s = next;
     }
-    double lane(__m128d v, int i) const {
+    static double lane(__m128d v, int i) {
         double out[2];
         _mm_storeu_pd(out, v);
         return out[i];
@@ -121,15 +111,21 @@ struct LanePair {
 };
 #else
 struct LanePair {
-    double bend[2];
+    static constexpr int kWidth = 2;
+    using Limit = double;
+
+    double bend[2] = {0.0, 0.0};
     double s[2] = {0.0, 0.0};
     double yp[2] = {0.0, 0.0};
     double ypp[2] = {0.0, 0.0};
     double next[2] = {0.0, 0.0};
     double nextY[2] = {0.0, 0.0};
 
-    explicit LanePair(const double* bends)
-        : bend{bends[0], bends[1]} {}
+    static Limit broadcast(double value) { return value; }
+    void start(const double* bends) {
+        bend[0] = bends[0];
+        bend[1] = bends[1];
+    }
 
     int step(double rise, double reach, double dx2, double longest) {
         int fastEnough = 0;
@@ -155,82 +151,32 @@ struct LanePair {
 };
 #endif
 
-// Walks `pairs` pairs of trajectories at once. A walk ends at its first step
-// slower than the limit; the step it keeps is the one before, so each lane
-// is recorded only where it ends, from the state before that step.
-template <int pairs>
-void walkLanes(const LaneWalk& w, const double* bends, int count, bool* found, JetStep* last) {
-    // bends holds kTrajectoryLanes factors, the unused ones 0.
-    LanePair lanes[4] = {LanePair(bends), LanePair(bends + 2), LanePair(bends + 4),
-                         LanePair(bends + 6)};
-    int walking[pairs];
-    for (int p = 0; p < pairs; ++p) {
-        walking[p] = 0;
-        for (int i = 0; i < 2; ++i) {
-            walking[p] |= 2 * p + i < count ? 1 << i : 0;
-        }
-    }
-#if defined(__SSE2__)
-    const __m128d longest = _mm_set1_pd(w.longest);
-#else
-    const double longest = w.longest;
-#endif
-    float xp = 0.0f;
-    float xpp = 0.0f;
-    int n = 0;
-    const auto keep = [&](int p, int i) {
-        const int lane = 2 * p + i;
-        found[lane] = n > 0;
-        if (n > 0) {
-            last[lane].x = xp;
-            last[lane].y = static_cast<float>(lanes[p].ypOf(i));
-            last[lane].xp = xpp;
-            last[lane].yp = static_cast<float>(lanes[p].yppOf(i));
-            last[lane].s = static_cast<float>(lanes[p].sOf(i));
-        }
-    };
-    StepBlock block;
-    float next = w.x0;
-    float before = 0.0f;
-    bool any = true;
-    while (n < w.maxSteps && any) {
-        const int count = std::min(StepBlock::kSize, w.maxSteps - n);
-        block.fill(count, next, before, w.stepLength, w.sqrtArea, w.cosA, w.tanA);
-        for (int b = 0; b < count && any; ++b, ++n) {
-            any = false;
-#pragma GCC unroll 4
-            for (int p = 0; p < pairs; ++p) {
-                const int fastEnough =
-                    lanes[p].step(block.rise[b], block.reach[b], block.dx2[b], longest);
-                if ((fastEnough & walking[p]) != walking[p]) {
-                    for (int i = 0; i < 2; ++i) {
-                        if ((walking[p] & ~fastEnough) & (1 << i)) {
-                            keep(p, i);
-                        }
-                    }
-                    walking[p] &= fastEnough;
-                }
-                lanes[p].advance();
-                any = any || walking[p] != 0;
-            }
-            xpp = xp;
-            xp = block.x[b];
-        }
-    }
-    // Walks still going at the last step keep that one.
-    for (int p = 0; p < pairs; ++p) {
-        for (int i = 0; i < 2; ++i) {
-            if (walking[p] & (1 << i)) {
-                keep(p, i);
-            }
-        }
+} // namespace
+
+namespace lanes {
+
+void fillSteps(StepBlock& block, int count, StepCursor& cursor, double stepLength, double sqrtArea,
+               double cosA, double tanA) {
+    for (int b = 0; b < count; ++b) {
+        const float x = cursor.next;
+        block.x[b] = x;
+        block.reach[b] = x / sqrtArea / cosA;
+        block.rise[b] = x * tanA;
+        const double dx = static_cast<double>(x) - cursor.before;
+        block.dx2[b] = dx * dx;
+        cursor.before = x;
+        cursor.next = static_cast<float>(x + stepLength);
     }
 }
 
-} // namespace
+void walkInPairs(const Walk& w, const double* bends, int count, bool* found, LastStep* last) {
+    walkTrajectories<LanePair>(w, bends, count, found, last);
+}
 
-void JetKernel::lastStepsAtLeast(float vb, const Bend* bends, int count, bool* found,
-                                 JetStep* last) const {
+} // namespace lanes
+
+void JetKernel::lastStepsAtLeast(float vb, const Bend* bends, int count, bool* found, JetStep* last,
+                                 LaneRegisters registers) const {
     count = count < kTrajectoryLanes ? count : kTrajectoryLanes;
     double bend[kTrajectoryLanes] = {};
     for (int i = 0; i < count; ++i) {
@@ -240,24 +186,22 @@ void JetKernel::lastStepsAtLeast(float vb, const Bend* bends, int count, bool* f
     if (!(u0_ >= vb) || count <= 0) {
         return;
     }
-    const LaneWalk walk{x0_,       sqrtArea_,  cosA_, tanA_, longestPathAtLeast(vb),
-                        kMaxSteps, kStepLength};
-    switch ((count + 1) / 2) {
-    case 1:
-        walkLanes<1>(walk, bend, count, found, last);
-        break;
-    case 2:
-        walkLanes<2>(walk, bend, count, found, last);
-        break;
-    case 3:
-        walkLanes<3>(walk, bend, count, found, last);
-        break;
-    default:
-        walkLanes<4>(walk, bend, count, found, last);
-        break;
+    const lanes::Walk walk{x0_,       sqrtArea_,  cosA_, tanA_, longestPathAtLeast(vb),
+                           kMaxSteps, kStepLength};
+    lanes::LastStep steps[kTrajectoryLanes];
+    // A single pair gains nothing from the wider registers.
+    if (registers == LaneRegisters::widest && count > 2 && lanes::hasFourLaneRegisters()) {
+        lanes::walkInQuads(walk, bend, count, found, steps);
+    } else {
+        lanes::walkInPairs(walk, bend, count, found, steps);
     }
     for (int i = 0; i < count; ++i) {
         if (found[i]) {
+            last[i].x = steps[i].x;
+            last[i].y = steps[i].y;
+            last[i].xp = steps[i].xp;
+            last[i].yp = steps[i].yp;
+            last[i].s = steps[i].s;
             last[i].v = static_cast<float>(u0_ * velocityFactor_ / last[i].s);
             last[i].theta = 0.0f;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/JetLaneWalk.h"
+
 #include <cmath>
 
 namespace orx::engine {
@@ -52,33 +54,6 @@ struct JetStep {
 // Radius at which the Gaussian profile of a step has fallen to the boundary
 // velocity vb; 0 where the centreline itself is not faster.
 float jetRadius(const JetStep& step, float vb, double spread);
-
-// The abscissae of a walk along a jet in steps, and what every trajectory
-// shares at each of them, worked out a block of steps ahead of the
-// trajectories: the divisions of the reach then stay out of the chain of
-// operations each step waits on, and the processor overlaps more steps.
-struct StepBlock {
-    static constexpr int kSize = 32;
-    float x[kSize];
-    double reach[kSize]; // x / sqrt(area) / cos(angle)
-    double rise[kSize];  // x tan(angle), the height of the straight jet
-    double dx2[kSize];   // the square of the step in x
-
-    // The next `count` steps (at most kSize) from the abscissa `next`, the
-    // one before it being `before`; both move on to the steps after them.
-    void fill(int count, float& next, float& before, double stepLength, double sqrtArea,
-              double cosA, double tanA) {
-        for (int b = 0; b < count; ++b) {
-            x[b] = next;
-            reach[b] = next / sqrtArea / cosA;
-            rise[b] = next * tanA;
-            const double dx = static_cast<double>(next) - before;
-            dx2[b] = dx * dx;
-            before = next;
-            next = static_cast<float>(next + stepLength);
-        }
-    }
-};
 
 // The curved supply jet: the trajectory driven by the Archimedes number and
 // the centreline velocity decaying with the path length. The derived
@@ -143,12 +118,16 @@ public:
     // that scan of each would keep, found without the velocity and direction
     // of every step; the trajectories share the abscissae, and the processor
     // overlaps their walks.
-    static constexpr int kTrajectoryLanes = 8;
+    static constexpr int kTrajectoryLanes = lanes::kMostTrajectories;
     struct Bend {
         float K = 1.0f;
         float Ar = 0.0f;
     };
-    void lastStepsAtLeast(float vb, const Bend* bends, int count, bool* found, JetStep* last) const;
+    // The walks take the widest registers the processor has; tests ask for
+    // the pairs every x86-64 processor has, to hold both to the scans.
+    enum class LaneRegisters { widest, pairs };
+    void lastStepsAtLeast(float vb, const Bend* bends, int count, bool* found, JetStep* last,
+                          LaneRegisters registers = LaneRegisters::widest) const;
 
     // Local direction of the centreline at a step, rad.
     static float direction(const JetStep& step) {
@@ -236,12 +215,12 @@ void JetKernel::scanInSteps(double stepLength, float threshold, bool strict, flo
     const double velocity = u0_ * velocityFactor_;
     JetStep step;
     step.v = u0_;
-    StepBlock block;
-    float next = x0_;
-    float before = 0.0f;
+    lanes::StepBlock block;
+    lanes::StepCursor cursor{x0_, 0.0f};
     for (int n = 0; n < kMaxSteps;) {
-        const int count = kMaxSteps - n < StepBlock::kSize ? kMaxSteps - n : StepBlock::kSize;
-        block.fill(count, next, before, stepLength, sqrtArea_, cosA_, tanA_);
+        const int count =
+            kMaxSteps - n < lanes::StepBlock::kSize ? kMaxSteps - n : lanes::StepBlock::kSize;
+        lanes::fillSteps(block, count, cursor, stepLength, sqrtArea_, cosA_, tanA_);
         for (int b = 0; b < count; ++b, ++n) {
             if (!goesOn(step.v)) {
                 return;

@@ -39,36 +39,39 @@ bool lastStepOfScan(const JetKernel& k, float vb, const JetKernel::Bend& bend, J
 
 // The walks of several trajectories at once end each on the very step its
 // own scan ends on, to the last bit, whether the jet decays within the walk,
-// is cut off at the longest walk, or is already too slow at the outlet; and
-// however many of them share a walk.
+// is cut off at the longest walk, or is already too slow at the outlet;
+// however many of them share a walk, in the widest registers the processor
+// has and in the pairs of any.
 TEST(JetKernel, WalksSeveralTrajectoriesToTheLastStepsTheirScansKeep) {
-    for (const double u0 : {0.15, 3.0, 40.0, 2000.0}) {
-        SCOPED_TRACE(u0);
-        const JetKernel k(risingJet(u0));
-        ASSERT_TRUE(k.isValid());
-        std::vector<JetKernel::Bend> bends;
-        for (int i = 0; i < JetKernel::kTrajectoryLanes; ++i) {
-            bends.push_back({static_cast<float>(0.5 + 9.0 * i), i % 3 == 2 ? 0.0f : k.Ar()});
-        }
-        for (int count = 1; count <= JetKernel::kTrajectoryLanes; ++count) {
-            bool found[JetKernel::kTrajectoryLanes];
-            JetStep last[JetKernel::kTrajectoryLanes];
-            k.lastStepsAtLeast(0.2f, bends.data(), count, found, last);
-            for (int i = 0; i < count; ++i) {
-                SCOPED_TRACE(testing::Message() << count << " walks, walk " << i);
-                JetStep expected;
-                ASSERT_EQ(found[i], lastStepOfScan(k, 0.2f, bends[i], expected));
-                if (found[i]) {
-                    EXPECT_EQ(last[i].x, expected.x);
-                    EXPECT_EQ(last[i].y, expected.y);
-                    EXPECT_EQ(last[i].xp, expected.xp);
-                    EXPECT_EQ(last[i].yp, expected.yp);
-                    EXPECT_EQ(last[i].s, expected.s);
-                    EXPECT_EQ(last[i].v, expected.v);
+    for (const auto registers : {JetKernel::LaneRegisters::widest, JetKernel::LaneRegisters::pairs})
+        for (const double u0 : {0.15, 3.0, 40.0, 2000.0}) {
+            SCOPED_TRACE(testing::Message()
+                         << u0 << (registers == JetKernel::LaneRegisters::pairs ? " pairs" : ""));
+            const JetKernel k(risingJet(u0));
+            ASSERT_TRUE(k.isValid());
+            std::vector<JetKernel::Bend> bends;
+            for (int i = 0; i < JetKernel::kTrajectoryLanes; ++i) {
+                bends.push_back({static_cast<float>(0.5 + 9.0 * i), i % 3 == 2 ? 0.0f : k.Ar()});
+            }
+            for (int count = 1; count <= JetKernel::kTrajectoryLanes; ++count) {
+                bool found[JetKernel::kTrajectoryLanes];
+                JetStep last[JetKernel::kTrajectoryLanes];
+                k.lastStepsAtLeast(0.2f, bends.data(), count, found, last, registers);
+                for (int i = 0; i < count; ++i) {
+                    SCOPED_TRACE(testing::Message() << count << " walks, walk " << i);
+                    JetStep expected;
+                    ASSERT_EQ(found[i], lastStepOfScan(k, 0.2f, bends[i], expected));
+                    if (found[i]) {
+                        EXPECT_EQ(last[i].x, expected.x);
+                        EXPECT_EQ(last[i].y, expected.y);
+                        EXPECT_EQ(last[i].xp, expected.xp);
+                        EXPECT_EQ(last[i].yp, expected.yp);
+                        EXPECT_EQ(last[i].s, expected.s);
+                        EXPECT_EQ(last[i].v, expected.v);
+                    }
                 }
             }
         }
-    }
 }
 
 // The shortcuts the scans take decide as the exact values do: the sign of
