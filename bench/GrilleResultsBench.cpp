@@ -77,8 +77,8 @@ DesignState longestCoandaSearch() {
 
 // The slowest design constructed: the classroom at veff 375 m/s with its
 // grilles at 2.5 m blowing isothermal air up at 9 degrees under a 4 m
-// ceiling in a 20 m room; every one of its 26 boundary scans follows the jet
-// the whole 2 km.
+// ceiling in a 20 m room; its Coanda search walks 33 trajectories (the last
+// few ahead of the answer), each the whole 2 km a walk may follow.
 DesignState slowestConstructed() {
     DesignState state = classroomAt(375.0);
     state.spaceLength = 20;
