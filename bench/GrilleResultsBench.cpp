@@ -75,6 +75,26 @@ DesignState longestCoandaSearch() {
     return state;
 }
 
+// The slowest of 200 000 random designs up to veff 12 m/s that pass the
+// Calculate checks: a GA-80/TR 825 x 525 (type 8, size 39) at 5.89 m in a
+// 10.31 m high, 47.05 m long hall, blowing air 0.1 K cooler than the room
+// up at 10 degrees at 11.84 m/s. Its jet meets the ceiling shallowly (C4),
+// and the Coanda search walks 49 trajectories.
+DesignState slowestFoundUpToVeff12() {
+    DesignState state = example("grilles-classroom.orx");
+    state.spaceLength = 47.05;
+    state.spaceHeight = 10.31;
+    state.tz = state.to + 273.0 - 0.1;
+    state.grille.type = 8;
+    state.grille.size = 39;
+    state.grille.H = 5.89;
+    state.grille.jetAngle = 10;
+    const double Aeff = orx::grilles::grilleDimensions(state.grille.type, state.grille.size).Aeff;
+    state.grille.Vol = 11.84 * Aeff * 1000.0;
+    state.qSpace = state.grille.Vol * state.grille.nb;
+    return state;
+}
+
 // The slowest design constructed: the classroom at veff 375 m/s with its
 // grilles at 2.5 m blowing isothermal air up at 9 degrees under a 4 m
 // ceiling in a 20 m room; its Coanda search walks 33 trajectories (the last
@@ -119,6 +139,9 @@ void BM_ClassroomAtVeff375(benchmark::State& run) {
 void BM_LongestCoandaSearch(benchmark::State& run) {
     resultsText(run, longestCoandaSearch());
 }
+void BM_SlowestFoundUpToVeff12(benchmark::State& run) {
+    resultsText(run, slowestFoundUpToVeff12());
+}
 void BM_SlowestConstructed(benchmark::State& run) {
     resultsText(run, slowestConstructed());
 }
@@ -130,6 +153,7 @@ BENCHMARK(BM_ClassroomAtVeff12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClassroomAtVeff20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClassroomAtVeff375)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongestCoandaSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlowestFoundUpToVeff12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlowestConstructed)->Unit(benchmark::kMicrosecond);
 
 } // namespace
