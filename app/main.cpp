@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
 
     if (orx::app::cli::asksForSubcommand(registry, arguments)) {
         // Numbers on the command line follow LC_NUMERIC / LC_ALL like the GUI's.
-        std::setlocale(LC_ALL, "");
+        // The text commands read no other part of the locale, and loading
+        // only this one keeps their start quick.
+        std::setlocale(LC_NUMERIC, "");
         return orx::app::cli::dispatch(registry, arguments, std::cout, std::cerr);
     }
     return orx::app::handOverToDesktop(argv, std::cerr);
