@@ -2,6 +2,7 @@
 
 #include "forms/CalculateCourse.h"
 #include "results/CriteriaVerdict.h"
+#include "results/ResultsLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,17 @@ SelectionCell numberCell(std::optional<double> value, int decimals,
         return {"-", std::nullopt, failing};
     }
     return {format.fixed(*value, decimals), value, failing};
+}
+
+// A mean air velocity as the Results texts give it: one too slow to be told
+// from still air reads "< 0.10", and keeps its value for sorting and CSV.
+SelectionCell velocityCell(std::optional<double> value, const model::NumberFormat& format,
+                           bool failing = false) {
+    SelectionCell cell = numberCell(value, 2, format, failing);
+    if (cell.value && *cell.value < results::kLowestReportedVelocity) {
+        cell.text = "< " + format.fixed(results::kLowestReportedVelocity, 2);
+    }
+    return cell;
 }
 
 // The width of a text on a terminal: one column per character, not per byte.
@@ -274,7 +286,7 @@ SelectionTable selectionTable(const SizeSelection& selection, const model::Numbe
         row.push_back(textCell(size.choice.designation));
         const bool velocityMarked = size.velocityExceeded && !size.checkFailure;
         if (anyVelocity) {
-            row.push_back(numberCell(f.vH1, 2, format, velocityMarked && !f.throwCriterion));
+            row.push_back(velocityCell(f.vH1, format, velocityMarked && !f.throwCriterion));
         }
         if (anyThrow) {
             row.push_back(f.throwCriterion
@@ -283,10 +295,14 @@ SelectionTable selectionTable(const SizeSelection& selection, const model::Numbe
         }
         for (std::size_t i = 0; i < selection.familyColumns.size(); ++i) {
             const results::KeyFigure& heading = selection.familyColumns[i];
-            row.push_back(
-                i < f.familyFigures.size()
-                    ? numberCell(f.familyFigures[i].value, f.familyFigures[i].decimals, format)
-                    : numberCell(std::nullopt, heading.decimals, format));
+            if (i >= f.familyFigures.size()) {
+                row.push_back(numberCell(std::nullopt, heading.decimals, format));
+            } else if (const results::KeyFigure& figure = f.familyFigures[i];
+                       figure.unit == "m/s") {
+                row.push_back(velocityCell(figure.value, format));
+            } else {
+                row.push_back(numberCell(figure.value, figure.decimals, format));
+            }
         }
         row.push_back(numberCell(f.dpt, 1, format));
         row.push_back(numberCell(f.LwA, 1, format));

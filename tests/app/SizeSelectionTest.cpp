@@ -247,10 +247,19 @@ TEST(SizeSelectionTable, AThrowJudgedFamilyShowsAndMarksItsThrowInPlaceOfVH1) {
               "1 of 3 sizes meet the design criteria: h1 ends above the occupied zone, "
               "LpA ≤ 35,0 dB(A).");
 
-    // A velocity-judged selection keeps its vH1 column and says its limit.
+    // A velocity-judged selection keeps its vH1 column and says its limit;
+    // a velocity too slow to be told from still air reads as the Results
+    // texts give it, and keeps its value.
     selection.sizes = {evaluated("GA-10 425  x  125", 0.05, 30, 9, true)};
     selection.sizes[0].figures.vH1 = 0.18;
-    EXPECT_EQ(selectionTable(selection, format).headers[2], "vH1 [m/s]");
+    selection.sizes[0].figures.familyFigures = {{"vH2", "m/s", 2, 0.07}, {"dtz", "K", 1, -0.04}};
+    selection.familyColumns = selection.sizes[0].figures.familyFigures;
+    const SelectionTable velocities = selectionTable(selection, format);
+    EXPECT_EQ(velocities.headers[2], "vH1 [m/s]");
+    EXPECT_EQ(velocities.rows[0][2].text, "0,18");
+    EXPECT_EQ(velocities.rows[0][3].text, "< 0,10");
+    EXPECT_EQ(velocities.rows[0][3].value, 0.07);
+    EXPECT_EQ(velocities.rows[0][4].text, "-0,0");
     EXPECT_EQ(criteriaSummary(selection, 0.2, 35.0, format),
               "1 of 1 sizes meet the design criteria: vH1 ≤ 0,20 m/s, LpA ≤ 35,0 dB(A).");
 }
