@@ -4,6 +4,7 @@
 #include "diffusers/DiffuserJetModel.h"
 #include "diffusers/DiffuserSound.h"
 #include "engine/AcousticsText.h"
+#include "results/ResultsLines.h"
 
 #include <array>
 #include <vector>
@@ -14,7 +15,7 @@ using model::formatTemplate;
 
 namespace {
 
-constexpr double kLowestReportedVelocity = 0.1;
+using results::kLowestReportedVelocity;
 
 // One velocity line: the value, or its "< 0.10 m/s" form below 0.10 m/s.
 std::string velocityLine(const char* valueTemplate, const char* belowTemplate, double distance,

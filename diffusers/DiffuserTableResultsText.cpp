@@ -5,6 +5,7 @@
 #include "diffusers/DiffuserTableModel.h"
 #include "diffusers/DiffuserTableSound.h"
 #include "engine/AcousticsText.h"
+#include "results/ResultsLines.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,7 @@ using model::formatTemplate;
 
 namespace {
 
-constexpr double kLowestReportedVelocity = 0.1;
+using results::kLowestReportedVelocity;
 
 class TableResultsPage {
 public:

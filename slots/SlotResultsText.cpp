@@ -1,6 +1,7 @@
 #include "slots/SlotResultsText.h"
 
 #include "engine/AcousticsText.h"
+#include "results/ResultsLines.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotSound.h"
 
@@ -12,7 +13,7 @@ using model::formatTemplate;
 
 namespace {
 
-constexpr double kLowestReportedVelocity = 0.1;
+using results::kLowestReportedVelocity;
 
 constexpr std::array<const char*, 5> kSupplyTexts{
     "Cooling ( Coanda effect ) - One sided",

@@ -1,6 +1,7 @@
 #include "slots/SmallSlotResultsText.h"
 
 #include "engine/AcousticsText.h"
+#include "results/ResultsLines.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotResultsText.h"
 #include "slots/SmallSlotSound.h"
@@ -15,7 +16,7 @@ using model::formatTemplate;
 
 namespace {
 
-constexpr double kLowestReportedVelocity = 0.1;
+using results::kLowestReportedVelocity;
 
 constexpr std::array<const char*, 9> kSupplyTexts{
     "Cooling ( Coanda effect ) - One sided",
