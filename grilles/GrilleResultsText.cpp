@@ -4,6 +4,7 @@
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleJetModel.h"
 #include "grilles/GrilleSound.h"
+#include "results/JetFamilyFigures.h"
 #include "results/ResultsLines.h"
 
 #include <array>
@@ -53,18 +54,6 @@ GrilleResults grilleResults(const model::DesignState& state, const engine::Produ
     return results;
 }
 
-std::string grilleSoundErrorLine(const GrilleResults& results) {
-    if (results.power.code != 0) {
-        return results.power.power.status != engine::AcousticsStatus::ok
-                   ? std::string(engine::describe(results.power.power.status))
-                   : std::string();
-    }
-    return results.pressure.code != 0 &&
-                   results.pressure.pressure.status != engine::AcousticsStatus::ok
-               ? std::string(engine::describe(results.pressure.pressure.status))
-               : std::string();
-}
-
 results::PageText grilleResultsText(const model::DesignState& state,
                                     const engine::ProductData& data,
                                     const model::NumberFormat& format) {
@@ -112,7 +101,7 @@ results::PageText grilleResultsText(const model::DesignState& state,
     // An operating point outside the sound tables leaves the sound lines out;
     // tables that give no finite level say so in their place.
     const GrilleSoundPower& power = results.power;
-    const std::string soundError = grilleSoundErrorLine(results);
+    const std::string soundError = results::soundErrorLine(results);
     if (power.code == 0) {
         append("\nSound power level of the supply grille :");
         text += engine::soundPowerLines(power.power, format);

@@ -28,10 +28,6 @@ struct GrilleResults {
 };
 GrilleResults grilleResults(const model::DesignState& state, const engine::ProductData& data);
 
-// The line the Results page prints in place of the sound levels whose
-// tables give no finite level, empty when it prints the levels or nothing.
-std::string grilleSoundErrorLine(const GrilleResults& results);
-
 // The "Results" page of the grille window (TForm9): the design, the jet
 // velocities, the damper with its pressure drop, the sound power of one
 // grille and the sound pressure of all of them in the room. Lines whose

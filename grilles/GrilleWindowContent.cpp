@@ -4,6 +4,7 @@
 #include "grilles/GrilleJetModel.h"
 #include "grilles/GrilleReport.h"
 #include "grilles/GrilleResultsText.h"
+#include "results/JetFamilyFigures.h"
 
 namespace orx::grilles {
 
@@ -32,27 +33,7 @@ ReportPage GrilleWindowContent::report() {
 }
 
 std::optional<results::KeyFigures> GrilleWindowContent::keyFigures() {
-    const GrilleResults computed = grilleResults(state_, data_);
-    results::KeyFigures figures;
-    results::KeyFigure vH2{"vH2", "m/s", 2, std::nullopt};
-    if (computed.jet.code == 0) {
-        figures.vH1 = computed.jet.vH1;
-        vH2.value = computed.jet.vH2;
-    }
-    figures.familyFigures.push_back(std::move(vH2));
-    figures.familyFigures.push_back({"dtz", "K", 1, model::supplyTemperatureDifference(state_)});
-    if (computed.drop.code == 0) {
-        figures.dpt = computed.drop.dpt;
-    }
-    if (computed.power.code == 0) {
-        figures.LwA = computed.power.power.LWA;
-    }
-    if (computed.pressure.code == 0) {
-        figures.LpA = computed.pressure.pressure.LpA;
-        figures.NR = computed.pressure.pressure.NR;
-    }
-    figures.errorLine = grilleSoundErrorLine(computed);
-    return figures;
+    return results::zoneVelocityKeyFigures(grilleResults(state_, data_), state_);
 }
 
 std::optional<std::string> GrilleWindowContent::separationPointMessage() const {

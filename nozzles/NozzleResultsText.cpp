@@ -54,18 +54,6 @@ NozzleResults nozzleResults(const model::DesignState& state, const engine::Produ
     return results;
 }
 
-std::string nozzleSoundErrorLine(const NozzleResults& results) {
-    if (results.power.code != 0) {
-        return results.power.power.status != engine::AcousticsStatus::ok
-                   ? std::string(engine::describe(results.power.power.status))
-                   : std::string();
-    }
-    return results.pressure.code != 0 &&
-                   results.pressure.pressure.status != engine::AcousticsStatus::ok
-               ? std::string(engine::describe(results.pressure.pressure.status))
-               : std::string();
-}
-
 results::PageText nozzleResultsText(const model::DesignState& state,
                                     const engine::ProductData& data,
                                     const model::NumberFormat& format) {

@@ -32,10 +32,6 @@ struct NozzleResults {
 };
 NozzleResults nozzleResults(const model::DesignState& state, const engine::ProductData& data);
 
-// The line the Results page prints in place of the sound levels whose
-// tables give no finite level, empty when it prints the levels or nothing.
-std::string nozzleSoundErrorLine(const NozzleResults& results);
-
 // The "Results" page of the nozzle window of the design's arrangement: the
 // design, the jet velocities (and, for a warm ceiling jet, its throw), the
 // pressure drop and the sound power of one nozzle in its installation and

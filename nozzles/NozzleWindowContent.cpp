@@ -3,6 +3,7 @@
 #include "nozzles/NozzleChart.h"
 #include "nozzles/NozzleReport.h"
 #include "nozzles/NozzleResultsText.h"
+#include "results/JetFamilyFigures.h"
 
 namespace orx::nozzles {
 
@@ -30,27 +31,7 @@ ReportPage NozzleWindowContent::report() {
 }
 
 std::optional<results::KeyFigures> NozzleWindowContent::keyFigures() {
-    const NozzleResults computed = nozzleResults(state_, data_);
-    results::KeyFigures figures;
-    results::KeyFigure vH2{"vH2", "m/s", 2, std::nullopt};
-    if (computed.jet.code == 0) {
-        figures.vH1 = computed.jet.vH1;
-        vH2.value = computed.jet.vH2;
-    }
-    figures.familyFigures.push_back(std::move(vH2));
-    figures.familyFigures.push_back({"dtz", "K", 1, model::supplyTemperatureDifference(state_)});
-    if (computed.drop.code == 0) {
-        figures.dpt = computed.drop.dpt;
-    }
-    if (computed.power.code == 0) {
-        figures.LwA = computed.power.power.LWA;
-    }
-    if (computed.pressure.code == 0) {
-        figures.LpA = computed.pressure.pressure.LpA;
-        figures.NR = computed.pressure.pressure.NR;
-    }
-    figures.errorLine = nozzleSoundErrorLine(computed);
-    return figures;
+    return results::zoneVelocityKeyFigures(nozzleResults(state_, data_), state_);
 }
 
 std::optional<std::string> NozzleWindowContent::impingementMessage() const {
