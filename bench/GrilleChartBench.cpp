@@ -3,23 +3,14 @@
 // surfaces and the room frame): what every showing of the chart page, the
 // report and `orx chart` compute before painting.
 
+#include "bench/BenchExamples.h"
 #include "grilles/GrilleChart.h"
-#include "model/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
-orx::model::DesignState example(const char* name) {
-    orx::model::DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 void chart(benchmark::State& run, const char* project) {
     const orx::model::DesignState design = example(project);

@@ -3,28 +3,19 @@
 // databases beside the program. Budget: under 1 ms per text for designs up
 // to veff 12 m/s, under 10 ms for any design Calculate accepts.
 
+#include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleResultsText.h"
-#include "model/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using orx::model::DesignState;
 
-DesignState example(const char* name) {
-    DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 // A shorter classroom with its two grilles mounted at 2 m and blowing up at
 // 20 degrees: a jet that reaches the opposite wall with ceiling contact (the

@@ -4,26 +4,17 @@
 
 #include "app/Families.h"
 #include "app/SizeSelection.h"
+#include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "model/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using orx::model::DesignState;
 
-DesignState example(const char* name) {
-    DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 void selection(benchmark::State& run, const DesignState& design, bool allModels) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());

@@ -3,15 +3,13 @@
 // of every diffuser), on the product databases beside the program, warm.
 // Budget: under 1 ms per text.
 
+#include "bench/BenchExamples.h"
 #include "diffusers/DiffuserCatalogue.h"
 #include "diffusers/DiffuserTableResultsText.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "model/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
@@ -19,13 +17,7 @@ using orx::model::DesignState;
 namespace diffusers = orx::diffusers;
 
 DesignState office() {
-    DesignState state;
-    const std::filesystem::path path =
-        std::filesystem::path(ORX_EXAMPLES_DIR) / "diffusers-table-office.orx";
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
+    return orx::bench::example("diffusers-table-office.orx");
 }
 
 // The example office (RX-50 600/24), and the same grid with an RX-20 600,

@@ -3,30 +3,21 @@
 // primitives of each formula-based diffuser window, on the product databases
 // beside the program. Budgets: under 1 ms per text, under 10 ms per chart.
 
+#include "bench/BenchExamples.h"
 #include "diffusers/DiffuserCatalogue.h"
 #include "diffusers/DiffuserChart.h"
 #include "diffusers/DiffuserResultsText.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "model/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using orx::model::DesignState;
 namespace diffusers = orx::diffusers;
 
-DesignState example(const char* name) {
-    DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 // The office (TForm21, RX-30 CC) with the model of another window in the
 // same grid of four.

@@ -3,26 +3,17 @@
 // showing of the chart page, the report and `orx chart` compute before
 // painting. Budget: under 10 ms per chart.
 
-#include "model/ProjectFile.h"
+#include "bench/BenchExamples.h"
 #include "nozzles/NozzleChart.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
-orx::model::DesignState project(const char* name) {
-    orx::model::DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 void chart(benchmark::State& run, const char* name) {
-    const orx::model::DesignState design = project(name);
+    const orx::model::DesignState design = example(name);
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
         benchmark::DoNotOptimize(orx::nozzles::nozzleChart(design, format));

@@ -2,26 +2,17 @@
 // sound power and room sound pressure) for every example arrangement, on the
 // product databases beside the program. Budget: under 1 ms per text.
 
+#include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "model/ProjectFile.h"
 #include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleResultsText.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
-orx::model::DesignState example(const char* name) {
-    orx::model::DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 void resultsText(benchmark::State& run, const orx::model::DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());

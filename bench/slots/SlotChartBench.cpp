@@ -1,25 +1,16 @@
 // The "Air Diffusion" chart of the SL-40 and SL-50 windows: every jet traced
 // along its path and its envelopes contoured. Budget: under 10 ms per chart.
 
-#include "model/ProjectFile.h"
+#include "bench/BenchExamples.h"
 #include "slots/SlotChart.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using orx::model::DesignState;
 
-DesignState example(const char* name) {
-    DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 void chart(benchmark::State& run, const DesignState& design) {
     const orx::model::NumberFormat format('.');

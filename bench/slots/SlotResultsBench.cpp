@@ -2,27 +2,18 @@
 // pressure drop, sound power and the room sound pressure of every diffuser)
 // on the product databases beside the program. Budget: under 1 ms per text.
 
+#include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "model/ProjectFile.h"
 #include "slots/SlotResultsText.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using orx::model::DesignState;
 
-DesignState example(const char* name) {
-    DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 void resultsText(benchmark::State& run, const DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());

@@ -2,27 +2,18 @@
 // the pressure drop and the sound from the product tables) and the "Air
 // Diffusion" chart. Budgets: under 1 ms per text, under 10 ms per chart.
 
+#include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "model/ProjectFile.h"
 #include "slots/SmallSlotWindow.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using orx::model::DesignState;
 
-DesignState example(const char* name) {
-    DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 template <typename Page> void page(benchmark::State& run, const char* name, Page compute) {
     const DesignState design = example(name);

@@ -4,28 +4,19 @@
 // page, on the product databases beside the program. Budgets: under 1 ms
 // per text, under 10 ms per picture.
 
+#include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "model/ProjectFile.h"
 #include "variable/VariableDiffuserDrawings.h"
 #include "variable/VariableDiffuserResultsText.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using orx::model::DesignState;
 
-DesignState example(const char* name) {
-    DesignState state;
-    const std::filesystem::path path = std::filesystem::path(ORX_EXAMPLES_DIR) / name;
-    if (const auto failure = orx::model::openProject(path, state)) {
-        throw std::runtime_error(failure->message);
-    }
-    return state;
-}
+using orx::bench::example;
 
 // The slowest design found: "Angle=f(dtz)" in heating with the diffusers
 // hung just above the occupied zone, so that every one of the fifteen
