@@ -9,6 +9,7 @@
 #include "diffusers/DiffuserTableWindow.h"
 #include "engine/RoomAcoustics.h"
 #include "results/CriteriaVerdict.h"
+#include "results/ResultsLines.h"
 
 #include <algorithm>
 
@@ -89,16 +90,7 @@ std::optional<std::string> DiffuserWindowContent::separationPointMessage() const
     if (!Ld) {
         return std::nullopt;
     }
-    // Only the distance is a number of the user's format: the second
-    // sentence keeps its full stops.
-    return format_.localize(model::formatTemplate(
-               "Estimated separation point of a cooled jet from a ceiling occurs at distance "
-               "%1.1f m !",
-               static_cast<double>(*Ld))) +
-           "\nThe point of separation of a cold jet is influenced by the room convection "
-           "currents and the actual heat balance in the room. Therefore the method of heating "
-           "the room can influence the distance from the supply device to the separation "
-           "point.";
+    return results::separationPointMessage(*Ld, format_);
 }
 
 std::unique_ptr<results::ResultWindowContent>

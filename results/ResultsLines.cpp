@@ -26,4 +26,17 @@ std::string joinLines(std::span<const char* const> lines) {
     return text;
 }
 
+std::string separationPointMessage(float Ld, const model::NumberFormat& format) {
+    // Only the distance is a number of the user's format: the second
+    // sentence keeps its full stops.
+    return format.localize(model::formatTemplate(
+               "Estimated separation point of a cooled jet from a ceiling occurs at distance "
+               "%1.1f m !",
+               static_cast<double>(Ld))) +
+           "\nThe point of separation of a cold jet is influenced by the room convection "
+           "currents and the actual heat balance in the room. Therefore the method of heating "
+           "the room can influence the distance from the supply device to the separation "
+           "point.";
+}
+
 } // namespace orx::results

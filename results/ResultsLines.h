@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/NumberFormat.h"
+
 #include <span>
 #include <string>
 
@@ -20,6 +22,10 @@ inline constexpr double kWholePascalsFrom = 25.0;
 // The line of a pressure drop dpt: wholeTemplate ("%1.0f") from
 // kWholePascalsFrom up, tenthsTemplate ("%1.1f") below it.
 std::string pressureDropLine(const char* wholeTemplate, const char* tenthsTemplate, float dpt);
+
+// The side message on the estimated separation point Ld (m) of a cooled jet
+// from the ceiling, with Ld in the user's number format.
+std::string separationPointMessage(float Ld, const model::NumberFormat& format);
 
 // The lines as one text, a line feed between each two, as the Definitions
 // texts are written.
