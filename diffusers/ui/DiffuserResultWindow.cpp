@@ -6,9 +6,6 @@
 #include "diffusers/ui/DiffuserTableResultWindow.h"
 #include "results/ui/ResultWindow.h"
 
-#include <QAction>
-#include <QMenu>
-
 namespace orx::diffusers::ui {
 
 using results::ui::ResultWindow;
@@ -39,25 +36,12 @@ std::unique_ptr<ResultWindow> createDiffuserResultWindow(const model::DesignStat
                            QStringLiteral("Diffusers")},
         std::move(content), prompter, owner);
     ResultWindow* frame = window.get();
-    QAction* separation = window->addChartMenuItem(
-        QStringLiteral("Point of Separation for Cooling"), [&diffusers, &prompter] {
-            if (const auto message = diffusers.separationPointMessage()) {
-                prompter.information(*message);
-            }
-        });
     // The item only has something to say where the model has a separation
-    // point to report; otherwise it is greyed and its tooltip says why.
-    for (QObject* holder : separation->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(holder)) {
-            menu->setToolTipsVisible(true);
-            QObject::connect(menu, &QMenu::aboutToShow, separation, [&diffusers, separation] {
-                const bool applies = diffusers.separationPointMessage().has_value();
-                separation->setEnabled(applies);
-                separation->setToolTip(applies ? QString()
-                                               : QString::fromUtf8(kNoSeparationPointTip));
-            });
-        }
-    }
+    // point to report.
+    window->addChartMessageItem(
+        QStringLiteral("Point of Separation for Cooling"),
+        [&diffusers] { return diffusers.separationPointMessage(); },
+        QString::fromUtf8(kNoSeparationPointTip));
     window->addChartMenuItem(QStringLiteral("Show Placement"), [&state, format, frame] {
         showDiffuserPlanView(state, format, frame);
     });

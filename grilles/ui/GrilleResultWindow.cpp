@@ -4,9 +4,6 @@
 #include "grilles/ui/GrilleWallView.h"
 #include "results/ui/ResultWindow.h"
 
-#include <QAction>
-#include <QMenu>
-
 namespace orx::grilles::ui {
 
 using results::ui::ResultWindow;
@@ -29,25 +26,10 @@ std::unique_ptr<ResultWindow> createGrilleResultWindow(const model::DesignState&
         ResultWindowTraits{QStringLiteral("TForm9"), QStringLiteral("Grilles")}, std::move(content),
         prompter, owner);
     ResultWindow* frame = window.get();
-    QAction* separation = window->addChartMenuItem(
-        QStringLiteral("Point of Separation for Cooling"), [&grilles, &prompter] {
-            if (const auto message = grilles.separationPointMessage()) {
-                prompter.information(*message);
-            }
-        });
-    // The item only has something to say about the chart now shown; when it
-    // has not, it is greyed and its tooltip says why.
-    for (QObject* holder : separation->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(holder)) {
-            menu->setToolTipsVisible(true);
-            QObject::connect(menu, &QMenu::aboutToShow, separation, [&grilles, separation] {
-                const bool applies = grilles.separationPointMessage().has_value();
-                separation->setEnabled(applies);
-                separation->setToolTip(applies ? QString()
-                                               : QString::fromUtf8(kNoSeparationPointTip));
-            });
-        }
-    }
+    window->addChartMessageItem(
+        QStringLiteral("Point of Separation for Cooling"),
+        [&grilles] { return grilles.separationPointMessage(); },
+        QString::fromUtf8(kNoSeparationPointTip));
     window->addChartMenuItem(QStringLiteral("Show Placement"),
                              [&state, format, frame] { showGrilleWallView(state, format, frame); });
     return window;

@@ -191,6 +191,24 @@ QAction* ResultWindow::addChartMenuItem(const QString& text, std::function<void(
     return item;
 }
 
+QAction* ResultWindow::addChartMessageItem(const QString& text, ChartMessage message,
+                                           const QString& withoutMessageTip) {
+    QAction* item = addChartMenuItem(text, [this, message] {
+        if (const auto shown = message()) {
+            prompter_.information(*shown);
+        }
+    });
+    if (chartMenu_) {
+        chartMenu_->setToolTipsVisible(true);
+        connect(chartMenu_, &QMenu::aboutToShow, item, [item, message, withoutMessageTip] {
+            const bool applies = message().has_value();
+            item->setEnabled(applies);
+            item->setToolTip(applies ? QString() : withoutMessageTip);
+        });
+    }
+    return item;
+}
+
 void ResultWindow::addChartControl(QWidget* control) {
     if (chartButtons_) {
         chartButtons_->insertWidget(chartControls_++, control);

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -43,6 +45,12 @@ public:
 
     // An item of the chart's popup menu.
     QAction* addChartMenuItem(const QString& text, std::function<void()> action);
+    // An item that shows the message it is given in an information box. It
+    // only has something to say about some charts: whenever the menu opens,
+    // an item without a message is greyed and its tooltip says why.
+    using ChartMessage = std::function<std::optional<std::string>()>;
+    QAction* addChartMessageItem(const QString& text, ChartMessage message,
+                                 const QString& withoutMessageTip);
 
     // A control of the window's own on the chart page, in the row of its
     // buttons, left of them (the slot window's "Angle" track bar).

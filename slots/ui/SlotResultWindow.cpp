@@ -6,9 +6,6 @@
 #include "slots/ui/SlotPlacementViews.h"
 #include "slots/ui/SmallSlotResultWindow.h"
 
-#include <QAction>
-#include <QMenu>
-
 namespace orx::slots::ui {
 
 using results::ui::ResultWindow;
@@ -21,21 +18,6 @@ constexpr const char* kNoSeparationPointTip =
     "next diffuser: they have no point of separation !";
 constexpr const char* kNoPenetrationTip =
     "Only the vertical heating jets have a penetration distance !";
-
-// Greys an item whenever the menu opens and it has nothing to show, with a
-// tooltip that says why.
-void enableWhen(QAction* action, std::function<bool()> applies, const char* tip) {
-    for (QObject* holder : action->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(holder)) {
-            menu->setToolTipsVisible(true);
-            QObject::connect(menu, &QMenu::aboutToShow, action, [action, applies, tip] {
-                const bool enabled = applies();
-                action->setEnabled(enabled);
-                action->setToolTip(enabled ? QString() : QString::fromUtf8(tip));
-            });
-        }
-    }
-}
 
 } // namespace
 
@@ -55,19 +37,13 @@ std::unique_ptr<ResultWindow> createSlotResultWindow(const model::DesignState& s
                            QStringLiteral("Slot Diffusers"), QStringLiteral("Air Diffusion")},
         std::move(content), prompter, owner);
     ResultWindow* frame = window.get();
-    QAction* separation =
-        window->addChartMenuItem(QStringLiteral("Point of Separation for Cooling"), [] {});
-    enableWhen(
-        separation, [] { return false; }, kNoSeparationPointTip);
-    QAction* penetration = window->addChartMenuItem(
-        QStringLiteral("Penetration Distance for Heating"), [&windowContent, &prompter] {
-            if (const auto message = windowContent.penetrationMessage()) {
-                prompter.information(*message);
-            }
-        });
-    enableWhen(
-        penetration, [&windowContent] { return windowContent.penetrationMessage().has_value(); },
-        kNoPenetrationTip);
+    window->addChartMessageItem(
+        QStringLiteral("Point of Separation for Cooling"),
+        [] { return std::optional<std::string>(); }, QString::fromUtf8(kNoSeparationPointTip));
+    window->addChartMessageItem(
+        QStringLiteral("Penetration Distance for Heating"),
+        [&windowContent] { return windowContent.penetrationMessage(); },
+        QString::fromUtf8(kNoPenetrationTip));
     window->addChartMenuItem(QStringLiteral("Placement of Diffusers"), [&state, format, frame] {
         showSlotPlacementView(state, format, frame);
     });

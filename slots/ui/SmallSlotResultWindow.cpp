@@ -5,9 +5,7 @@
 #include "slots/SmallSlotWindow.h"
 #include "slots/ui/SlotPlacementViews.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QSlider>
 
 namespace orx::slots::ui {
@@ -21,21 +19,6 @@ constexpr const char* kNoSeparationPointTip =
     "Only cooled jets along the ceiling (one-sided, two-sided, alternate-sided and wall supply) "
     "have a point of separation !";
 constexpr const char* kNoPenetrationTip = "Only the heating jets have a penetration distance !";
-
-// Greys an item whenever the menu opens and it has nothing to show, with a
-// tooltip that says why.
-void enableWhen(QAction* action, const std::function<bool()>& applies, const char* tip) {
-    for (QObject* holder : action->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(holder)) {
-            menu->setToolTipsVisible(true);
-            QObject::connect(menu, &QMenu::aboutToShow, action, [action, applies, tip] {
-                const bool enabled = applies();
-                action->setEnabled(enabled);
-                action->setToolTip(enabled ? QString() : QString::fromUtf8(tip));
-            });
-        }
-    }
-}
 
 void addAngleControls(ResultWindow& window, SmallSlotWindowContent& content) {
     auto* caption = new QLabel(QStringLiteral("Angle"), &window);
@@ -81,24 +64,14 @@ std::unique_ptr<ResultWindow> createSmallSlotResultWindow(const model::DesignSta
                            QStringLiteral("Air Diffusion")},
         std::move(content), prompter, owner);
     ResultWindow* frame = window.get();
-    QAction* separation = window->addChartMenuItem(
-        QStringLiteral("Point of Separation for Cooling"), [&windowContent, &prompter] {
-            if (const auto message = windowContent.separationMessage()) {
-                prompter.information(*message);
-            }
-        });
-    enableWhen(
-        separation, [&windowContent] { return windowContent.separationMessage().has_value(); },
-        kNoSeparationPointTip);
-    QAction* penetration = window->addChartMenuItem(
-        QStringLiteral("Penetration Distance for Heating"), [&windowContent, &prompter] {
-            if (const auto message = windowContent.penetrationMessage()) {
-                prompter.information(*message);
-            }
-        });
-    enableWhen(
-        penetration, [&windowContent] { return windowContent.penetrationMessage().has_value(); },
-        kNoPenetrationTip);
+    window->addChartMessageItem(
+        QStringLiteral("Point of Separation for Cooling"),
+        [&windowContent] { return windowContent.separationMessage(); },
+        QString::fromUtf8(kNoSeparationPointTip));
+    window->addChartMessageItem(
+        QStringLiteral("Penetration Distance for Heating"),
+        [&windowContent] { return windowContent.penetrationMessage(); },
+        QString::fromUtf8(kNoPenetrationTip));
     window->addChartMenuItem(QStringLiteral("Placement of Diffusers"), [&state, format, frame] {
         showSlotPlacementView(state, format, frame);
     });
