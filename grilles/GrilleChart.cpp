@@ -199,30 +199,6 @@ JetPath jetPath(const JetKernel& kernel, const Trace& trace, double xLimit, doub
     return path;
 }
 
-// The sections of a path that the velocity field takes: where the jet is
-// narrow `spacing` metres apart, where it has grown wide a small share of its
-// width apart (the envelope of the wide circles is as smooth, with far fewer
-// of them), and every corner. A section is left out only where the next one
-// still lies within that distance of the last one taken, so that no gap is
-// wider.
-std::vector<JetSection> thinned(const std::vector<JetSection>& sections,
-                                const std::vector<std::size_t>& corners, double spacing) {
-    std::vector<JetSection> result{sections.front()};
-    for (std::size_t i = 1; i + 1 < sections.size(); ++i) {
-        const Point previous = result.back().centre;
-        const Point next = sections[i + 1].centre;
-        const bool corner = std::find(corners.begin(), corners.end(), i) != corners.end();
-        if (corner || std::hypot(next.x - previous.x, next.z - previous.z) >
-                          std::max(spacing, kSectionShare * sections[i].width)) {
-            result.push_back(sections[i]);
-        }
-    }
-    if (sections.size() > 1) {
-        result.push_back(sections.back());
-    }
-    return result;
-}
-
 struct Boundary {
     double velocity;
     Colour colour;
@@ -282,7 +258,8 @@ void drawJets(ElevationChart& chart, const JetKernel& kernel, const Trace& trace
     for (const Boundary& boundary : drawn) {
         ScalarGrid field = empty;
         addJetSections(field,
-                       thinned(roundedCorners(path, boundary.velocity), path.corners, spacing),
+                       thinnedSections(roundedCorners(path, boundary.velocity), path.corners,
+                                       spacing, kSectionShare),
                        boundary.velocity);
         auto lines = contourLines(field, boundary.velocity);
         if (opposite) {

@@ -96,26 +96,6 @@ std::vector<JetSection> densified(const std::vector<JetSection>& sections, doubl
     return result;
 }
 
-// The sections the velocity field takes: `spacing` metres apart where the
-// jet is narrow, a small share of its width apart where it has grown wide.
-std::vector<JetSection> thinned(const std::vector<JetSection>& sections, double spacing) {
-    std::vector<JetSection> result;
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        const bool last = i + 1 == sections.size();
-        if (result.empty() || last) {
-            result.push_back(sections[i]);
-            continue;
-        }
-        const Point previous = result.back().centre;
-        const Point next = sections[i + 1].centre;
-        if (std::hypot(next.x - previous.x, next.z - previous.z) >
-            std::max(spacing, kSectionShare * sections[i].width)) {
-            result.push_back(sections[i]);
-        }
-    }
-    return result;
-}
-
 std::vector<Point> mirrored(std::vector<Point> points, double axis) {
     for (Point& p : points) {
         p.x = 2 * axis - p.x;
@@ -144,7 +124,8 @@ void drawJet(ElevationChart& chart, const results::JetPath& path,
     const double slowest = drawn.front().velocity;
     const std::vector<JetSection> sections =
         path.corners.empty() ? path.sections : results::roundedCorners(path, slowest);
-    const std::vector<JetSection> taken = thinned(densified(sections, spacing), spacing);
+    const std::vector<JetSection> taken =
+        thinnedSections(densified(sections, spacing), {}, spacing, kSectionShare);
     addJetSections(field, taken, slowest);
     for (const Boundary& boundary : drawn) {
         auto lines = results::contourLines(field, boundary.velocity);

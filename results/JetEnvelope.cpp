@@ -355,6 +355,28 @@ std::vector<JetSection> roundedCorners(const JetPath& path, double velocity) {
     return rounded;
 }
 
+std::vector<JetSection> thinnedSections(const std::vector<JetSection>& sections,
+                                        const std::vector<std::size_t>& corners, double spacing,
+                                        double widthShare) {
+    if (sections.empty()) {
+        return {};
+    }
+    std::vector<JetSection> result{sections.front()};
+    for (std::size_t i = 1; i + 1 < sections.size(); ++i) {
+        const Point previous = result.back().centre;
+        const Point next = sections[i + 1].centre;
+        const bool corner = std::find(corners.begin(), corners.end(), i) != corners.end();
+        if (corner || std::hypot(next.x - previous.x, next.z - previous.z) >
+                          std::max(spacing, widthShare * sections[i].width)) {
+            result.push_back(sections[i]);
+        }
+    }
+    if (sections.size() > 1) {
+        result.push_back(sections.back());
+    }
+    return result;
+}
+
 std::vector<std::vector<Point>> withMirrorImage(const std::vector<std::vector<Point>>& lines,
                                                 double axis) {
     // Contours traced on a grid whose edge is the axis end on it to rounding.

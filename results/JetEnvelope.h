@@ -80,6 +80,16 @@ struct JetPath {
 // piece of path that it shares with the next corner, and all of the last one.
 std::vector<JetSection> roundedCorners(const JetPath& path, double velocity);
 
+// The sections of a jet that its velocity field takes: where the jet is
+// narrow `spacing` metres apart, where it has grown wide `widthShare` of its
+// width apart (the envelope of the wide circles is as smooth, with far fewer
+// of them), the first and the last, and every corner (indices into
+// sections). A section is left out only where the next one still lies
+// within that distance of the last one taken, so that no gap is wider.
+std::vector<JetSection> thinnedSections(const std::vector<JetSection>& sections,
+                                        const std::vector<std::size_t>& corners, double spacing,
+                                        double widthShare);
+
 // Contour lines traced on one half of a drawing that is symmetric about the
 // vertical line x = axis, with their mirror images: a line that ends on the
 // axis is joined there with its image into one line (closed on itself where

@@ -238,30 +238,6 @@ bool drawsJets(const SlotJetInputs& in) {
     return isCooling(in) ? in.supply != kLargeHeatingVertical : in.supply == kLargeHeatingVertical;
 }
 
-// The sections that the velocity field takes: where the jet is narrow
-// `spacing` metres apart, where it has grown wide a small share of its width
-// apart, and every corner.
-std::vector<JetSection> thinned(const std::vector<JetSection>& sections,
-                                const std::vector<std::size_t>& corners, double spacing) {
-    if (sections.empty()) {
-        return {};
-    }
-    std::vector<JetSection> result{sections.front()};
-    for (std::size_t i = 1; i + 1 < sections.size(); ++i) {
-        const Point previous = result.back().centre;
-        const Point next = sections[i + 1].centre;
-        const bool corner = std::find(corners.begin(), corners.end(), i) != corners.end();
-        if (corner || std::hypot(next.x - previous.x, next.z - previous.z) >
-                          std::max(spacing, kSectionShare * sections[i].width)) {
-            result.push_back(sections[i]);
-        }
-    }
-    if (sections.size() > 1) {
-        result.push_back(sections.back());
-    }
-    return result;
-}
-
 struct Boundary {
     double velocity;
     Colour colour;
@@ -348,10 +324,10 @@ Drawing slotChart(const model::DesignState& state, const model::NumberFormat& fo
     for (const Boundary& boundary : boundaries) {
         ScalarGrid field = empty;
         for (const SlotJetPath& path : paths) {
-            addJetSections(
-                field,
-                thinned(roundedCorners(path.path, boundary.velocity), path.path.corners, spacing),
-                boundary.velocity);
+            addJetSections(field,
+                           thinnedSections(roundedCorners(path.path, boundary.velocity),
+                                           path.path.corners, spacing, kSectionShare),
+                           boundary.velocity);
         }
         for (const auto& line : contourLines(field, boundary.velocity)) {
             addRoomCurve(chart, line, boundary.colour, boundary.width, boundary.style);
