@@ -1,68 +1,56 @@
 #include "app/Families.h"
 
-#include "diffusers/DiffuserPageRules.h"
-#include "diffusers/DiffuserWindowContent.h"
-#include "grilles/GrillePageRules.h"
-#include "grilles/GrilleWindowContent.h"
-#include "nozzles/NozzlePageRules.h"
-#include "nozzles/NozzleWindowContent.h"
-#include "slots/SlotPageRules.h"
-#include "slots/SlotWindowContent.h"
-#include "variable/VariableDiffuserPageRules.h"
-#include "variable/VariableDiffuserWindowContent.h"
+#include "diffusers/DiffuserFamily.h"
+#include "grilles/GrilleFamily.h"
+#include "nozzles/NozzleFamily.h"
+#include "slots/SlotFamily.h"
+#include "variable/VariableDiffuserFamily.h"
 
 #include <array>
-#include <vector>
 
 namespace orx::app {
 
 namespace {
 
-using forms::TerminalPageKind;
-
-const grilles::GrilleFamily kGrilleRules;
-const nozzles::NozzleFamily kNozzleRules;
-const diffusers::DiffuserFamily kDiffuserRules;
-const variable::VariableDiffuserFamily kVariableRules;
-const slots::SlotFamily kSlotRules;
-
-const std::array<FamilyEntry, forms::kTerminalPageCount> kFamilies{{
-    {TerminalPageKind::grilles, "grilles", &kGrilleRules, grilles::grilleWindowContent},
-    {TerminalPageKind::diffusers, "diffusers", &kDiffuserRules, diffusers::diffuserWindowContent},
-    {TerminalPageKind::variableDiffusers, "variable", &kVariableRules,
-     variable::variableWindowContent},
-    {TerminalPageKind::slotDiffusers, "slots", &kSlotRules, slots::slotWindowContent},
-    {TerminalPageKind::nozzles, "nozzles", &kNozzleRules, nozzles::nozzleWindowContent},
-}};
+const std::array<const FamilyEntry*, forms::kTerminalPageCount>& familyList() {
+    static const std::array<const FamilyEntry*, forms::kTerminalPageCount> list{
+        &grilles::grilleFamily(), &diffusers::diffuserFamily(), &variable::variableFamily(),
+        &slots::slotFamily(),     &nozzles::nozzleFamily(),
+    };
+    return list;
+}
 
 } // namespace
 
-std::span<const FamilyEntry, forms::kTerminalPageCount> families() {
-    return kFamilies;
+std::span<const FamilyEntry* const, forms::kTerminalPageCount> families() {
+    return familyList();
 }
 
-const FamilyEntry& familyOf(TerminalPageKind page) {
-    return kFamilies[static_cast<std::size_t>(page)];
+const FamilyEntry& familyOf(forms::TerminalPageKind page) {
+    for (const FamilyEntry* entry : familyList()) {
+        if (entry->page == page) {
+            return *entry;
+        }
+    }
+    return *familyList().front();
 }
 
 const FamilyEntry* familyNamed(std::string_view pageName) {
-    for (const FamilyEntry& entry : kFamilies) {
-        if (entry.pageName == pageName) {
-            return &entry;
+    for (const FamilyEntry* entry : familyList()) {
+        if (entry->pageName == pageName) {
+            return entry;
         }
     }
     return nullptr;
 }
 
-std::span<const forms::TerminalFamily* const> landedFamilyRules() {
-    static const std::vector<const forms::TerminalFamily*> rules = [] {
-        std::vector<const forms::TerminalFamily*> landed;
-        for (const FamilyEntry& entry : kFamilies) {
-            if (entry.rules) {
-                landed.push_back(entry.rules);
-            }
+forms::TerminalFamilies familyRules() {
+    static const std::array<const forms::TerminalFamily*, forms::kTerminalPageCount> rules = [] {
+        std::array<const forms::TerminalFamily*, forms::kTerminalPageCount> all{};
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] = &familyList()[i]->rules;
         }
-        return landed;
+        return all;
     }();
     return rules;
 }

@@ -59,23 +59,14 @@ SizeEvaluation evaluate(const FamilyEntry& family, const model::DesignState& des
     DiscardingView view;
     SilentPrompter prompter;
     forms::PageContext context{state, view, prompter, format};
-    family.rules->chooseSize(context, choice);
-    family.rules->followChosenSize(context, design);
+    family.rules.chooseSize(context, choice);
+    family.rules.followChosenSize(context, design);
 
-    if (auto failure = forms::calculateChecks(state, *family.rules)) {
+    if (auto failure = forms::calculateChecks(state, family.rules)) {
         evaluation.checkFailure = std::move(failure);
         return evaluation;
     }
-    const auto window = family.resultWindow(state, data, format);
-    std::optional<results::KeyFigures> figures;
-    if (window) {
-        figures = window->keyFigures();
-    }
-    if (!figures) {
-        evaluation.checkFailure = "The results of this size give no figures to compare.";
-        return evaluation;
-    }
-    evaluation.figures = std::move(*figures);
+    evaluation.figures = family.resultWindow(state, data, format)->keyFigures();
     const results::KeyFigures& f = evaluation.figures;
     evaluation.velocityExceeded = !results::meetsVelocityCriterion(f, design.vH1);
     evaluation.soundExceeded = !results::meetsSoundCriterion(f, design.LpA);
@@ -219,15 +210,14 @@ std::string criteriaSummary(const SizeSelection& selection, double permissibleVe
 }
 
 bool offersSizeSelection(const FamilyEntry& family) {
-    return family.rules && family.resultWindow &&
-           !family.rules->sizeChoices(model::DesignState{}, true).empty();
+    return !family.rules.sizeChoices(model::DesignState{}, true).empty();
 }
 
 SizeSelection selectSizes(const FamilyEntry& family, const model::DesignState& state,
                           const engine::ProductData& data, const model::NumberFormat& format,
                           bool allModels, SecondKey key) {
     SizeSelection selection;
-    const std::vector<forms::SizeChoice> choices = family.rules->sizeChoices(state, allModels);
+    const std::vector<forms::SizeChoice> choices = family.rules.sizeChoices(state, allModels);
     selection.sizes.reserve(choices.size());
     for (const forms::SizeChoice& choice : choices) {
         SizeEvaluation evaluation = evaluate(family, state, choice, data, format);

@@ -7,7 +7,7 @@
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "grilles/GrilleCatalogue.h"
-#include "grilles/GrilleResultsText.h"
+#include "grilles/GrilleKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,7 +104,7 @@ void resultsText(benchmark::State& run, const DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
-        benchmark::DoNotOptimize(orx::grilles::grilleResultsText(design, data, format));
+        benchmark::DoNotOptimize(orx::grilles::GrilleKit(design, data, format).sheet());
     }
 }
 

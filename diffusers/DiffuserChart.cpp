@@ -1,7 +1,7 @@
 #include "diffusers/DiffuserChart.h"
 
 #include "diffusers/DiffuserJetModel.h"
-#include "diffusers/DiffuserPlan.h"
+#include "diffusers/DiffuserPlacement.h"
 #include "results/JetEnvelope.h"
 
 #include <algorithm>

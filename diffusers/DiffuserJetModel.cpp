@@ -1,15 +1,22 @@
 #include "diffusers/DiffuserJetModel.h"
 
+#include "diffusers/DiffuserJetCoefficients.h"
 #include "model/CatalogueIndex.h"
 #include "model/DesignState.h"
+#include "model/PhysicalConstants.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
 
 namespace orx::diffusers {
+
+using coefficients::BaseCurve;
+using coefficients::QuotientCurve;
+using coefficients::RatioCurve;
+using coefficients::SeparationCoefficients;
+using coefficients::VelocityCoefficients;
 
 namespace {
 
@@ -29,26 +36,6 @@ bool raised(double x, double p, double& result) {
 // ---------------------------------------------------------------------------
 // Regression family
 
-// alpha dt + beta.
-struct Linear {
-    float alpha = 0.0f;
-    float beta = 0.0f;
-    double at(double dt) const { return alpha * dt + beta; }
-};
-
-// v = F1(s) F2 exp(-k x^p), F1 = a exp(b s) + c, F2 = f2 z^2 + f1 z + f0
-// (z = q or the relative flow), k = A exp(-B s) + C, p = D exp(-E s) + F, each
-// of A..F linear in dt. Where kLinearInS is set, k = kappa1 s + kappa0
-// instead, whatever dt is.
-struct VelocityCoefficients {
-    float a, b, c;
-    float f2, f1, f0;
-    Linear A, B, C, D, E, F;
-    bool kLinearInS = false;
-    float kappa1 = 0.0f;
-    float kappa0 = 0.0f;
-};
-
 DiffuserValue regressionVelocity(const VelocityCoefficients& k, double dt, double z, double x,
                                  double s) {
     const double F1 = k.a * std::exp(k.b * s) + k.c;
@@ -63,11 +50,7 @@ DiffuserValue regressionVelocity(const VelocityCoefficients& k, double dt, doubl
     return DiffuserValue::finite(F1 * F2 * std::exp(-static_cast<double>(decay) * xp));
 }
 
-// The separation point Ld = c q^p (A exp(-k dt) + B) of the CC models.
-struct SeparationCoefficients {
-    float kL, AL, BL, pL, cL;
-};
-
+// The separation point of a CC model; fails without an air flow.
 DiffuserValue ccSeparationPoint(const SeparationCoefficients& c, double q, double dt) {
     if (!(q > 0.0)) {
         return DiffuserValue::failed();
@@ -101,7 +84,7 @@ DiffuserJetInputs DiffuserJetInputs::of(const model::DesignState& state) {
     in.size = model::catalogueIndex(d.size, diffuserModel(in.type).sizes.size());
     in.Vol = d.Vol;
     in.q = d.Vol * 3600 * 0.001;
-    in.To = state.to + 273;
+    in.To = state.to + model::kKelvinOffset;
     in.tz = state.tz;
     in.dt = in.tz - in.To;
     in.H = state.spaceHeight;
@@ -133,70 +116,9 @@ namespace rx20cc {
 
 namespace {
 
-constexpr std::array<VelocityCoefficients, 2> kBetween{{
-    {-3.872040592f,
-     -0.23021171f,
-     3.554481707f,
-     -1.7666e-5f,
-     0.027259785f,
-     -0.513624824f,
-     {0.052931268f, -2.09095147f},
-     {-0.017857881f, 0.41924083f},
-     {0.01946327f, 2.95335921f},
-     {0.072873465f, 1.664865159f},
-     {0.026735308f, 0.852032381f},
-     {0.005325468f, 0.37764578f}},
-    {-1.249459344f,
-     -0.453592173f,
-     1.551968239f,
-     4.35e-6f,
-     0.00776176f,
-     0.62937936f,
-     {-0.052788741f, -1.093656104f},
-     {0.024193356f, 0.853506821f},
-     {-0.001534289f, 2.09302184f},
-     {-0.026092164f, 0.659557667f},
-     {-0.015069811f, 0.540164268f},
-     {-0.001359568f, 0.422035822f}},
-}};
-
-constexpr std::array<VelocityCoefficients, 2> kByWall{{
-    {0.487126315f,
-     0.690720018f,
-     0.096584191f,
-     -2.4113e-5f,
-     0.046247486f,
-     -0.603022524f,
-     {},
-     {},
-     {},
-     {0.012489792f, 0.456231351f},
-     {0.010327167f, 0.34453874f},
-     {0.000972072f, 0.087456901f},
-     true,
-     0.662605822f,
-     1.791671253f},
-    {1.87637899f,
-     0.330877176f,
-     -1.570665058f,
-     5.301e-6f,
-     0.007596966f,
-     0.731736717f,
-     {},
-     {},
-     {},
-     {0.047797309f, 0.876400956f},
-     {0.059998841f, 1.011393344f},
-     {0.008135178f, 0.205686136f},
-     true,
-     0.572245697f,
-     1.174505991f},
-}};
-
-constexpr std::array<SeparationCoefficients, 2> kSeparation{{
-    {-0.2516922f, 1.2292063f, 0.6507937f, 0.80054104f, 0.03353647f},
-    {-0.25313327f, 1.0864285f, 0.69357145f, 0.7810713f, 0.026042111f},
-}};
+using coefficients::rx20cc::kBetween;
+using coefficients::rx20cc::kByWall;
+using coefficients::rx20cc::kSeparation;
 
 std::size_t sizeOf(const DiffuserJetInputs& in) {
     return model::catalogueIndex(static_cast<int>(in.size), 2);
@@ -251,117 +173,10 @@ namespace rx30cc {
 
 namespace {
 
-constexpr std::array<VelocityCoefficients, 4> kBetween{{
-    {0.09136447f,
-     0.3506219f,
-     0.83219038f,
-     -6.36e-6f,
-     0.01565957f,
-     -0.20131258f,
-     {-0.000459337f, 0.00468085f},
-     {-0.007588396f, -0.74037204f},
-     {0.010306367f, 1.32673243f},
-     {0.035679079f, 1.316030382f},
-     {-0.000520318f, 0.119328171f},
-     {-0.018255217f, -0.116655272f}},
-    {-2.1406553f,
-     -0.10231576f,
-     2.782432f,
-     -3.062e-5f,
-     0.02585477f,
-     -1.45794607f,
-     {0.004760249f, 0.298136f},
-     {0.001692398f, -0.17283794f},
-     {-0.002332139f, 1.22687919f},
-     {0.024709053f, 1.113692646f},
-     {-0.018652433f, 0.741669575f},
-     {0.000137822f, 0.488302805f}},
-    {0.71779057f,
-     0.10560487f,
-     0.13476438f,
-     9.86e-6f,
-     0.00368288f,
-     0.83009006f,
-     {-0.001399188f, 0.01585515f},
-     {-0.011554135f, -0.53687051f},
-     {0.00555959f, 1.57439566f},
-     {0.011628282f, 0.686381382f},
-     {0.020574868f, 0.45685978f},
-     {0.019567871f, 0.481700319f}},
-    {-2.2388251f,
-     -0.32759394f,
-     2.2412279f,
-     -5.12e-6f,
-     0.01365918f,
-     -0.3071298f,
-     {0.026639139f, -1.53200828f},
-     {0.007470918f, 0.30958187f},
-     {-0.019977122f, 2.88086688f},
-     {0.010280579f, 1.37093781f},
-     {0.016153482f, 1.05591187f},
-     {0.007499429f, 0.41235093f}},
-}};
-
-constexpr std::array<VelocityCoefficients, 4> kByWall{{
-    {0.581129946f,
-     0.389532057f,
-     0.172845897f,
-     -5.73e-6f,
-     0.01391384f,
-     -0.18738222f,
-     {0.064099146f, 4.83648976f},
-     {0.000835153f, -0.06695976f},
-     {-0.056843331f, -4.14954249f},
-     {0.013408537f, 1.095716688f},
-     {-0.029791275f, 0.645928186f},
-     {-0.007113272f, 0.296495485f}},
-    {-1.910254599f,
-     -0.388429626f,
-     2.339711062f,
-     -2.884e-5f,
-     0.02449479f,
-     -1.43393762f,
-     {0.005634923f, -1.3514543f},
-     {0.008115221f, 0.58099097f},
-     {0.001150244f, 2.19884888f},
-     {0.024965974f, 0.994941521f},
-     {-0.001713444f, 1.262469438f},
-     {0.002241619f, 0.409869904f}},
-    {12.58217761f,
-     0.040596865f,
-     -12.05710537f,
-     1.92e-6f,
-     0.00712662f,
-     0.00169004f,
-     {-0.031815523f, -2.5681627f},
-     {-0.011656035f, 0.25219706f},
-     {0.05319226f, 3.19870147f},
-     {0.023615132f, 0.942955863f},
-     {-0.000886974f, 0.835312744f},
-     {0.002173738f, 0.337917582f}},
-    {13.41332185f,
-     0.090026157f,
-     -13.51392052f,
-     -1.65e-6f,
-     0.00821266f,
-     -0.0002469f,
-     {-0.014599247f, -3.85784252f},
-     {-0.002435749f, 0.46095273f},
-     {0.021483739f, 3.92513597f},
-     {0.017976441f, 1.013044209f},
-     {-0.014822391f, 1.082442253f},
-     {0.001139103f, 0.267375801f}},
-}};
-
-constexpr std::array<SeparationCoefficients, 4> kSeparation{{
-    {-0.18656401f, 1.0056757f, 0.60432434f, 0.57833397f, 0.11959986f},
-    {-0.22520225f, 1.0952f, 0.6448f, 0.65173119f, 0.06246534f},
-    {-0.33552924f, 1.1190541f, 0.79094595f, 0.63458222f, 0.06053049f},
-    {-0.2598566f, 1.36125f, 0.62875003f, 0.70561415f, 0.03361439f},
-}};
-
-// The flow of each size on the scale of the 400.
-constexpr std::array<float, 4> kFlowScale{1.44076f, 1.0f, 0.82069f, 0.61224f};
+using coefficients::rx30cc::kBetween;
+using coefficients::rx30cc::kByWall;
+using coefficients::rx30cc::kFlowScale;
+using coefficients::rx30cc::kSeparation;
 
 std::size_t sizeOf(const DiffuserJetInputs& in) {
     return model::catalogueIndex(static_cast<int>(in.size), 4);
@@ -406,41 +221,10 @@ namespace rx70 {
 
 namespace {
 
-// The same for the three sizes; only the largest flow depends on the size.
-constexpr VelocityCoefficients kBetween{0.00013365f,
-                                        2.00763708f,
-                                        1.05568903f,
-                                        -0.81859504f,
-                                        3.61325207f,
-                                        -0.09208083f,
-                                        {0.000176009f, 0.003318988f},
-                                        {0.011512218f, -1.205867023f},
-                                        {0.002399307f, 1.270874152f},
-                                        {0.002617557f, -0.111192052f},
-                                        {-0.001946688f, -0.370514986f},
-                                        {-0.005393898f, 1.115681387f}};
-
-constexpr VelocityCoefficients kByWall{0.00040154f,
-                                       1.93884304f,
-                                       1.02676788f,
-                                       -0.12703512f,
-                                       2.22135393f,
-                                       0.18961934f,
-                                       {-3.2818e-5f, 0.0005631f},
-                                       {-0.009064473f, -1.732867951f},
-                                       {0.009675474f, 0.828571429f},
-                                       {0.00012727f, -0.025784298f},
-                                       {-0.002406465f, -0.696551779f},
-                                       {0.005233714f, 0.95883286f}};
-
-struct Separation {
-    float kL, AL, BL, kPhi, APhi, CPhi;
-};
-constexpr std::array<Separation, 3> kSeparation{{
-    {-0.22273003f, 0.99755555f, 0.67244446f, 1.530782f, -4.248452f, 4.2484574f},
-    {-0.27725887f, 1.44f, 0.64f, 1.2431859f, -4.308569f, 4.3064442f},
-    {-0.25370228f, 1.3356521f, 0.62434781f, 0.84961045f, -5.3627014f, 5.3590713f},
-}};
+using coefficients::rx70::kBetween;
+using coefficients::rx70::kByWall;
+using coefficients::rx70::kSeparation;
+using coefficients::rx70::Separation;
 
 // Fd, p and k of the temperature functions; wFd is the spacing the flow
 // factor takes, w the clamped one of p and k.
@@ -491,109 +275,20 @@ DiffuserValue Diffuser_Cooling_Ld(const DiffuserJetInputs& in) {
 
 namespace {
 
-constexpr double kPi = 3.141593;
-constexpr double kGravityConstant = 9.79321;
+using coefficients::kCq10Base;
+using coefficients::kCq10Sizes;
+using coefficients::kRatio300;
+using coefficients::kRatio400;
+using coefficients::kRatio500;
+using coefficients::kRatio600;
+using coefficients::kRx10Base;
+using coefficients::kRx10Sizes;
+using coefficients::kRx30Base;
+using coefficients::kRx30Quotient;
+using coefficients::kRx30Sizes;
+using coefficients::kSquareAndRoundQuotient;
+
 constexpr double kBuoyancyFactor = 2.83;
-
-constexpr std::array<WallJetSize, 8> kCq10Sizes{{
-    {96.153846f, 0.0104f, 0.066f, 0.032f, 0.032f},
-    {54.054054f, 0.0185f, 0.094f, 0.04f, 0.04f},
-    {35.842294f, 0.0279f, 0.122f, 0.044f, 0.044f},
-    {22.727273f, 0.044f, 0.149f, 0.056f, 0.056f},
-    {15.923567f, 0.0628f, 0.177f, 0.065f, 0.065f},
-    {13.736264f, 0.0728f, 0.194f, 0.074f, 0.074f},
-    {8.5106383f, 0.1175f, 0.244f, 0.087f, 0.087f},
-    {7.8125f, 0.128f, 0.257f, 0.096f, 0.096f},
-}};
-
-constexpr std::array<WallJetSize, 8> kRx10Sizes{{
-    {117.64706f, 0.0085f, 0.068f, 0.013f, 0.013f},
-    {63.694268f, 0.0157f, 0.096f, 0.016f, 0.016f},
-    {38.910506f, 0.0257f, 0.124f, 0.02f, 0.02f},
-    {26.246719f, 0.0381f, 0.152f, 0.024f, 0.024f},
-    {18.656716f, 0.0536f, 0.18f, 0.029f, 0.029f},
-    {13.69863f, 0.073f, 0.208f, 0.034f, 0.034f},
-    {10.471204f, 0.0955f, 0.236f, 0.04f, 0.04f},
-    {8.6956522f, 0.115f, 0.264f, 0.046f, 0.046f},
-}};
-
-// Size 625 has the data of size 600.
-constexpr std::array<WallJetSize, 5> kRx30Sizes{{
-    {92.592593f, 0.0108f, 0.127f, 0.03f, 0.024f},
-    {51.813472f, 0.0193f, 0.168f, 0.039f, 0.032f},
-    {35.714286f, 0.028f, 0.22f, 0.041f, 0.033f},
-    {25.0f, 0.04f, 0.265f, 0.055f, 0.054f},
-    {25.0f, 0.04f, 0.265f, 0.055f, 0.054f},
-}};
-
-// tq(x) = At exp(-kt x) + Bt.
-struct QuotientCurve {
-    float At, kt, Bt;
-};
-
-// CQ-10 and RX-10 share them by size.
-constexpr std::array<QuotientCurve, 8> kSquareAndRoundQuotient{{
-    {0.98405f, 2.0415246f, 0.01572f},
-    {0.97366f, 1.7900295f, 0.02564f},
-    {0.98395f, 1.1169939f, 0.01595f},
-    {0.97775f, 0.98624192f, 0.02179f},
-    {0.97148f, 0.8850419f, 0.02732f},
-    {0.9636f, 0.81964525f, 0.03451f},
-    {0.97717f, 0.61438647f, 0.02208f},
-    {0.97432f, 0.60213396f, 0.02475f},
-}};
-
-constexpr std::array<QuotientCurve, 5> kRx30Quotient{{
-    {0.358f, 0.92878969f, 0.02252f},
-    {0.40318f, 0.75377263f, 0.02548f},
-    {0.50491f, 0.81629321f, 0.0325f},
-    {0.55231f, 0.76968074f, 0.03606f},
-    {0.55231f, 0.76968074f, 0.03606f},
-}};
-
-// One base-velocity curve Ab exp(-kb H1) + Bb at the parameter value P.
-struct BaseCurve {
-    float P, Ab, kb, Bb;
-};
-
-constexpr std::array<BaseCurve, 11> kRx10Base{{
-    {0.2f, 0.59097f, 2.7690859f, 0.05167f},
-    {0.3f, 0.58838f, 1.5302453f, 0.02524f},
-    {0.4f, 0.79115f, 1.5998464f, 0.05067f},
-    {0.5f, 0.94961f, 1.5529638f, 0.07176f},
-    {0.6f, 1.11046f, 1.4381661f, 0.07696f},
-    {0.7f, 1.19653f, 1.2782656f, 0.07918f},
-    {0.8f, 1.3524f, 1.2335932f, 0.08066f},
-    {0.9f, 1.505f, 1.1875497f, 0.08066f},
-    {1.0f, 1.6576f, 1.1448197f, 0.08066f},
-    {1.1f, 1.8102f, 1.1050578f, 0.08066f},
-    {1.2f, 1.9628f, 1.0679653f, 0.08066f},
-}};
-
-constexpr std::array<BaseCurve, 11> kCq10Base{{
-    {0.2f, 0.53155f, 2.2102867f, 0.04311f},
-    {0.3f, 0.67025f, 1.9677292f, 0.05862f},
-    {0.4f, 0.80895f, 1.773144f, 0.07413f},
-    {0.5f, 0.94297f, 1.558312f, 0.07619f},
-    {0.6f, 1.10244f, 1.4592788f, 0.08535f},
-    {0.7f, 1.19171f, 1.3088149f, 0.08746f},
-    {0.8f, 1.36375f, 1.2705673f, 0.08964f},
-    {0.9f, 1.50245f, 1.186493f, 0.08964f},
-    {1.0f, 1.64115f, 1.1128546f, 0.08964f},
-    {1.1f, 1.77985f, 1.0478226f, 0.08964f},
-    {1.2f, 1.91855f, 0.98997159f, 0.08964f},
-}};
-
-constexpr std::array<BaseCurve, 8> kRx30Base{{
-    {0.03f, 0.78338f, 1.6128512f, 0.0f},
-    {0.05f, 1.00984f, 1.6502195f, 0.0055f},
-    {0.07f, 1.50485f, 1.9327406f, 0.02346f},
-    {0.1f, 1.56973f, 1.7290269f, 0.03559f},
-    {0.15f, 2.31065f, 1.7572222f, 0.06795f},
-    {0.2f, 2.77797f, 1.7062226f, 0.09879f},
-    {0.25f, 2.46738f, 1.4240349f, 0.10201f},
-    {0.3f, 3.38803f, 1.4704801f, 0.11937f},
-}};
 
 // What sets the three wall-jet models apart.
 struct WallJetModel {
@@ -635,7 +330,7 @@ DiffuserValue quotient(const WallJetModel& m, const DiffuserJetInputs& in, doubl
 
 // Ar = dt g b0 / To / u0^2, with dt and To in single precision.
 double archimedes(const DiffuserJetInputs& in, double b0, double u0) {
-    return static_cast<double>(single(in.dt)) * kGravityConstant * b0 /
+    return static_cast<double>(single(in.dt)) * model::kGravity * b0 /
            static_cast<double>(single(in.To)) / (u0 * u0);
 }
 
@@ -666,7 +361,7 @@ std::optional<double> jetVelocity(const DiffuserJetInputs& in, double x, double 
     if (!(u0 > 0.0) || !(x > r0)) {
         return std::nullopt;
     }
-    const double radicand = std::cos(kPi / 6) * r0 * b0 / x / (x - r0);
+    const double radicand = std::cos(model::kTabulatedPi / 6) * r0 * b0 / x / (x - r0);
     if (!(radicand >= 0.0)) {
         return std::nullopt;
     }
@@ -754,14 +449,8 @@ std::optional<double> rx30Ratio(const DiffuserJetInputs& in) {
     return r.value;
 }
 
-// One flow breakpoint of an rval function: the curve c (1 - e^(k dl - 11))
-// for db below 4 m and for db from 4 m on.
-struct RatioCurve {
-    float Vol;
-    float cNarrow, kNarrow;
-    float cWide, kWide;
-};
-
+// The ratio r at the air flow Vol, interpolated between the breakpoints
+// around it; fails outside them.
 DiffuserValue ratio(std::span<const RatioCurve> curves, double Vol, double dl, double db) {
     if (!(Vol >= curves.front().Vol) || !(Vol <= curves.back().Vol)) {
         return DiffuserValue::failed();
@@ -783,39 +472,6 @@ DiffuserValue ratio(std::span<const RatioCurve> curves, double Vol, double dl, d
     }
     return DiffuserValue::finite(at(curves.back()));
 }
-
-constexpr std::array<RatioCurve, 6> kRatio300{{
-    {40, 0.07f, 2.49f, 0.03f, 2.49f},
-    {50, 0.095f, 2.37f, 0.056f, 2.21f},
-    {60, 0.125f, 2.12f, 0.079f, 2.02f},
-    {70, 0.147f, 1.96f, 0.095f, 1.84f},
-    {90, 0.195f, 1.82f, 0.133f, 1.81f},
-    {110, 0.259f, 1.71f, 0.179f, 1.77f},
-}};
-constexpr std::array<RatioCurve, 6> kRatio400{{
-    {60, 0.081f, 2.5f, 0.07f, 1.82f},
-    {80, 0.121f, 2.35f, 0.103f, 1.8f},
-    {100, 0.159f, 2.11f, 0.136f, 1.78f},
-    {125, 0.204f, 1.97f, 0.18f, 1.76f},
-    {150, 0.25f, 1.81f, 0.22f, 1.74f},
-    {175, 0.295f, 1.73f, 0.26f, 1.71f},
-}};
-constexpr std::array<RatioCurve, 6> kRatio500{{
-    {70, 0.078f, 2.45f, 0.04f, 2.41f},
-    {90, 0.11f, 2.24f, 0.07f, 2.16f},
-    {125, 0.16f, 2.09f, 0.111f, 1.99f},
-    {150, 0.2f, 1.93f, 0.138f, 1.83f},
-    {180, 0.25f, 1.81f, 0.174f, 1.8f},
-    {210, 0.305f, 1.73f, 0.213f, 1.76f},
-}};
-constexpr std::array<RatioCurve, 6> kRatio600{{
-    {100, 0.104f, 2.41f, 0.061f, 2.39f},
-    {125, 0.135f, 2.17f, 0.087f, 2.18f},
-    {150, 0.165f, 2.03f, 0.112f, 2.0f},
-    {200, 0.23f, 1.83f, 0.154f, 1.83f},
-    {250, 0.3f, 1.8f, 0.2f, 1.79f},
-    {300, 0.383f, 1.76f, 0.253f, 1.76f},
-}};
 
 } // namespace
 

@@ -8,6 +8,10 @@ struct DesignState;
 
 namespace orx::diffusers {
 
+// The names of the functions and their values (Diffuser_Cooling_vH1, dtL, tq,
+// Ld, u0, r0, b0) follow the models' own notation, so that each function can
+// be read against the formula it evaluates.
+
 // What the jets of the placed diffusers depend on, read from the design
 // state when a result window computes.
 struct DiffuserJetInputs {

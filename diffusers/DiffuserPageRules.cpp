@@ -6,6 +6,7 @@
 #include "forms/CommonChecks.h"
 #include "forms/TerminalPages.h"
 #include "model/NumberFormat.h"
+#include "model/PhysicalConstants.h"
 
 #include <utility>
 
@@ -137,7 +138,8 @@ std::optional<std::string> diffuserCalculateChecks(const model::DesignState& sta
         return failure;
     }
     // tz is held in kelvin, to in degrees Celsius; equal temperatures pass.
-    if (auto failure = failsWhen(state.tz > state.to + 273.0, kCoolingSupplyMessage)) {
+    if (auto failure =
+            failsWhen(state.tz > state.to + model::kKelvinOffset, kCoolingSupplyMessage)) {
         return failure;
     }
     for (const forms::StateCheck check :
@@ -199,30 +201,31 @@ std::vector<forms::NamedBox> diffuserNamedBoxes(const model::DesignState& state)
     };
 }
 
-void DiffuserFamily::flowChanged(PageContext& context) const {
+void DiffuserPageRules::flowChanged(PageContext& context) const {
     updateAndShowDiffuserFlow(context);
 }
 
 std::optional<std::string>
-DiffuserFamily::storedValueChecks(const model::DesignState& state) const {
+DiffuserPageRules::storedValueChecks(const model::DesignState& state) const {
     return diffuserStoredValueChecks(state);
 }
 
-std::vector<forms::NamedBox> DiffuserFamily::namedBoxes(const model::DesignState& state) const {
+std::vector<forms::NamedBox> DiffuserPageRules::namedBoxes(const model::DesignState& state) const {
     return diffuserNamedBoxes(state);
 }
 
-std::optional<std::string> DiffuserFamily::calculateChecks(const model::DesignState& state) const {
+std::optional<std::string>
+DiffuserPageRules::calculateChecks(const model::DesignState& state) const {
     return diffuserCalculateChecks(state);
 }
 
 std::vector<model::StoredIndex>
-DiffuserFamily::storedIndices(const model::DesignState& state) const {
+DiffuserPageRules::storedIndices(const model::DesignState& state) const {
     return diffuserStoredIndices(state.diffuser);
 }
 
-std::vector<forms::SizeChoice> DiffuserFamily::sizeChoices(const model::DesignState& state,
-                                                           bool allModels) const {
+std::vector<forms::SizeChoice> DiffuserPageRules::sizeChoices(const model::DesignState& state,
+                                                              bool allModels) const {
     std::vector<forms::SizeChoice> choices;
     const auto models = diffuserModels();
     // The model the page shows, which for an index outside the catalogue is
@@ -242,14 +245,14 @@ std::vector<forms::SizeChoice> DiffuserFamily::sizeChoices(const model::DesignSt
     return choices;
 }
 
-void DiffuserFamily::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
+void DiffuserPageRules::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
     if (choice.model != context.state.diffuser.type) {
         chooseDiffuserType(context, choice.model);
     }
     chooseDiffuserSize(context, choice.size);
 }
 
-forms::SizeLists DiffuserFamily::sizeLists() const {
+forms::SizeLists DiffuserPageRules::sizeLists() const {
     return {kTypeList, kSizeList};
 }
 

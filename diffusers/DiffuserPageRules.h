@@ -75,7 +75,7 @@ std::optional<std::string> diffuserCalculateChecks(const model::DesignState& sta
 std::vector<forms::NamedBox> diffuserNamedBoxes(const model::DesignState& state);
 
 // The diffuser family's part of the page rules.
-class DiffuserFamily final : public forms::TerminalFamily {
+class DiffuserPageRules final : public forms::TerminalFamily {
 public:
     forms::TerminalPageKind page() const override { return forms::TerminalPageKind::diffusers; }
     void flowChanged(forms::PageContext& context) const override;

@@ -1,6 +1,6 @@
 #include "diffusers/DiffuserSound.h"
 
-#include "diffusers/DiffuserPlan.h"
+#include "diffusers/DiffuserPlacement.h"
 #include "engine/Directivity.h"
 #include "engine/Interpolation.h"
 #include "engine/ProductData.h"
@@ -441,13 +441,12 @@ std::optional<Spectrum> Diffuser_Attenuation(const DiffuserOperatingPoint& point
 double directivityArea(int type, std::size_t size) {
     // The RX-70 connects to ducts of 160, 200 and 250 mm.
     static constexpr std::array<double, 3> kRx70Connection{0.16, 0.2, 0.25};
-    constexpr double kPi = 3.1415927;
     switch (type) {
     case kRx20Cc:
         return size == 0 ? 0.018 : 0.0295;
     case kRx70: {
         const double d = kRx70Connection[std::min<std::size_t>(size, 2)];
-        return kPi * d * d / 4;
+        return model::kSinglePrecisionPi * d * d / 4;
     }
     case kRx30Cc:
         return wallJetSize(kRx30, size).Aeff;

@@ -17,8 +17,8 @@ namespace orx::engine {
 inline constexpr float kJetScanLimit = 0.1f;
 inline constexpr float kJetBoundaryLimit = 0.2f;
 
-inline constexpr double kJetPi = 3.141593;
-inline constexpr double kJetHalfPi = 3.141593 * 0.5;
+inline constexpr double kJetPi = model::kTabulatedPi;
+inline constexpr double kJetHalfPi = model::kTabulatedPi * 0.5;
 
 // Velocities at the occupied zone level (vH1) and at the floor (vH2).
 struct ZoneVelocities {

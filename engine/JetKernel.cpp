@@ -24,7 +24,7 @@ JetKernel::JetKernel(const JetSetting& setting)
     dT_ = static_cast<float>(setting.tz - To_);
     sqrtArea_ = std::sqrt(setting.area);
     Ar_ = static_cast<float>(sqrtArea_ * kJetGravityConstant * dT_ / To_ / u0_ / u0_);
-    a_ = static_cast<float>(setting.angle * 3.141593 * (1.0 / 180));
+    a_ = static_cast<float>(setting.angle * model::kTabulatedPi * (1.0 / 180));
     x0_ = static_cast<float>(0.05 * std::ceil((shape.outletSize / shape.spread) * 6.6666667));
     tanA_ = std::tan(static_cast<double>(a_));
     cosA_ = std::cos(static_cast<double>(a_));

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/JetLaneWalk.h"
+#include "model/PhysicalConstants.h"
 
 #include <cmath>
 
 namespace orx::engine {
 
 // The gravity term of the Archimedes number of a supply jet.
-inline constexpr double kJetGravityConstant = 9.79321;
+inline constexpr double kJetGravityConstant = model::kGravity;
 
 // The constants that set one kind of supply jet apart: how fast it widens
 // with its path length (and with it how fast the centreline velocity

@@ -9,7 +9,7 @@ namespace orx::engine {
 
 namespace {
 
-constexpr double kPi = 3.1415927;
+constexpr double kPi = model::kSinglePrecisionPi;
 constexpr double kSabineConstant = 0.163;
 
 bool isFinite(const Spectrum& levels) {

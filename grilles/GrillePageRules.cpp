@@ -240,7 +240,8 @@ void moveRegulationSlider(PageContext& context, int position) {
     showRegulation(context);
 }
 
-std::vector<model::StoredIndex> GrilleFamily::storedIndices(const model::DesignState& state) const {
+std::vector<model::StoredIndex>
+GrillePageRules::storedIndices(const model::DesignState& state) const {
     const model::GrilleBlock& g = state.grille;
     return {
         {"grille type", g.type, kGrilleModelCount},
@@ -250,8 +251,8 @@ std::vector<model::StoredIndex> GrilleFamily::storedIndices(const model::DesignS
     };
 }
 
-std::vector<forms::SizeChoice> GrilleFamily::sizeChoices(const model::DesignState& state,
-                                                         bool allModels) const {
+std::vector<forms::SizeChoice> GrillePageRules::sizeChoices(const model::DesignState& state,
+                                                            bool allModels) const {
     std::vector<forms::SizeChoice> choices;
     const auto models = grilleModels();
     // The model the page shows, which for an index outside the catalogue is
@@ -270,14 +271,15 @@ std::vector<forms::SizeChoice> GrilleFamily::sizeChoices(const model::DesignStat
     return choices;
 }
 
-void GrilleFamily::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
+void GrillePageRules::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
     if (choice.model != context.state.grille.type) {
         chooseGrilleType(context, choice.model);
     }
     chooseGrilleSize(context, choice.size);
 }
 
-void GrilleFamily::followChosenSize(PageContext& context, const model::DesignState& before) const {
+void GrillePageRules::followChosenSize(PageContext& context,
+                                       const model::DesignState& before) const {
     model::GrilleBlock& g = context.state.grille;
     // A placement not made yet is left to "Determine placement !".
     if (g.X3 == 0 || g.X4 == 0 || g.nb == 0) {
@@ -293,7 +295,7 @@ void GrilleFamily::followChosenSize(PageContext& context, const model::DesignSta
     showPlacement(context);
 }
 
-forms::SizeLists GrilleFamily::sizeLists() const {
+forms::SizeLists GrillePageRules::sizeLists() const {
     return {kTypeList, kSizeList};
 }
 
@@ -417,23 +419,24 @@ std::vector<forms::NamedBox> grilleNamedBoxes(const model::DesignState& state) {
     };
 }
 
-void GrilleFamily::flowChanged(PageContext& context) const {
+void GrillePageRules::flowChanged(PageContext& context) const {
     updateAndShowGrilleFlow(context);
 }
 
-void GrilleFamily::supplyTemperatureChanged(PageContext& context) const {
+void GrillePageRules::supplyTemperatureChanged(PageContext& context) const {
     refreshTrAngle(context);
 }
 
-std::vector<forms::NamedBox> GrilleFamily::namedBoxes(const model::DesignState& state) const {
+std::vector<forms::NamedBox> GrillePageRules::namedBoxes(const model::DesignState& state) const {
     return grilleNamedBoxes(state);
 }
 
-std::optional<std::string> GrilleFamily::storedValueChecks(const model::DesignState& state) const {
+std::optional<std::string>
+GrillePageRules::storedValueChecks(const model::DesignState& state) const {
     return grilleStoredValueChecks(state);
 }
 
-std::optional<std::string> GrilleFamily::calculateChecks(const model::DesignState& state) const {
+std::optional<std::string> GrillePageRules::calculateChecks(const model::DesignState& state) const {
     return grilleCalculateChecks(state);
 }
 

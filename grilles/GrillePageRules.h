@@ -100,7 +100,7 @@ std::vector<forms::NamedBox> grilleNamedBoxes(const model::DesignState& state);
 std::optional<std::string> grilleCalculateChecks(const model::DesignState& state);
 
 // The grille family's part of the page rules.
-class GrilleFamily final : public forms::TerminalFamily {
+class GrillePageRules final : public forms::TerminalFamily {
 public:
     forms::TerminalPageKind page() const override { return forms::TerminalPageKind::grilles; }
     void flowChanged(forms::PageContext& context) const override;

@@ -51,11 +51,11 @@ bool updateFlowTriple(DesignState& state, FlowField entered) {
     switch (entered) {
     case FlowField::perFloorArea:
         state.qSpace = state.qFloor * state.spaceLength * state.spaceWidth;
-        state.n = state.qSpace * 3.6 / volume;
+        state.n = state.qSpace * kCubicMetresPerHourPerLitrePerSecond / volume;
         break;
     case FlowField::inSpace:
         state.qFloor = state.qSpace / area;
-        state.n = state.qSpace * 3.6 / volume;
+        state.n = state.qSpace * kCubicMetresPerHourPerLitrePerSecond / volume;
         break;
     case FlowField::airChange:
         state.qSpace = state.spaceLength * state.spaceWidth * state.spaceHeight * state.n *

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "model/BoundedText.h"
+#include "model/PhysicalConstants.h"
 
 #include <array>
 #include <string>
 
 namespace orx::model {
-
-// Kelvin offset of the stored supply air temperature. The program has always
-// used 273.0 (not 273.15); stored projects and every jet model rely on it.
-inline constexpr double kKelvinOffset = 273.0;
-
-// 1 / 3.6: l/s per m3/h, and the factor of the flow triple.
-inline constexpr double kLitresPerSecondPerCubicMetrePerHour = 0.2777777777777778;
 
 using ProjectText = BoundedText<255>;
 using InformationText = BoundedText<1023>;

@@ -1,5 +1,7 @@
 #include "nozzles/NozzleCatalogue.h"
 
+#include "model/PhysicalConstants.h"
+
 namespace orx::nozzles {
 
 namespace {
@@ -121,7 +123,7 @@ double ductVelocity(double Vtot, double D, bool opposedDucts) {
     if (!(D > 0.0)) {
         return 0.0;
     }
-    const double velocity = 0.001 * Vtot / (3.1415927 * D * D * 0.25);
+    const double velocity = 0.001 * Vtot / (model::kSinglePrecisionPi * D * D * 0.25);
     return opposedDucts ? velocity * 0.5 : velocity;
 }
 

@@ -1,6 +1,7 @@
 #include "nozzles/NozzleChart.h"
 
 #include "engine/JetKernel.h"
+#include "model/PhysicalConstants.h"
 #include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleJetModel.h"
 #include "results/JetEnvelope.h"
@@ -236,7 +237,7 @@ void addRectangle(ElevationChart& chart, Point a, Point b, Colour fill, Colour o
 void drawDuct(ElevationChart& chart, double x, double z, double D) {
     Polyline circle;
     for (int i = 0; i <= 48; ++i) {
-        const double a = 2 * 3.141593 * i / 48;
+        const double a = 2 * model::kTabulatedPi * i / 48;
         circle.points.push_back({x + 0.5 * D * std::cos(a), z + 0.5 * D * std::sin(a)});
     }
     circle.colour = colours::maroon;

@@ -1,6 +1,7 @@
 #include "nozzles/NozzleJetModel.h"
 
 #include "engine/JetCases.h"
+#include "model/PhysicalConstants.h"
 #include "nozzles/NozzleCatalogue.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ using engine::ZoneVelocities;
 
 namespace {
 
-constexpr double kDegree = 3.141593 * (1.0 / 180);
+constexpr double kDegree = model::kTabulatedPi * (1.0 / 180);
 constexpr float kScanLimit = engine::kJetScanLimit;
 constexpr float kBoundaryLimit = engine::kJetBoundaryLimit;
 
@@ -302,7 +303,7 @@ public:
     template <typename OnStep> void scanStraightDown(OnStep&& onStep) const {
         CeilingJetPoint p;
         p.v = u0_;
-        p.theta = static_cast<float>(-0.5 * 3.141593);
+        p.theta = static_cast<float>(-0.5 * model::kTabulatedPi);
         Buoyancy b;
         for (int n = 0; n < JetKernel::kMaxSteps; ++n) {
             if (!(p.v > kScanLimit)) {
@@ -532,7 +533,7 @@ ImpingementMarks ceilingJetImpingementMarks(const NozzleJetInputs& in) {
     }
     const double vp = in.vp;
     double rp = 0.0;
-    double thetaP = -0.5 * 3.141593;
+    double thetaP = -0.5 * model::kTabulatedPi;
     const auto mark = [&](const CeilingJetPoint& p) {
         if (!(p.s < 40)) {
             return false;

@@ -290,29 +290,31 @@ std::vector<forms::NamedBox> nozzleNamedBoxes(const model::DesignState& state) {
     };
 }
 
-void NozzleFamily::flowChanged(PageContext& context) const {
+void NozzlePageRules::flowChanged(PageContext& context) const {
     updateAndShowNozzleFlow(context);
     updateDuctVelocity(context);
 }
 
-std::optional<std::string> NozzleFamily::storedValueChecks(const model::DesignState& state) const {
+std::optional<std::string>
+NozzlePageRules::storedValueChecks(const model::DesignState& state) const {
     return nozzleStoredValueChecks(state);
 }
 
-std::vector<forms::NamedBox> NozzleFamily::namedBoxes(const model::DesignState& state) const {
+std::vector<forms::NamedBox> NozzlePageRules::namedBoxes(const model::DesignState& state) const {
     return nozzleNamedBoxes(state);
 }
 
-std::optional<std::string> NozzleFamily::calculateChecks(const model::DesignState& state) const {
+std::optional<std::string> NozzlePageRules::calculateChecks(const model::DesignState& state) const {
     return nozzleCalculateChecks(state);
 }
 
-std::vector<model::StoredIndex> NozzleFamily::storedIndices(const model::DesignState& state) const {
+std::vector<model::StoredIndex>
+NozzlePageRules::storedIndices(const model::DesignState& state) const {
     return nozzleStoredIndices(state.nozzle);
 }
 
-std::vector<forms::SizeChoice> NozzleFamily::sizeChoices(const model::DesignState& state,
-                                                         bool allModels) const {
+std::vector<forms::SizeChoice> NozzlePageRules::sizeChoices(const model::DesignState& state,
+                                                            bool allModels) const {
     std::vector<forms::SizeChoice> choices;
     const auto models = nozzleModels();
     // The model the page shows, which for an index outside the catalogue is
@@ -332,14 +334,14 @@ std::vector<forms::SizeChoice> NozzleFamily::sizeChoices(const model::DesignStat
     return choices;
 }
 
-void NozzleFamily::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
+void NozzlePageRules::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
     if (choice.model != context.state.nozzle.type) {
         chooseNozzleType(context, choice.model);
     }
     chooseNozzleSize(context, choice.size);
 }
 
-forms::SizeLists NozzleFamily::sizeLists() const {
+forms::SizeLists NozzlePageRules::sizeLists() const {
     return {kTypeList, kSizeList};
 }
 

@@ -87,7 +87,7 @@ std::optional<std::string> parallelJetsNotice(const model::DesignState& state);
 std::vector<forms::NamedBox> nozzleNamedBoxes(const model::DesignState& state);
 
 // The nozzle family's part of the page rules.
-class NozzleFamily final : public forms::TerminalFamily {
+class NozzlePageRules final : public forms::TerminalFamily {
 public:
     forms::TerminalPageKind page() const override { return forms::TerminalPageKind::nozzles; }
     void flowChanged(forms::PageContext& context) const override;

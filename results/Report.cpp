@@ -139,22 +139,6 @@ std::string resultsHeading(const model::DesignState& state) {
                                                            : "Calculation results for cooling :";
 }
 
-const std::string* lineStarting(const std::vector<std::string>& lines, std::string_view prefix) {
-    const auto found = std::find_if(lines.begin(), lines.end(), [prefix](const std::string& line) {
-        return line.starts_with(prefix);
-    });
-    return found == lines.end() ? nullptr : &*found;
-}
-
-std::vector<std::string> linesAfter(const std::vector<std::string>& lines,
-                                    std::string_view prefix) {
-    const std::string* found = lineStarting(lines, prefix);
-    if (found == nullptr) {
-        return {};
-    }
-    return {lines.begin() + (found - lines.data()) + 1, lines.end()};
-}
-
 std::vector<std::string> printedDefinitions(const std::string& definitionsText,
                                             std::initializer_list<std::string_view> distances,
                                             std::string_view airFlowLine) {

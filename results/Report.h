@@ -105,10 +105,4 @@ std::vector<std::string> printedDefinitions(const std::string& definitionsText,
 // than the room air, cooling otherwise.
 std::string resultsHeading(const model::DesignState& state);
 
-// The first of lines that starts with prefix, or nullptr.
-const std::string* lineStarting(const std::vector<std::string>& lines, std::string_view prefix);
-
-// The lines that follow the first one starting with prefix (none without it).
-std::vector<std::string> linesAfter(const std::vector<std::string>& lines, std::string_view prefix);
-
 } // namespace orx::results

@@ -28,7 +28,7 @@ struct SlotModel {
     std::string_view code;         // "SL-40"
     std::string_view item;         // "SL-40   SLOT DIFFUSER"
     int slotCounts = 1;            // entries of the "Number of slots" list
-    std::string_view resultWindow; // "TForm17"
+    std::string_view resultWindow; // object name of the model's result window
     std::string_view picture;      // base name of the product picture, "Graphic38"
     // Width of the diffuser face across the slots by slot count (/1 .. /4),
     // m; 0 for a count the model does not have.

@@ -1,6 +1,7 @@
 #include "slots/SlotJetModel.h"
 
 #include "model/DesignState.h"
+#include "model/PhysicalConstants.h"
 
 #include <algorithm>
 #include <array>
@@ -319,7 +320,8 @@ JetValue coolingTerm(const SlotJetInputs& in, double w, double b, const JetValue
         return {kJetNotValid, 0.0};
     }
     const double dT = in.tz - in.To();
-    const double A = std::abs((dT * kGravity * w / in.To()) / b / b * (dtL.value * f / dT)) / a;
+    const double A =
+        std::abs((dT * model::kGravity * w / in.To()) / b / b * (dtL.value * f / dT)) / a;
     const double r = std::sqrt(p * a / w);
     const double radicand = A * (2.83 * r - 1.0);
     const double term = std::sqrt(radicand) * vRef;
@@ -428,7 +430,7 @@ JetValue heatingVelocity(const ModelConstants& c, const SlotJetInputs& in, doubl
     const double e = std::exp(b);
     const double v = b * std::exp(c.heatingK * x);
     const double A =
-        std::abs(((in.tz - in.To()) * kGravity * c.w / in.To()) / e / e * c.heatingF) / 0.2;
+        std::abs(((in.tz - in.To()) * model::kGravity * c.w / in.To()) / e / e * c.heatingF) / 0.2;
     const double r = std::sqrt(x * 0.2 / c.w);
     const double radicand = A * (2.83 * r - 1.0);
     const double term = std::sqrt(radicand) * e;
@@ -452,7 +454,10 @@ JetValue heatingTemperature(const ModelConstants& c, const SlotJetInputs& in, do
 } // namespace
 
 SlotJetInputs slotJetInputs(const model::DesignState& state) {
-    const SlotSelection selection = slotSelection(state.slot);
+    return slotJetInputs(state, slotSelection(state.slot));
+}
+
+SlotJetInputs slotJetInputs(const model::DesignState& state, const SlotSelection& selection) {
     SlotJetInputs in;
     in.Vol = state.slot.Vol;
     in.to = state.to;

@@ -22,9 +22,6 @@ struct JetValue {
     double value = 0.0;
 };
 
-// Gravity constant of the buoyancy term, m/s2.
-inline constexpr double kGravity = 9.79321;
-
 // What the jets of one SL-40 or SL-50 design depend on, read from the design
 // state with the slot count and the jet side as the supply mode couples them.
 struct SlotJetInputs {
@@ -49,6 +46,8 @@ struct SlotJetInputs {
 };
 
 SlotJetInputs slotJetInputs(const model::DesignState& state);
+// The same with the selection of the design, where the caller has it.
+SlotJetInputs slotJetInputs(const model::DesignState& state, const SlotSelection& selection);
 
 // Width of the jet leaving the slots, m: 0.015 for SL-40, 0.0265 for SL-50.
 double jetWidth(int type);

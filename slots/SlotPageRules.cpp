@@ -428,28 +428,29 @@ std::vector<forms::NamedBox> slotNamedBoxes(const model::DesignState& state) {
     };
 }
 
-void SlotFamily::flowChanged(PageContext& context) const {
+void SlotPageRules::flowChanged(PageContext& context) const {
     updateAndShowSlotFlow(context);
 }
 
-std::optional<std::string> SlotFamily::storedValueChecks(const model::DesignState& state) const {
+std::optional<std::string> SlotPageRules::storedValueChecks(const model::DesignState& state) const {
     return slotStoredValueChecks(state);
 }
 
-std::optional<std::string> SlotFamily::calculateChecks(const model::DesignState& state) const {
+std::optional<std::string> SlotPageRules::calculateChecks(const model::DesignState& state) const {
     return slotCalculateChecks(state);
 }
 
-std::vector<forms::NamedBox> SlotFamily::namedBoxes(const model::DesignState& state) const {
+std::vector<forms::NamedBox> SlotPageRules::namedBoxes(const model::DesignState& state) const {
     return slotNamedBoxes(state);
 }
 
-std::vector<model::StoredIndex> SlotFamily::storedIndices(const model::DesignState& state) const {
+std::vector<model::StoredIndex>
+SlotPageRules::storedIndices(const model::DesignState& state) const {
     return slotStoredIndices(state.slot);
 }
 
-std::vector<forms::SizeChoice> SlotFamily::sizeChoices(const model::DesignState& state,
-                                                       bool allModels) const {
+std::vector<forms::SizeChoice> SlotPageRules::sizeChoices(const model::DesignState& state,
+                                                          bool allModels) const {
     std::vector<forms::SizeChoice> choices;
     const SlotSelection shown = slotSelection(state.slot);
     const auto models = slotModels();
@@ -474,14 +475,14 @@ std::vector<forms::SizeChoice> SlotFamily::sizeChoices(const model::DesignState&
     return choices;
 }
 
-void SlotFamily::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
+void SlotPageRules::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
     if (choice.model != slotSelection(context.state.slot).type) {
         chooseSlotType(context, choice.model);
     }
     chooseSlotCount(context, choice.size);
 }
 
-forms::SizeLists SlotFamily::sizeLists() const {
+forms::SizeLists SlotPageRules::sizeLists() const {
     return {kTypeList, kSlotCountList};
 }
 

@@ -106,7 +106,7 @@ std::optional<std::string> slotCalculateChecks(const model::DesignState& state);
 std::vector<forms::NamedBox> slotNamedBoxes(const model::DesignState& state);
 
 // The slot family's part of the page rules.
-class SlotFamily final : public forms::TerminalFamily {
+class SlotPageRules final : public forms::TerminalFamily {
 public:
     forms::TerminalPageKind page() const override { return forms::TerminalPageKind::slotDiffusers; }
     void flowChanged(forms::PageContext& context) const override;

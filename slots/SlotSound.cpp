@@ -118,7 +118,11 @@ SlotSound roomSound(const SlotSoundPower& power, const model::DesignState& state
 } // namespace
 
 SlotOperatingPoint SlotOperatingPoint::of(const model::DesignState& state) {
-    const SlotSelection selection = slotSelection(state.slot);
+    return of(state, slotSelection(state.slot));
+}
+
+SlotOperatingPoint SlotOperatingPoint::of(const model::DesignState& state,
+                                          const SlotSelection& selection) {
     SlotOperatingPoint point;
     point.slots = selection.slots;
     point.heating = isHeatingMode(selection.type, selection.supply);

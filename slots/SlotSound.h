@@ -2,6 +2,7 @@
 
 #include "engine/OctaveBands.h"
 #include "engine/RoomAcoustics.h"
+#include "slots/SlotCatalogue.h"
 
 #include <vector>
 
@@ -31,6 +32,7 @@ struct SlotOperatingPoint {
     double Q() const { return Ls * Vol * 3600.0 * 0.001; }
 
     static SlotOperatingPoint of(const model::DesignState& state);
+    static SlotOperatingPoint of(const model::DesignState& state, const SlotSelection& selection);
 };
 
 // Status 0: dpt is valid; 1: the operating point gives no finite value.

@@ -2,6 +2,7 @@
 
 #include "engine/ProductData.h"
 #include "model/DesignState.h"
+#include "model/PhysicalConstants.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,7 @@
 
 namespace orx::slots {
 
-SmallSlotInputs smallSlotInputs(const model::DesignState& state) {
-    const SlotSelection selection = slotSelection(state.slot);
+SmallSlotInputs smallSlotInputs(const model::DesignState& state, const SlotSelection& selection) {
     SmallSlotInputs in;
     in.type = selection.type;
     in.slots = selection.slots;
@@ -60,8 +60,9 @@ namespace orx::slots::tform30 {
 
 namespace {
 
-constexpr float kG = 9.79321f;
-constexpr float kPi = 3.141593f;
+// The single-precision arithmetic of these jets takes the constants as floats.
+constexpr float kG = static_cast<float>(model::kGravity);
+constexpr float kPi = static_cast<float>(model::kTabulatedPi);
 // cos(60 degrees) of the ceiling jets, as the window computes it.
 const float kCos60 = std::cos((1.0f / 3.0f) * kPi);
 // Path steps of the trajectories, m, and the longest path traced.
@@ -543,7 +544,7 @@ JetValue separationDistance(const SmallSlotInputs& in) {
     const double w0 = slotWidth(in.type);
     const double u = in.supply == kCoolingWall ? static_cast<double>(wallExitVelocity(in))
                                                : static_cast<double>(ceilingVelocity(in));
-    const double Ar = ((in.tz - in.To()) * 9.79321 * w0 / in.To()) / u / u;
+    const double Ar = ((in.tz - in.To()) * model::kGravity * w0 / in.To()) / u / u;
     const double distance = 2.5 * w0 / std::pow(std::abs(Ar), 0.66666);
     if (!std::isfinite(distance)) {
         return {kJetOutsideRange, 0.0};

@@ -39,9 +39,9 @@ struct SmallSlotInputs {
     double To() const { return to + 273.0; }
 };
 
-// The inputs of the design, with the wall-jet angle stored in the design
-// state (see wallJetAngle).
-SmallSlotInputs smallSlotInputs(const model::DesignState& state);
+// The inputs of a design with its selection, with the wall-jet angle stored
+// in the design state (see wallJetAngle).
+SmallSlotInputs smallSlotInputs(const model::DesignState& state, const SlotSelection& selection);
 
 // The discharge angle a wall mode blows at for a track-bar position or a
 // stored angle: the size of it, at most 60 degrees, upwards in the cooling
@@ -87,7 +87,7 @@ struct TrajectoryPoint {
 
 } // namespace orx::slots
 
-// The jet functions of the SL-10, SL-20 and SL-30 window (TForm30). They read
+// The jet functions of the small-slot window (SL-10, SL-20, SL-30). They read
 // the temperature quotient table from `data`; statuses are kJetValid,
 // kJetNotValid (the Results page leaves the line out) and kJetOutsideRange
 // (a buoyancy term without a real value: the line keeps its label and says

@@ -137,7 +137,11 @@ std::string tableName(const SmallSlotOperatingPoint& point, const char* suffix) 
 } // namespace
 
 SmallSlotOperatingPoint SmallSlotOperatingPoint::of(const model::DesignState& state) {
-    const SlotSelection selection = slotSelection(state.slot);
+    return of(state, slotSelection(state.slot));
+}
+
+SmallSlotOperatingPoint SmallSlotOperatingPoint::of(const model::DesignState& state,
+                                                    const SlotSelection& selection) {
     SmallSlotOperatingPoint point;
     point.type = selection.type;
     point.slots = selection.slots;

@@ -20,6 +20,8 @@ struct SmallSlotOperatingPoint {
     double soundIncrement = 0.0;
 
     static SmallSlotOperatingPoint of(const model::DesignState& state);
+    static SmallSlotOperatingPoint of(const model::DesignState& state,
+                                      const SlotSelection& selection);
 };
 
 // The air flows, l/s (per metre for the pressure drop, of one diffuser for

@@ -281,32 +281,32 @@ std::vector<forms::NamedBox> variableNamedBoxes(const model::DesignState& state)
     };
 }
 
-void VariableDiffuserFamily::flowChanged(PageContext& context) const {
+void VariableDiffuserPageRules::flowChanged(PageContext& context) const {
     updateAndShowDiffuserFlow(context);
 }
 
 std::optional<std::string>
-VariableDiffuserFamily::storedValueChecks(const model::DesignState& state) const {
+VariableDiffuserPageRules::storedValueChecks(const model::DesignState& state) const {
     return variableStoredValueChecks(state);
 }
 
 std::optional<std::string>
-VariableDiffuserFamily::calculateChecks(const model::DesignState& state) const {
+VariableDiffuserPageRules::calculateChecks(const model::DesignState& state) const {
     return variableCalculateChecks(state);
 }
 
 std::vector<forms::NamedBox>
-VariableDiffuserFamily::namedBoxes(const model::DesignState& state) const {
+VariableDiffuserPageRules::namedBoxes(const model::DesignState& state) const {
     return variableNamedBoxes(state);
 }
 
-void VariableDiffuserFamily::correctAfterFailedCheck(PageContext& context,
-                                                     std::string_view message) const {
+void VariableDiffuserPageRules::correctAfterFailedCheck(PageContext& context,
+                                                        std::string_view message) const {
     correctAngleLimit(context, message);
 }
 
 std::vector<model::StoredIndex>
-VariableDiffuserFamily::storedIndices(const model::DesignState& state) const {
+VariableDiffuserPageRules::storedIndices(const model::DesignState& state) const {
     const model::VariableDiffuserBlock& v = state.variable;
     return {
         {"variable diffuser type", v.type, kModelCount},
@@ -315,8 +315,8 @@ VariableDiffuserFamily::storedIndices(const model::DesignState& state) const {
     };
 }
 
-std::vector<forms::SizeChoice> VariableDiffuserFamily::sizeChoices(const model::DesignState& state,
-                                                                   bool allModels) const {
+std::vector<forms::SizeChoice>
+VariableDiffuserPageRules::sizeChoices(const model::DesignState& state, bool allModels) const {
     std::vector<forms::SizeChoice> choices;
     // The model the page shows, which for an index outside the catalogue is
     // the first.
@@ -333,15 +333,15 @@ std::vector<forms::SizeChoice> VariableDiffuserFamily::sizeChoices(const model::
     return choices;
 }
 
-void VariableDiffuserFamily::chooseSize(PageContext& context,
-                                        const forms::SizeChoice& choice) const {
+void VariableDiffuserPageRules::chooseSize(PageContext& context,
+                                           const forms::SizeChoice& choice) const {
     if (choice.model != context.state.variable.type) {
         chooseVariableType(context, choice.model);
     }
     chooseVariableSize(context, choice.size);
 }
 
-forms::SizeLists VariableDiffuserFamily::sizeLists() const {
+forms::SizeLists VariableDiffuserPageRules::sizeLists() const {
     return {kTypeList, kSizeList};
 }
 

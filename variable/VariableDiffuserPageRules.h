@@ -76,7 +76,7 @@ std::vector<forms::NamedBox> variableNamedBoxes(const model::DesignState& state)
 // A vane angle past the tables' limit is set to the limit.
 void correctAngleLimit(forms::PageContext& context, std::string_view message);
 
-class VariableDiffuserFamily final : public forms::TerminalFamily {
+class VariableDiffuserPageRules final : public forms::TerminalFamily {
 public:
     forms::TerminalPageKind page() const override {
         return forms::TerminalPageKind::variableDiffusers;

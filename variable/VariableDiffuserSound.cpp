@@ -3,6 +3,7 @@
 #include "engine/Directivity.h"
 #include "engine/ProductData.h"
 #include "model/CatalogueIndex.h"
+#include "model/PhysicalConstants.h"
 #include "variable/VariableDiffuserCatalogue.h"
 #include "variable/VariableDiffuserJetModel.h"
 #include "variable/VariableDiffuserTables.h"
@@ -28,8 +29,6 @@ constexpr std::array<double, 7> kFlows800{700, 1000, 1300, 1600, 1900, 2200, 250
 constexpr std::array<std::span<const double>, kSizeCount> kFlowRecords{
     kFlows125, kFlows160, kFlows200, kFlows250, kFlows315,
     kFlows400, kFlows500, kFlows630, kFlows800};
-
-constexpr double kCubicMetresPerHourPerLitrePerSecond = 3.6;
 
 struct TablePoint {
     Segment flow;
@@ -109,8 +108,9 @@ engine::RoomPoint diffuserReceiver(const model::DesignState& state) {
 SoundResult Diffuser_Lp(const engine::ProductData& data, const model::DesignState& state,
                         double angle) {
     const model::VariableDiffuserBlock& v = state.variable;
-    const SoundPowerResult power = Diffuser_Lw(
-        data, {v.size, v.Vol * kCubicMetresPerHourPerLitrePerSecond, angle}, state.soundIncrement);
+    const SoundPowerResult power =
+        Diffuser_Lw(data, {v.size, v.Vol * model::kCubicMetresPerHourPerLitrePerSecond, angle},
+                    state.soundIncrement);
     SoundResult result;
     result.status = power.status;
     result.power = power.power;

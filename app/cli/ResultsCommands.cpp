@@ -50,12 +50,12 @@ public:
             if (text_ == Text::definitions) {
                 out << window->definitions() << "\n";
             } else {
-                const results::PageText text = window->results();
-                out << text.text << "\n";
-                for (const results::SideMessage& message : text.messages) {
+                const results::ResultSheet sheet = window->sheet();
+                out << sheet.text() << "\n";
+                for (const results::SideMessage& message : sheet.messages) {
                     err << message.text << "\n";
                 }
-                for (const results::CriterionVerdict& line : window->criteriaVerdict()) {
+                for (const results::CriterionVerdict& line : window->criteriaVerdict(sheet)) {
                     err << line.text << "\n";
                 }
             }
@@ -74,11 +74,11 @@ private:
 
 std::string pageArguments(std::string_view outputExtension) {
     std::string text = "FILE.orx --page ";
-    for (const FamilyEntry& entry : families()) {
-        if (entry.page != families().front().page) {
+    for (const FamilyEntry* entry : families()) {
+        if (entry != families().front()) {
             text += "|";
         }
-        text += entry.pageName;
+        text += entry->pageName;
     }
     if (!outputExtension.empty()) {
         text += " -o OUT.";
@@ -113,12 +113,8 @@ std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
                                                      std::string_view command, std::ostream& err) {
     CheckedProject project;
     project.family = familyNamed(request.page);
-    if (!project.family || !project.family->resultWindow) {
-        err << command << ": "
-            << (project.family
-                    ? "the page \"" + request.page + "\" has no result window in this version"
-                    : "unknown page \"" + request.page + "\"")
-            << "\n";
+    if (!project.family) {
+        err << command << ": unknown page \"" << request.page << "\"\n";
         return kExitUsage;
     }
     // As in the desktop program, whose start-up sets the product line that
@@ -128,7 +124,7 @@ std::variant<CheckedProject, int> openCheckedProject(const PageRequest& request,
         err << "orx: " << failure->message << "\n";
         return kExitFileOrDataError;
     }
-    if (const auto failure = forms::calculateChecks(project.state, *project.family->rules)) {
+    if (const auto failure = forms::calculateChecks(project.state, project.family->rules)) {
         err << request.file << ": " << *failure << "\n";
         return kExitCheckFailed;
     }

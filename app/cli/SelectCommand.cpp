@@ -56,9 +56,9 @@ public:
     // Only the pages whose families offer the selection.
     std::string arguments() const override {
         std::string pages;
-        for (const FamilyEntry& entry : families()) {
-            if (offersSizeSelection(entry)) {
-                pages += (pages.empty() ? "" : "|") + std::string(entry.pageName);
+        for (const FamilyEntry* entry : families()) {
+            if (offersSizeSelection(*entry)) {
+                pages += (pages.empty() ? "" : "|") + std::string(entry->pageName);
             }
         }
         return "FILE.orx --page " + pages + " [--all-models] [--by lpa|dpt] [--csv]";

@@ -12,35 +12,28 @@ namespace orx::app::ui {
 
 namespace {
 
-using forms::TerminalPageKind;
-
 struct FamilyPage {
-    TerminalPageKind page;
+    std::string_view pageName;
     forms::ui::TerminalFamilyPageFactory factory;
 };
 
-constexpr std::array<FamilyPage, forms::kTerminalPageCount> kFamilyPages{{
-    {TerminalPageKind::grilles, grilles::ui::createGrillePage},
-    {TerminalPageKind::diffusers, diffusers::ui::createDiffuserPage},
-    {TerminalPageKind::variableDiffusers, variable::ui::createVariableDiffuserPage},
-    {TerminalPageKind::slotDiffusers, slots::ui::createSlotPage},
-    {TerminalPageKind::nozzles, nozzles::ui::createNozzlePage},
-}};
-
-constexpr bool inTabOrder() {
-    for (std::size_t i = 0; i < kFamilyPages.size(); ++i) {
-        if (static_cast<std::size_t>(kFamilyPages[i].page) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(inTabOrder(), "one row per terminal page, in the order of the tabs");
+constexpr std::array kFamilyPages{
+    FamilyPage{"grilles", grilles::ui::createGrillePage},
+    FamilyPage{"diffusers", diffusers::ui::createDiffuserPage},
+    FamilyPage{"variable", variable::ui::createVariableDiffuserPage},
+    FamilyPage{"slots", slots::ui::createSlotPage},
+    FamilyPage{"nozzles", nozzles::ui::createNozzlePage},
+};
 
 } // namespace
 
-forms::ui::TerminalFamilyPageFactory familyPageFactory(TerminalPageKind page) {
-    return kFamilyPages[static_cast<std::size_t>(page)].factory;
+forms::ui::TerminalFamilyPageFactory familyPageFactory(std::string_view pageName) {
+    for (const FamilyPage& page : kFamilyPages) {
+        if (page.pageName == pageName) {
+            return page.factory;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace orx::app::ui

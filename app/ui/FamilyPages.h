@@ -1,13 +1,14 @@
 #pragma once
 
-#include "forms/TerminalPages.h"
 #include "forms/ui/TerminalFamilyPage.h"
+
+#include <string_view>
 
 namespace orx::app::ui {
 
-// The GUI part of the family table (app/Families.cpp), row for row: the
-// function that builds a family's controls into its terminal page; null while
-// the family has not landed.
-forms::ui::TerminalFamilyPageFactory familyPageFactory(forms::TerminalPageKind page);
+// The GUI half of a family, registered by the name of its descriptor (see
+// app/Families.h): the function that builds the family's controls into its
+// terminal page; null for a name no family has.
+forms::ui::TerminalFamilyPageFactory familyPageFactory(std::string_view pageName);
 
 } // namespace orx::app::ui

@@ -139,7 +139,7 @@ forms::PageContext MainWindow::pageContext() {
 }
 
 pages::ProjectContext MainWindow::projectContext() {
-    return pages::ProjectContext{state_, view_, projectPrompter_, landedFamilyRules()};
+    return pages::ProjectContext{state_, view_, projectPrompter_, familyRules()};
 }
 
 QWidget* MainWindow::buildProjectDataPage() {
@@ -315,7 +315,8 @@ QWidget* MainWindow::buildTerminalPage(const TerminalPage& page) {
     layout->addLayout(bottom);
 
     const std::size_t index = static_cast<std::size_t>(page.kind);
-    if (const forms::ui::TerminalFamilyPageFactory factory = familyPageFactory(page.kind)) {
+    if (const forms::ui::TerminalFamilyPageFactory factory =
+            familyPageFactory(app::familyOf(page.kind).pageName)) {
         forms::ui::TerminalPageSetup setup{areas, rules_, pageContext(), this};
         families_[index] = factory(setup);
     }
@@ -447,7 +448,7 @@ void MainWindow::wireTerminalPage(const TerminalPage& page) {
     for (const model::FlowField flow :
          {model::FlowField::perFloorArea, model::FlowField::inSpace, model::FlowField::airChange}) {
         onLeave(forms::flowRow(flow), [&page, flow](forms::PageContext& c) {
-            return pages::leaveFlowRow(c, page, flow, landedFamilyRules());
+            return pages::leaveFlowRow(c, page, flow, familyRules());
         });
     }
     onLeave(SharedRow::permissibleSoundLevel,
@@ -501,7 +502,7 @@ void MainWindow::orderTabStops(const TerminalPage& page) {
 }
 
 const forms::TerminalFamily* MainWindow::familyOf(const TerminalPage& page) const {
-    return app::familyOf(page.kind).rules;
+    return &app::familyOf(page.kind).rules;
 }
 
 void MainWindow::pageChanged(int index) {
@@ -517,7 +518,7 @@ void MainWindow::pageChanged(int index) {
         } else if (index >= kFirstTerminalIndex) {
             const TerminalPage& page =
                 forms::terminalPages()[static_cast<std::size_t>(index - kFirstTerminalIndex)];
-            pages::showTerminalPage(context, page, landedFamilyRules());
+            pages::showTerminalPage(context, page, familyRules());
             if (const auto& family = families_[static_cast<std::size_t>(page.kind)]) {
                 family->pageShown(context);
             }
@@ -546,10 +547,8 @@ void MainWindow::calculate(const TerminalPage& page) {
     std::vector<forms::NamedBox> boxes =
         forms::sharedNamedBoxes(page, {pages::kSpaceLengthBox, pages::kSpaceWidthBox,
                                        pages::kSpaceHeightBox, pages::kOccupiedZoneBox});
-    if (const forms::TerminalFamily* rules = familyOf(page)) {
-        const std::vector<forms::NamedBox> own = rules->namedBoxes(state_);
-        boxes.insert(boxes.end(), own.begin(), own.end());
-    }
+    const std::vector<forms::NamedBox> own = familyOf(page)->namedBoxes(state_);
+    boxes.insert(boxes.end(), own.begin(), own.end());
     if (!forms::runCalculateChecks(context, page, familyOf(page), boxes)) {
         return;
     }
@@ -575,7 +574,7 @@ void MainWindow::selectSizeOf(const TerminalPage& page) {
     // lists' own rules run; the family then keeps the rest of the design as
     // it was.
     const model::DesignState before = state_;
-    const forms::SizeLists lists = family.rules->sizeLists();
+    const forms::SizeLists lists = family.rules.sizeLists();
     const auto choose = [this](model::FieldId field, int index, bool always) {
         auto* list = field.name.empty() ? nullptr : find<QComboBox>(field);
         if (list && (always || list->currentIndex() != index)) {
@@ -586,7 +585,7 @@ void MainWindow::selectSizeOf(const TerminalPage& page) {
     choose(lists.model, choice->model, false);
     choose(lists.size, choice->size, true);
     auto context = pageContext();
-    family.rules->followChosenSize(context, before);
+    family.rules.followChosenSize(context, before);
 }
 
 MainWindow::LogoBitmap MainWindow::logoFor(int logicalDpi) {

@@ -5,7 +5,7 @@
 
 #include "bench/BenchExamples.h"
 #include "diffusers/DiffuserCatalogue.h"
-#include "diffusers/DiffuserTableResultsText.h"
+#include "diffusers/DiffuserTableKit.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 
@@ -48,9 +48,10 @@ void BM_TableResultsText(benchmark::State& run) {
     const DesignState state = withModel(static_cast<int>(run.range(0)));
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
-    diffusers::diffuserTableResultsText(state, data, format);
+    const diffusers::DiffuserTableKit kit(state, data, format);
+    kit.sheet();
     for (auto _ : run) {
-        benchmark::DoNotOptimize(diffusers::diffuserTableResultsText(state, data, format));
+        benchmark::DoNotOptimize(kit.sheet());
     }
 }
 BENCHMARK(BM_TableResultsText)

@@ -6,7 +6,7 @@
 #include "bench/BenchExamples.h"
 #include "diffusers/DiffuserCatalogue.h"
 #include "diffusers/DiffuserChart.h"
-#include "diffusers/DiffuserResultsText.h"
+#include "diffusers/DiffuserKit.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 
@@ -19,7 +19,7 @@ namespace diffusers = orx::diffusers;
 
 using orx::bench::example;
 
-// The office (TForm21, RX-30 CC) with the model of another window in the
+// The office (RX-30 CC) with the model of another formula window in the
 // same grid of four.
 DesignState office(int type, int size, double Vol, double regulation = 100.0) {
     DesignState state = example("diffusers-office.orx");
@@ -31,17 +31,19 @@ DesignState office(int type, int size, double Vol, double regulation = 100.0) {
     return state;
 }
 
-DesignState window(int form) {
-    switch (form) {
-    case 20:
+// A design for the window of each formula model: the office's grid with
+// the model, the meeting room for the CQ-10.
+DesignState window(int model) {
+    switch (model) {
+    case diffusers::kRx70:
         return office(diffusers::kRx70, 1, 60.0, 80.0);
-    case 21:
+    case diffusers::kRx30Cc:
         return example("diffusers-office.orx");
-    case 22:
+    case diffusers::kRx20Cc:
         return office(diffusers::kRx20Cc, 0, 90.0);
-    case 23:
+    case diffusers::kRx30:
         return office(diffusers::kRx30, 3, 150.0);
-    case 24:
+    case diffusers::kRx10:
         return office(diffusers::kRx10, 3, 80.0, 60.0);
     default:
         return example("diffusers-meeting-room.orx");
@@ -53,7 +55,7 @@ void BM_ResultsText(benchmark::State& run) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
-        benchmark::DoNotOptimize(diffusers::diffuserResultsText(design, data, format));
+        benchmark::DoNotOptimize(diffusers::DiffuserKit(design, data, format).sheet());
     }
 }
 
@@ -65,9 +67,15 @@ void BM_Chart(benchmark::State& run) {
     }
 }
 
-// The argument is the number of the window: 20 for TForm20 and so on.
-BENCHMARK(BM_ResultsText)->DenseRange(20, 25)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Chart)->DenseRange(20, 25)->Unit(benchmark::kMillisecond);
+// The argument is the model of the window.
+void formulaModels(benchmark::internal::Benchmark* run) {
+    for (const int model : {diffusers::kRx70, diffusers::kRx30Cc, diffusers::kRx20Cc,
+                            diffusers::kRx30, diffusers::kRx10, diffusers::kCq10}) {
+        run->Arg(model);
+    }
+}
+BENCHMARK(BM_ResultsText)->Apply(formulaModels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Chart)->Apply(formulaModels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,12 +1,12 @@
-// The whole Results text of the nozzle windows (jet model, pressure drop,
+// The whole Results sheet of the nozzle windows (jet model, pressure drop,
 // sound power and room sound pressure) for every example arrangement, on the
-// product databases beside the program. Budget: under 1 ms per text.
+// product databases beside the program. Budget: under 1 ms per sheet.
 
 #include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "nozzles/NozzleCatalogue.h"
-#include "nozzles/NozzleResultsText.h"
+#include "nozzles/NozzleKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ void resultsText(benchmark::State& run, const orx::model::DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
-        benchmark::DoNotOptimize(orx::nozzles::nozzleResultsText(design, data, format));
+        benchmark::DoNotOptimize(orx::nozzles::NozzleKit(design, data, format).sheet());
     }
 }
 

@@ -5,7 +5,7 @@
 #include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "slots/SlotResultsText.h"
+#include "slots/SlotKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +18,9 @@ using orx::bench::example;
 void resultsText(benchmark::State& run, const DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
+    const orx::slots::SlotKit kit(design, data, format);
     for (auto _ : run) {
-        benchmark::DoNotOptimize(orx::slots::slotResultsText(design, data, format));
+        benchmark::DoNotOptimize(kit.sheet());
     }
 }
 

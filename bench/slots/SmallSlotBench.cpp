@@ -5,7 +5,7 @@
 #include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "slots/SmallSlotWindow.h"
+#include "slots/SmallSlotKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,23 +18,25 @@ using orx::bench::example;
 template <typename Page> void page(benchmark::State& run, const char* name, Page compute) {
     const DesignState design = example(name);
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
-    orx::slots::SmallSlotWindowContent content(design, data, orx::model::NumberFormat('.'));
+    orx::slots::SmallSlotKit kit(design, data, orx::model::NumberFormat('.'));
     for (auto _ : run) {
-        benchmark::DoNotOptimize(compute(content));
+        benchmark::DoNotOptimize(compute(kit));
     }
 }
 
 void BM_SmallSlotCeilingResults(benchmark::State& run) {
-    page(run, "slots-small-classroom.orx", [](auto& content) { return content.results(); });
+    page(run, "slots-small-classroom.orx", [](auto& kit) { return kit.sheet(); });
 }
 void BM_SmallSlotWallHeatingResults(benchmark::State& run) {
-    page(run, "slots-small-shop-heating.orx", [](auto& content) { return content.results(); });
+    page(run, "slots-small-shop-heating.orx", [](auto& kit) { return kit.sheet(); });
 }
 void BM_SmallSlotCeilingChart(benchmark::State& run) {
-    page(run, "slots-small-classroom.orx", [](auto& content) { return content.chart(); });
+    page(run, "slots-small-classroom.orx",
+         [](auto& kit) { return kit.chart(orx::results::kChartImage); });
 }
 void BM_SmallSlotWallHeatingChart(benchmark::State& run) {
-    page(run, "slots-small-shop-heating.orx", [](auto& content) { return content.chart(); });
+    page(run, "slots-small-shop-heating.orx",
+         [](auto& kit) { return kit.chart(orx::results::kChartImage); });
 }
 
 BENCHMARK(BM_SmallSlotCeilingResults)->Unit(benchmark::kMillisecond);

@@ -7,8 +7,8 @@
 #include "bench/BenchExamples.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
-#include "variable/VariableDiffuserDrawings.h"
-#include "variable/VariableDiffuserResultsText.h"
+#include "variable/VariableDiffuserCharacteristicCurves.h"
+#include "variable/VariableDiffuserKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +33,7 @@ void resultsText(benchmark::State& run, const DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
-        benchmark::DoNotOptimize(orx::variable::variableResultsText(design, data, format));
+        benchmark::DoNotOptimize(orx::variable::VariableDiffuserKit(design, data, format).sheet());
     }
 }
 

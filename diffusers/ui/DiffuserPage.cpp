@@ -4,7 +4,7 @@
 #include "diffusers/DiffuserControls.h"
 #include "diffusers/DiffuserPageRules.h"
 #include "diffusers/DiffuserPlacementRules.h"
-#include "diffusers/ui/DiffuserPlanView.h"
+#include "diffusers/ui/DiffuserPlacementView.h"
 #include "diffusers/ui/DiffuserResultWindow.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
@@ -144,7 +144,7 @@ private:
         forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
 
         auto* show = placementButton(QStringLiteral("Show Placement"), kShowPlacementButton,
-                                     mayShowPlacement, showDiffuserPlanView, page);
+                                     mayShowPlacement, showDiffuserPlacementView, page);
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(show);
         buttons->addStretch();

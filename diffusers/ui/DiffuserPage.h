@@ -8,7 +8,7 @@ namespace orx::diffusers::ui {
 
 // The diffuser family's controls on the Diffusers page of the main window:
 // model and size with the model's picture, the "Placement" sub-page with
-// "Show Placement" (TForm28), and the "Regulation" sub-page with the plenum
+// "Show Placement" (the placement view), and the "Regulation" sub-page with the plenum
 // box options and the regulation track bar; Calculate opens the model's
 // result window.
 std::unique_ptr<forms::ui::TerminalFamilyPage>

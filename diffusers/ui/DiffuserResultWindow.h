@@ -15,18 +15,16 @@ class ResultWindow;
 
 namespace orx::diffusers::ui {
 
-// The window of the selected formula-based diffuser (TForm20 to TForm25)
-// "Diffusers" on the result-window frame, with the chart menu's "Point of
-// Separation for Cooling" and "Show Placement"; null for a model that has no
-// window of this kind.
+// The result window of the selected diffuser on the result-window frame:
+// the table window for the table models, otherwise the model's formula
+// window, whose chart menu's "Show Placement" opens the placement view.
 std::unique_ptr<results::ui::ResultWindow>
 createDiffuserResultWindow(const model::DesignState& state, const engine::ProductData& data,
                            const model::NumberFormat& format, model::Prompter& prompter,
                            QWidget* owner);
 
 // What the Diffusers page's Calculate does once every check passed: the
-// model's window shown modally over owner, destroyed when it closes. For a
-// model without a window the user is told so.
+// model's window shown modally over owner, destroyed when it closes.
 void showDiffuserResultWindow(const model::DesignState& state, const engine::ProductData& data,
                               const model::NumberFormat& format, model::Prompter& prompter,
                               QWidget* owner);

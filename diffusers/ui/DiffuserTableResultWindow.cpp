@@ -1,12 +1,11 @@
 #include "diffusers/ui/DiffuserTableResultWindow.h"
 
-#include "diffusers/DiffuserTableWindow.h"
+#include "diffusers/DiffuserTableKit.h"
 #include "results/ui/ResultWindow.h"
 
 namespace orx::diffusers::ui {
 
 using results::ui::ResultWindow;
-using results::ui::ResultWindowTraits;
 
 std::unique_ptr<ResultWindow> createDiffuserTableResultWindow(const model::DesignState& state,
                                                               const engine::ProductData& data,
@@ -18,9 +17,7 @@ std::unique_ptr<ResultWindow> createDiffuserTableResultWindow(const model::Desig
     if (!content) {
         return nullptr;
     }
-    ResultWindowTraits traits{QStringLiteral("TForm12"), QStringLiteral("Diffusers")};
-    traits.hasChart = false;
-    return std::make_unique<ResultWindow>(traits, std::move(content), prompter, owner);
+    return std::make_unique<ResultWindow>(std::move(content), prompter, owner);
 }
 
 } // namespace orx::diffusers::ui

@@ -8,8 +8,8 @@
 #include "grilles/GrilleControls.h"
 #include "grilles/GrillePageRules.h"
 #include "grilles/GrillePlacementRules.h"
+#include "grilles/ui/GrillePlacementView.h"
 #include "grilles/ui/GrilleResultWindow.h"
-#include "grilles/ui/GrilleWallView.h"
 #include "results/ui/DrawingPainter.h"
 
 #include <QComboBox>
@@ -170,7 +170,7 @@ private:
 
         auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
         auto* show = placementButton(QStringLiteral("Show placement"), kShowPlacementButton,
-                                     mayShowPlacement, showGrilleWallView, page);
+                                     mayShowPlacement, showGrillePlacementView, page);
         rules_.onClick(place, [this] { placeGrillesAutomatically(context_); });
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(place);

@@ -11,10 +11,10 @@ class PlacementView;
 
 namespace orx::nozzles::ui {
 
-// The nozzle placement view `TForm38`: the supply wall seen from the centre
-// of the space for the wall arrangements, the plan of the space for the
-// ceiling and the ducts, with the nozzles to scale. Nothing for a space the
-// view cannot draw (a dimension that is not positive).
+// The nozzle placement view: the supply wall seen from the centre of the
+// space for the wall arrangements, the plan of the space for the ceiling and
+// the ducts, with the nozzles to scale. Nothing for a space the view cannot
+// draw (a dimension that is not positive).
 placement::ui::PlacementView* createNozzlePlacementView(const model::DesignState& state,
                                                         const model::NumberFormat& format,
                                                         QWidget* owner);

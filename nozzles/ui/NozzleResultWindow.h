@@ -15,10 +15,10 @@ class ResultWindow;
 
 namespace orx::nozzles::ui {
 
-// The nozzle window of the design's arrangement on the result-window frame:
-// TForm37 for the walls, TForm39 for the ceiling, TForm40 for the ducts, with
-// the chart menu's "Show Placement" and, for the ceiling,
-// "Penetration Distance for Heating".
+// The nozzle window of the design's arrangement (the walls, the ceiling or
+// the ducts) on the result-window frame, with the chart menu's
+// "Show Placement" and, for the ceiling, "Penetration Distance for Heating";
+// a cooled ceiling jet that meets a wall is told once the window opened.
 std::unique_ptr<results::ui::ResultWindow>
 createNozzleResultWindow(const model::DesignState& state, const engine::ProductData& data,
                          const model::NumberFormat& format, model::Prompter& prompter,

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -67,15 +68,16 @@ std::optional<std::string> printToFile(const QPrinter& printer, const results::R
 
 } // namespace
 
-ResultWindow::ResultWindow(const ResultWindowTraits& traits,
-                           std::unique_ptr<results::ResultWindowContent> content,
-                           model::Prompter& prompter, QWidget* owner)
+ResultWindow::ResultWindow(std::unique_ptr<results::ResultWindowContent> content,
+                           model::Prompter& prompter, QWidget* owner, PlacementView showPlacement)
     : QDialog(owner)
     , content_(std::move(content))
     , prompter_(prompter)
-    , hasChart_(traits.hasChart) {
-    setObjectName(traits.objectName);
-    setWindowTitle(traits.title);
+    , showPlacement_(std::move(showPlacement))
+    , hasChart_(content_->hasChart()) {
+    const results::WindowIdentity identity = content_->identity();
+    setObjectName(QString::fromStdString(identity.objectName));
+    setWindowTitle(QString::fromStdString(identity.title));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(kClientWidth, kClientHeight);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -88,7 +90,7 @@ ResultWindow::ResultWindow(const ResultWindowTraits& traits,
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     if (hasChart_) {
-        pages_->addTab(buildChartPage(), traits.chartCaption);
+        pages_->addTab(buildChartPage(), QString::fromStdString(identity.chartCaption));
     }
     pages_->addTab(buildTextPage(resultsText_, QStringLiteral("Label1"), true,
                                  QStringLiteral("Button3"), QStringLiteral("Button4"), &verdict_),
@@ -122,6 +124,7 @@ QWidget* ResultWindow::buildChartPage() {
     chartMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     connect(chart_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { chartMenu_->popup(chart_->mapToGlobal(at)); });
+    buildChartMenu();
 
     auto* print = button(QStringLiteral("Print"), QStringLiteral("Button1"), page);
     auto* close = button(QStringLiteral("Close"), QStringLiteral("Button2"), page);
@@ -185,28 +188,40 @@ QWidget* ResultWindow::buildTextPage(QLabel*& label, const QString& labelName, b
     return page;
 }
 
-QAction* ResultWindow::addChartMenuItem(const QString& text, std::function<void()> action) {
-    QAction* item = chartMenu_ ? chartMenu_->addAction(text) : new QAction(text, this);
-    connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
-    return item;
-}
-
-QAction* ResultWindow::addChartMessageItem(const QString& text, ChartMessage message,
-                                           const QString& withoutMessageTip) {
-    QAction* item = addChartMenuItem(text, [this, message] {
-        if (const auto shown = message()) {
-            prompter_.information(*shown);
+void ResultWindow::buildChartMenu() {
+    using Item = results::ChartMenuItem;
+    chartMenu_->setToolTipsVisible(true);
+    const std::vector<Item> items = content_->chartMenu();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QAction* action = chartMenu_->addAction(QString::fromStdString(items[i].caption));
+        if (items[i].action == Item::Action::placement) {
+            connect(action, &QAction::triggered, this, [this] {
+                if (showPlacement_) {
+                    showPlacement_(this);
+                }
+            });
+            continue;
         }
-    });
-    if (chartMenu_) {
-        chartMenu_->setToolTipsVisible(true);
-        connect(chartMenu_, &QMenu::aboutToShow, item, [item, message, withoutMessageTip] {
-            const bool applies = message().has_value();
-            item->setEnabled(applies);
-            item->setToolTip(applies ? QString() : withoutMessageTip);
+        // What a message item says depends on the chart last drawn, so it is
+        // asked again each time.
+        connect(action, &QAction::triggered, this, [this, i] {
+            const std::vector<Item> now = content_->chartMenu();
+            if (i < now.size() && now[i].message) {
+                prompter_.information(*now[i].message, now[i].messageTitle.empty()
+                                                           ? "Information"
+                                                           : now[i].messageTitle);
+            }
         });
+        if (!items[i].withoutMessageTip.empty()) {
+            connect(chartMenu_, &QMenu::aboutToShow, action, [this, action, i] {
+                const std::vector<Item> now = content_->chartMenu();
+                const bool applies = i < now.size() && now[i].message.has_value();
+                action->setEnabled(applies);
+                action->setToolTip(applies ? QString()
+                                           : QString::fromStdString(now[i].withoutMessageTip));
+            });
+        }
     }
-    return item;
 }
 
 void ResultWindow::addChartControl(QWidget* control) {
@@ -231,6 +246,13 @@ void ResultWindow::showEvent(QShowEvent* event) {
         move(desktop->availableGeometry().center() - rect().center());
     }
     pageShown(pages_->currentIndex());
+    if (hasChart_ && pages_->currentIndex() == 0) {
+        QTimer::singleShot(0, this, [this] {
+            if (const auto notice = content_->openingNotice()) {
+                prompter_.information(*notice);
+            }
+        });
+    }
 }
 
 void ResultWindow::pageShown(int index) {
@@ -273,8 +295,9 @@ void ResultWindow::showResults() {
     resultsText_->clear();
     verdict_->clear();
     if (!computed([&] {
-            page = content_->results();
-            verdict = content_->criteriaVerdict();
+            const results::ResultSheet sheet = content_->sheet();
+            page = sheet.page();
+            verdict = content_->criteriaVerdict(sheet);
         })) {
         return;
     }

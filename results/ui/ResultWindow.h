@@ -19,38 +19,25 @@ class QTabWidget;
 
 namespace orx::results::ui {
 
-// What sets one result window apart from the others.
-struct ResultWindowTraits {
-    QString objectName; // "TForm9"
-    QString title;      // "Grilles"
-    QString chartCaption = QStringLiteral("Air diffusion");
-    bool hasChart = true;
-};
-
-// The frame of every result window: the "Air diffusion" chart page with its
-// popup menu, the "Results" and "Definitions" pages, "Print" and "Close".
-// Whenever a page is shown it is computed afresh from the design state; a
-// failure while computing (a database that cannot be read) is reported and
-// leaves that page empty. The window only reads the design state.
+// The frame of every result window, built from its content: the chart page
+// (where the window has one) with the popup menu the content declares, the
+// "Results" and "Definitions" pages, "Print" and "Close". Whenever a page is
+// shown it is computed afresh from the design state; a failure while
+// computing (a database that cannot be read) is reported and leaves that
+// page empty. The window only reads the design state; the notice the content
+// has for its opening chart is shown once, after the window opened.
 class ResultWindow : public QDialog {
     Q_OBJECT
 public:
-    ResultWindow(const ResultWindowTraits& traits,
-                 std::unique_ptr<results::ResultWindowContent> content, model::Prompter& prompter,
-                 QWidget* owner);
+    // showPlacement opens the family's placement view over the window, for
+    // the chart menu's placement item.
+    using PlacementView = std::function<void(QWidget* window)>;
+    ResultWindow(std::unique_ptr<results::ResultWindowContent> content, model::Prompter& prompter,
+                 QWidget* owner, PlacementView showPlacement = {});
     ~ResultWindow() override;
 
     results::ResultWindowContent& content() { return *content_; }
     model::Prompter& prompter() { return prompter_; }
-
-    // An item of the chart's popup menu.
-    QAction* addChartMenuItem(const QString& text, std::function<void()> action);
-    // An item that shows the message it is given in an information box. It
-    // only has something to say about some charts: whenever the menu opens,
-    // an item without a message is greyed and its tooltip says why.
-    using ChartMessage = std::function<std::optional<std::string>()>;
-    QAction* addChartMessageItem(const QString& text, ChartMessage message,
-                                 const QString& withoutMessageTip);
 
     // A control of the window's own on the chart page, in the row of its
     // buttons, left of them (the slot window's "Angle" track bar).
@@ -76,6 +63,7 @@ private:
     QWidget* buildTextPage(QLabel*& label, const QString& labelName, bool withPrint,
                            const QString& printName, const QString& closeName,
                            QLabel** verdict = nullptr);
+    void buildChartMenu();
     void pageShown(int index);
     void showChart();
     void showResults();
@@ -86,6 +74,7 @@ private:
 
     std::unique_ptr<results::ResultWindowContent> content_;
     model::Prompter& prompter_;
+    PlacementView showPlacement_;
     bool hasChart_;
     QTabWidget* pages_ = nullptr;
     QLabel* chart_ = nullptr;

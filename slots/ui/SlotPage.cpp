@@ -9,7 +9,7 @@
 #include "slots/SlotControls.h"
 #include "slots/SlotPageRules.h"
 #include "slots/SlotPlacementRules.h"
-#include "slots/ui/SlotPlacementViews.h"
+#include "slots/ui/SlotPlacementView.h"
 #include "slots/ui/SlotResultWindow.h"
 
 #include <QComboBox>

@@ -16,8 +16,8 @@ class ResultWindow;
 namespace orx::slots::ui {
 
 // The window of a slot design, "Slot Diffusers", on the result-window frame
-// with the chart menu of the slot windows: TForm17 for SL-40, TForm18 for
-// SL-50, TForm30 (with its "Angle" track bar) for SL-10, SL-20 and SL-30.
+// with the chart menu of the slot windows: the window of its model, the
+// small-slot window with its "Angle" track bar for SL-10, SL-20 and SL-30.
 std::unique_ptr<results::ui::ResultWindow> createSlotResultWindow(const model::DesignState& state,
                                                                   const engine::ProductData& data,
                                                                   const model::NumberFormat& format,

@@ -3,9 +3,9 @@
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "grilles/GrilleCatalogue.h"
+#include "grilles/GrilleKit.h"
 #include "grilles/GrillePageRules.h"
 #include "grilles/GrillePlacementRules.h"
-#include "grilles/GrilleWindowContent.h"
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/RecordingFormView.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -74,8 +74,8 @@ protected:
         testing::RecordingFormView view;
         testing::ScriptedPrompter prompter;
         forms::PageContext context{state, view, prompter, format_};
-        grilleFamily().rules->chooseSize(context, size.choice);
-        grilleFamily().rules->followChosenSize(context, design);
+        grilleFamily().rules.chooseSize(context, size.choice);
+        grilleFamily().rules.followChosenSize(context, design);
         return state;
     }
 
@@ -123,7 +123,8 @@ TEST_F(GrilleSizeSelection, FiguresAreThoseOfTheResultWindow) {
         SCOPED_TRACE(designation);
         const SizeEvaluation& size = sizeNamed(selection, designation);
         const model::DesignState state = withSize(design, size);
-        const std::string text = grilles::GrilleWindowContent(state, data_, format_).results().text;
+        const std::string text =
+            grilles::grilleWindowContent(state, data_, format_)->results().text;
         const results::KeyFigures& f = size.figures;
         ASSERT_TRUE(f.vH1 && f.dpt && f.LwA && f.LpA && f.NR);
         ASSERT_EQ(f.familyFigures.size(), 2u);
@@ -266,9 +267,6 @@ TEST(SizeSelectionTable, AThrowJudgedFamilyShowsAndMarksItsThrowInPlaceOfVH1) {
 
 TEST(SizeSelectionFamilies, OnlyAFamilyThatListsItsSizesOffersTheSelection) {
     EXPECT_TRUE(offersSizeSelection(grilleFamily()));
-    FamilyEntry withoutWindow = grilleFamily();
-    withoutWindow.resultWindow = nullptr;
-    EXPECT_FALSE(offersSizeSelection(withoutWindow));
     // A family that keeps the default of its rules lists no sizes.
     struct Unsized final : forms::TerminalFamily {
         forms::TerminalPageKind page() const override { return TerminalPageKind::grilles; }
@@ -276,8 +274,8 @@ TEST(SizeSelectionFamilies, OnlyAFamilyThatListsItsSizesOffersTheSelection) {
             return std::nullopt;
         }
     } unsized;
-    FamilyEntry withoutSizes = grilleFamily();
-    withoutSizes.rules = &unsized;
+    const FamilyEntry withoutSizes{TerminalPageKind::grilles, "grilles", unsized,
+                                   grilleFamily().resultWindow};
     EXPECT_FALSE(offersSizeSelection(withoutSizes));
 }
 

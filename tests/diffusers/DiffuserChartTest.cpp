@@ -1,13 +1,16 @@
 #include "diffusers/DiffuserChart.h"
 
 #include "diffusers/DiffuserCatalogue.h"
-#include "diffusers/DiffuserWindowContent.h"
+#include "diffusers/DiffuserKit.h"
 #include "engine/SqliteProductData.h"
 #include "tests/support/ExampleProjects.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace orx::diffusers {
 namespace {
@@ -79,8 +82,8 @@ TEST(DiffuserChart, DrawsASingleDiffuserAndNothingInASpaceWithoutSize) {
 TEST(DiffuserReport, PrintsThePlanTheDiffuserAndTheResults) {
     const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
     const model::DesignState meeting = exampleProject("diffusers-meeting-room.orx");
-    DiffuserWindowContent content(meeting, data, model::NumberFormat('.'));
-    const results::ReportPage page = content.report();
+    const results::ReportPage page =
+        results::contentOf<DiffuserKit>(meeting, data, model::NumberFormat('.'))->report();
     const std::vector<std::string> lines = page.lines();
     const auto at = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) - lines.begin();
@@ -113,21 +116,29 @@ TEST(DiffuserWindow, OnlyTheTableModelsHaveNoChart) {
     }
 }
 
+// What the chart menu's "Point of Separation for Cooling" says.
+std::optional<std::string> separationPointMessage(const model::DesignState& state,
+                                                  const engine::ProductData& data,
+                                                  const model::NumberFormat& format) {
+    const std::vector<results::ChartMenuItem> menu = DiffuserKit(state, data, format).chartMenu();
+    const auto item = std::find_if(menu.begin(), menu.end(), [](const auto& item) {
+        return item.caption == "Point of Separation for Cooling";
+    });
+    return item == menu.end() ? std::nullopt : item->message;
+}
+
 TEST(DiffuserWindow, TheSeparationPointIsToldForACooledRegressionJet) {
     const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
     model::DesignState office = exampleProject("diffusers-office.orx");
-    const DiffuserWindowContent cooled(office, data, model::NumberFormat(','));
-    const auto message = cooled.separationPointMessage();
+    const auto message = separationPointMessage(office, data, model::NumberFormat(','));
     ASSERT_TRUE(message);
     EXPECT_EQ(
         message->substr(0, message->find('\n')),
         "Estimated separation point of a cooled jet from a ceiling occurs at distance 1,6 m !");
     office.tz = office.to + 273 + 2.0;
-    EXPECT_FALSE(
-        DiffuserWindowContent(office, data, model::NumberFormat('.')).separationPointMessage());
+    EXPECT_FALSE(separationPointMessage(office, data, model::NumberFormat('.')));
     const model::DesignState meeting = exampleProject("diffusers-meeting-room.orx");
-    EXPECT_FALSE(
-        DiffuserWindowContent(meeting, data, model::NumberFormat('.')).separationPointMessage());
+    EXPECT_FALSE(separationPointMessage(meeting, data, model::NumberFormat('.')));
 }
 
 } // namespace

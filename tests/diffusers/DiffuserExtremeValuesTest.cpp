@@ -1,5 +1,5 @@
 #include "diffusers/DiffuserCatalogue.h"
-#include "diffusers/DiffuserWindowContent.h"
+#include "diffusers/DiffuserKit.h"
 #include "engine/SqliteProductData.h"
 #include "tests/support/ExampleProjects.h"
 
@@ -103,11 +103,11 @@ TEST(DiffuserExtremeValues, NothingAFileCanHoldBreaksTheWindow) {
                 state.diffuser.type = type;
                 state.diffuser.size = 0;
                 set(state, value);
-                DiffuserWindowContent content(state, data, model::NumberFormat('.'));
+                DiffuserKit kit(state, data, model::NumberFormat('.'));
                 const std::string where =
                     std::to_string(type) + " " + name + " = " + std::to_string(value);
-                EXPECT_TRUE(finiteText(content.results().text)) << where;
-                EXPECT_TRUE(finiteDrawing(content.chart())) << where;
+                EXPECT_TRUE(finiteText(kit.sheet().text())) << where;
+                EXPECT_TRUE(finiteDrawing(kit.chart(results::kChartImage))) << where;
             }
         }
     }

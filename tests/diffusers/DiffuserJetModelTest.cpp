@@ -1,6 +1,7 @@
 #include "diffusers/DiffuserJetModel.h"
 
 #include "model/DesignState.h"
+#include "model/PhysicalConstants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(DiffuserJetModel, TheTemperatureFunctionsClampTheirEquivalentSpacing) {
 TEST(DiffuserJetModel, Rx70FlowIsRelativeToTheLargestFlowAtTheRegulation) {
     DiffuserJetInputs in = inputs(kRx70, 0, 0);
     in.Vol = rx70MaximumFlow(0, 100.0) * 1000;
-    in.q = in.Vol * 3.6;
+    in.q = in.Vol * model::kCubicMetresPerHourPerLitrePerSecond;
     EXPECT_NEAR(rx70::relativeFlow(in), 1.0, 1e-12);
     in.regulation = 50.0;
     EXPECT_GT(rx70::relativeFlow(in), 1.0);

@@ -34,7 +34,7 @@ struct DiffuserFixture : orx::testing::PageFixture {
         d.Vol = 50;
     }
     std::string calculate() const { return forms::calculateChecks(state, family).value_or(""); }
-    DiffuserFamily family;
+    DiffuserPageRules family;
 };
 
 TEST(DiffuserPageRules, AModelChangeAppliesItsOptionRules) {

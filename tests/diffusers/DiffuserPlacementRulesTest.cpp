@@ -184,7 +184,7 @@ TEST(DiffuserPlacement, TheFlowPerDiffuserFollowsEveryFlowRow) {
     f.state.diffuser.nl = 3;
     f.state.diffuser.nb = 2;
     f.state.qSpace = 600;
-    const DiffuserFamily family;
+    const DiffuserPageRules family;
     family.flowChanged(f.context); // T4, T5 and T6 alike
     EXPECT_DOUBLE_EQ(f.state.diffuser.Vol, 100.0);
     EXPECT_EQ(f.view.text(kVolBox), "100.0");

@@ -1,5 +1,5 @@
 #include "app/Families.h"
-#include "diffusers/DiffuserWindowContent.h"
+#include "diffusers/DiffuserKit.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "model/NumberFormat.h"
@@ -30,7 +30,7 @@ struct SizePair {
 // text of the same design, for two sizes of a wall-jet model (CQ-10) and of
 // a regression model (RX-30 CC).
 TEST(DiffuserSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
-    const forms::TerminalFamily& rules = *app::familyOf(forms::TerminalPageKind::diffusers).rules;
+    const forms::TerminalFamily& rules = app::familyOf(forms::TerminalPageKind::diffusers).rules;
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format;
     for (const SizePair& pair : {SizePair{"diffusers-meeting-room.orx", 0, 1, "LwA = %1.1f dB(A)"},
@@ -47,11 +47,9 @@ TEST(DiffuserSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
             forms::PageContext context{state, view, prompter, format};
             rules.chooseSize(context, choice);
 
-            DiffuserWindowContent window(state, data, format);
-            const std::string text = window.results().text;
-            const auto figures = window.keyFigures();
-            ASSERT_TRUE(figures);
-            const results::KeyFigures& f = *figures;
+            const results::ResultSheet sheet = DiffuserKit(state, data, format).sheet();
+            const std::string text = sheet.text();
+            const results::KeyFigures& f = sheet.figures;
             ASSERT_TRUE(f.vH1 && f.dpt && f.LwA && f.LpA && f.NR);
             ASSERT_EQ(f.familyFigures.size(), 2u);
             ASSERT_TRUE(f.familyFigures[0].value && f.familyFigures[1].value);

@@ -2,6 +2,7 @@
 
 #include "engine/InMemoryProductData.h"
 #include "model/DesignState.h"
+#include "model/PhysicalConstants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -16,14 +17,15 @@ DiffuserOperatingPoint point(int type, std::size_t size, double Vol, double regu
     p.type = type;
     p.size = size;
     p.Vol = Vol;
-    p.q = Vol * 3.6;
+    p.q = Vol * model::kCubicMetresPerHourPerLitrePerSecond;
     p.regulation = regulation;
     return p;
 }
 
 TEST(DiffuserPressureDrop, RegressionModelsFollowTheirFormulas) {
     // RX-20 CC 400, top entry, 300 m3/h fully open.
-    DiffuserOperatingPoint p = point(kRx20Cc, 0, 300 / 3.6, 100.0);
+    DiffuserOperatingPoint p =
+        point(kRx20Cc, 0, 300 / model::kCubicMetresPerHourPerLitrePerSecond, 100.0);
     EXPECT_NEAR(rx20cc::Diffuser_dpt(p).value, 41.64, 0.01);
     p.entry = kSideEntry;
     EXPECT_NEAR(rx20cc::Diffuser_dpt(p).value,
@@ -157,7 +159,7 @@ TEST(DiffuserSoundPower, CcLevelsAreCubicInFlowAndQuadraticInRegulation) {
     InMemoryProductData data;
     std::vector<std::string> columns;
     for (int k = 0; k < 12; ++k) {
-        columns.push_back("f" + std::to_string(k));
+        columns.push_back(std::string("f").append(std::to_string(k)));
     }
     std::vector<std::vector<InMemoryProductData::Cell>> rows;
     for (int band = 0; band < 8; ++band) {

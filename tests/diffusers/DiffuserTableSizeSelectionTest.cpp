@@ -1,5 +1,5 @@
 #include "app/Families.h"
-#include "diffusers/DiffuserTableWindow.h"
+#include "diffusers/DiffuserTableKit.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "model/NumberFormat.h"
@@ -22,7 +22,7 @@ std::string lineStarting(const std::string& text, const std::string& start) {
 // The figures the size selection compares are the numbers of the Results
 // text of the same design, for two sizes of the RX-50 of the office example.
 TEST(DiffuserTableSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
-    const forms::TerminalFamily& rules = *app::familyOf(forms::TerminalPageKind::diffusers).rules;
+    const forms::TerminalFamily& rules = app::familyOf(forms::TerminalPageKind::diffusers).rules;
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format;
     const model::DesignState design = testing::exampleProject("diffusers-table-office.orx");
@@ -37,11 +37,9 @@ TEST(DiffuserTableSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
         forms::PageContext context{state, view, prompter, format};
         rules.chooseSize(context, choice);
 
-        DiffuserTableWindowContent window(state, data, format);
-        const std::string text = window.results().text;
-        const auto figures = window.keyFigures();
-        ASSERT_TRUE(figures);
-        const results::KeyFigures& f = *figures;
+        const results::ResultSheet sheet = DiffuserTableKit(state, data, format).sheet();
+        const std::string text = sheet.text();
+        const results::KeyFigures& f = sheet.figures;
         ASSERT_TRUE(f.vH1 && f.dpt && f.LwA && f.LpA && f.NR) << text;
         EXPECT_EQ(f.errorLine, "");
         // The tables give no floor velocity; dtz keeps the column of the other
@@ -79,7 +77,7 @@ TEST(DiffuserTableSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
 // the Results text prints, without the line feed and indent it is printed
 // with.
 TEST(DiffuserTableSizeSelection, ErrorLineIsTheFirstOneOfTheResultsText) {
-    const forms::TerminalFamily& rules = *app::familyOf(forms::TerminalPageKind::diffusers).rules;
+    const forms::TerminalFamily& rules = app::familyOf(forms::TerminalPageKind::diffusers).rules;
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format;
     const model::DesignState design = testing::exampleProject("diffusers-table-office.orx");
@@ -90,17 +88,16 @@ TEST(DiffuserTableSizeSelection, ErrorLineIsTheFirstOneOfTheResultsText) {
         testing::ScriptedPrompter prompter;
         forms::PageContext context{state, view, prompter, format};
         rules.chooseSize(context, choice);
-        DiffuserTableWindowContent window(state, data, format);
-        const std::string text = window.results().text;
+        const results::ResultSheet sheet = DiffuserTableKit(state, data, format).sheet();
+        const std::string text = sheet.text();
         const std::size_t at = text.find("     Error : ");
-        const auto figures = window.keyFigures();
-        ASSERT_TRUE(figures);
+        const results::KeyFigures& figures = sheet.figures;
         if (at == std::string::npos) {
-            EXPECT_EQ(figures->errorLine, "") << choice.designation;
+            EXPECT_EQ(figures.errorLine, "") << choice.designation;
             continue;
         }
         seen = true;
-        EXPECT_EQ(figures->errorLine, lineStarting(text.substr(at + 5), "Error : "))
+        EXPECT_EQ(figures.errorLine, lineStarting(text.substr(at + 5), "Error : "))
             << choice.designation << "\n"
             << text;
     }

@@ -11,18 +11,16 @@
 #include "engine/SqliteProductData.h"
 #include "forms/CalculateCourse.h"
 #include "grilles/GrilleCatalogue.h"
+#include "grilles/GrilleFamily.h"
 #include "grilles/GrillePageRules.h"
-#include "grilles/GrilleResultsText.h"
 #include "model/ProjectFile.h"
 #include "nozzles/NozzleCatalogue.h"
-#include "nozzles/NozzlePageRules.h"
-#include "nozzles/NozzleResultsText.h"
+#include "nozzles/NozzleFamily.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -196,30 +194,19 @@ model::DesignState nozzleDesign(int index) {
     return state;
 }
 
-// The hash of a design's Results text, or "refused" where Calculate stops
-// the design.
-using ResultsText = std::function<results::PageText(const model::DesignState&)>;
+// A family's generated designs and the family that computes them.
 struct Family {
     const char* name;
     model::DesignState (*design)(int index);
-    const forms::TerminalFamily& rules;
-    ResultsText text;
+    const results::FamilyDescriptor& descriptor;
 };
 
 TEST(JetScanTexts, ResultsTextsOfGeneratedDesignsAreTheRecordedOnes) {
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format('.');
-    const grilles::GrilleFamily grilleRules;
-    const nozzles::NozzleFamily nozzleRules;
     const Family families[] = {
-        {"grilles", grilleDesign, grilleRules,
-         [&](const model::DesignState& s) {
-             return grilles::grilleResultsText(s, data, format);
-         }},
-        {"nozzles", nozzleDesign, nozzleRules,
-         [&](const model::DesignState& s) {
-             return nozzles::nozzleResultsText(s, data, format);
-         }},
+        {"grilles", grilleDesign, grilles::grilleFamily()},
+        {"nozzles", nozzleDesign, nozzles::nozzleFamily()},
     };
 
     std::map<std::string, std::string> recorded;
@@ -242,15 +229,19 @@ TEST(JetScanTexts, ResultsTextsOfGeneratedDesignsAreTheRecordedOnes) {
     for (const Family& family : families) {
         for (int i = 0; i < kDesignsPerFamily; ++i) {
             const model::DesignState state = family.design(i);
-            const bool refused = forms::calculateChecks(state, family.rules).has_value();
-            const std::string hash = refused ? "refused" : hashOf(family.text(state));
+            // The hash of the design's Results text, or "refused" where
+            // Calculate stops the design.
+            const bool refused = forms::calculateChecks(state, family.descriptor.rules).has_value();
+            const auto text = [&] {
+                return family.descriptor.resultWindow(state, data, format)->results();
+            };
+            const std::string hash = refused ? "refused" : hashOf(text());
             accepted += refused ? 0 : 1;
             const std::string key = std::string(family.name) + "," + std::to_string(i);
             table << key << ',' << hash << '\n';
             if (!recordTo) {
-                EXPECT_EQ(recorded[key], hash)
-                    << key << "\n"
-                    << (refused ? std::string("refused") : family.text(state).text);
+                EXPECT_EQ(recorded[key], hash) << key << "\n"
+                                               << (refused ? std::string("refused") : text().text);
             }
         }
     }

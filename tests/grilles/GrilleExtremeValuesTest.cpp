@@ -1,10 +1,10 @@
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "forms/CalculateCourse.h"
+#include "grilles/GrilleKit.h"
 #include "grilles/GrillePageRules.h"
+#include "grilles/GrillePlacement.h"
 #include "grilles/GrillePlacementRules.h"
-#include "grilles/GrilleWall.h"
-#include "grilles/GrilleWindowContent.h"
 #include "model/ProjectFile.h"
 #include "placement/PlacementFrame.h"
 #include "tests/support/ExtremeValues.h"
@@ -25,7 +25,7 @@ TEST(GrilleExtremeValues, NoCountOrIndexAFileCanHoldBreaksTheWindowOrThePlacemen
     ASSERT_FALSE(model::openProject(ORX_EXAMPLES_DIR "/grilles-classroom.orx", example));
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format('.');
-    const GrilleFamily family;
+    const GrillePageRules family;
     using orx::testing::designNumber;
     const auto grille = &model::DesignState::grille;
     const std::vector<orx::testing::DesignNumber> numbers = {
@@ -49,10 +49,10 @@ TEST(GrilleExtremeValues, NoCountOrIndexAFileCanHoldBreaksTheWindowOrThePlacemen
             if (forms::calculateChecks(state, family)) {
                 return;
             }
-            GrilleWindowContent window(state, data, format);
-            EXPECT_FALSE(window.results().text.empty());
-            EXPECT_FALSE(window.chart().items.empty());
-            EXPECT_FALSE(window.report().texts.empty());
+            const auto window = grilleWindowContent(state, data, format);
+            EXPECT_FALSE(window->results().text.empty());
+            EXPECT_FALSE(window->chart().items.empty());
+            EXPECT_FALSE(window->report().texts.empty());
         });
 }
 

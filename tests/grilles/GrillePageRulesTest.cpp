@@ -41,12 +41,12 @@ TEST(TrBladeAngle, IsComputedForTrModelsAndShownWhole) {
 
     // Leaving the supply temperature refreshes it.
     f.state.tz = 26.5 + 273.0;
-    GrilleFamily().supplyTemperatureChanged(f.context);
+    GrillePageRules().supplyTemperatureChanged(f.context);
     EXPECT_EQ(f.view.text(kJetAngleBox), "-53");
 
     chooseGrilleType(f.context, 0);
     f.state.tz = 20.0 + 273.0;
-    GrilleFamily().supplyTemperatureChanged(f.context);
+    GrillePageRules().supplyTemperatureChanged(f.context);
     EXPECT_EQ(f.state.grille.jetAngle, -53.0);
 }
 
@@ -154,7 +154,7 @@ TEST(GrilleSupply, OppositeWallsHalveTheFlowOfEachGrille) {
     chooseSupply(f.context, 0);
     EXPECT_DOUBLE_EQ(f.state.grille.Vol, 60.0);
     f.state.qSpace = 120;
-    GrilleFamily().flowChanged(f.context);
+    GrillePageRules().flowChanged(f.context);
     EXPECT_EQ(f.view.text(kVolBox), "30.0");
 }
 
@@ -244,7 +244,7 @@ TEST(GrilleCalculate, ChecksRunInOrderAndTheFirstFailureIsReported) {
          }},
     };
     const forms::TerminalPage& page = forms::terminalPage(forms::TerminalPageKind::grilles);
-    const GrilleFamily family;
+    const GrillePageRules family;
     {
         CalculateFixture f;
         EXPECT_TRUE(forms::runCalculateChecks(f.context, page, &family));
@@ -352,7 +352,7 @@ TEST(GrilleCalculate, StoredValuesOutsideTheirBoxesFailWithTheBoxMessage) {
              s.occupiedZoneHeight = 2.9;
          }},
     };
-    const GrilleFamily family;
+    const GrillePageRules family;
     for (const Case& k : cases) {
         CalculateFixture f;
         f.state.occupiedZoneHeight = 1.8;
@@ -399,7 +399,7 @@ TEST(GrillePage, ListsTheCatalogue) {
 TEST(GrilleStoredIndices, NameEveryListIndexWithItsListSize) {
     model::DesignState state;
     state.grille.type = 8; // GA-80/TR: the TR size list
-    const auto indices = GrilleFamily().storedIndices(state);
+    const auto indices = GrillePageRules().storedIndices(state);
     ASSERT_EQ(indices.size(), 4u);
     EXPECT_EQ(indices[0].field, "grille type");
     EXPECT_EQ(indices[0].listSize, 22u);

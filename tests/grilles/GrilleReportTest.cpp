@@ -1,4 +1,5 @@
-#include "grilles/GrilleReport.h"
+#include "engine/InMemoryProductData.h"
+#include "grilles/GrilleKit.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -29,31 +30,36 @@ model::DesignState office() {
     return state;
 }
 
-const std::string kResults = "Grille type : GA-10 625  x  75\n"
-                             "Supply : One wall\n"
-                             "Angle of the jet : 20 °\n"
-                             "Permissible mean air velocity in occupied zone : vH1 = 0.25 m/s\n"
-                             "Optimal operative temperature : to = 22.0 °C\n"
-                             "Supply air temperature : tz = 18.0 °C\n"
-                             "Temperature difference : dtz = -4.0 K\n"
-                             "Supply grille air flow : Vol = 50.0 l/s\n"
-                             "Effective supply area : Aeff = 0.023 m2\n"
-                             "Effective supply velocity : veff = 2.17 m/s\n"
-                             "Mean air velocity at the occupied zone level : vH1 = 0.18 m/s\n"
-                             "Mean air velocity at the floor level : vH2 < 0.10 m/s\n"
-                             "Air flow damper type : T";
+// A sheet as the grille window computes it, by its lines' ids.
+results::ResultSheet officeSheet() {
+    results::ResultSheet sheet;
+    for (const auto& [id, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"type", "Grille type : GA-10 625  x  75"},
+             {"supply", "\nSupply : One wall"},
+             {"jetAngle", "\nAngle of the jet : 20 °"},
+             {"permissibleVelocity",
+              "\nPermissible mean air velocity in occupied zone : vH1 = 0.25 m/s"},
+             {"to", "\nOptimal operative temperature : 22.0 °C"},
+             {"tz", "\nSupply air temperature : 18.0 °C"},
+             {"dtz", "\nTemperature difference : -4.0 K"},
+             {"Vol", "\nSupply grille air flow : Vol = 50.0 l/s"},
+             {"Aeff", "\nEffective supply area : Aeff = 0.023 m2"},
+             {"veff", "\nEffective supply velocity : veff = 2.17 m/s"},
+             {"vH1", "\nMean air velocity at the occupied zone level : vH1 = 0.18 m/s"},
+             {"vH2", "\nMean air velocity at the floor level : vH2 < 0.10 m/s"},
+             {"damper", "\nAir flow damper type : T"}}) {
+        sheet.add(id, text);
+    }
+    return sheet;
+}
 
-const std::string kDefinitions =
-    "dtz [ K ] :   Temperature difference between the supply air and the room air\n"
-    "Vol [ l/s ] :   Air flow rate at the supply grille\n"
-    "H [ m ] :   Installation height of the grille\n"
-    "\n"
-    "Placement :\n"
-    "X3 [ m ] :   Distance from the lower wall";
+ReportContent reportOf(const model::DesignState& state, const model::NumberFormat& format) {
+    const engine::InMemoryProductData noData;
+    return GrilleKit(state, noData, format).report(officeSheet());
+}
 
-TEST(GrilleReport, ResultsBlockTakesTheLinesAfterTheHeader) {
-    const ReportContent content =
-        grilleReportContent(office(), model::NumberFormat('.'), kResults, kDefinitions);
+TEST(GrilleReport, ResultsBlockTakesTheSheetsLinesAfterTheEffectiveVelocity) {
+    const ReportContent content = reportOf(office(), model::NumberFormat('.'));
     EXPECT_EQ(content.resultsHeading, "Calculation results for cooling :");
     EXPECT_EQ(
         content.resultsLines,
@@ -69,22 +75,29 @@ TEST(GrilleReport, ResultsBlockTakesTheLinesAfterTheHeader) {
 }
 
 TEST(GrilleReport, PrintedDefinitionsCombineTheDistances) {
-    const ReportContent content =
-        grilleReportContent(office(), model::NumberFormat('.'), kResults, kDefinitions);
+    const ReportContent content = reportOf(office(), model::NumberFormat('.'));
     EXPECT_EQ(content.definitions,
               (std::vector<std::string>{
                   "dtz [ K ] :   Temperature difference between the supply air and the room air",
                   "Vol [ l/s ] :   Air flow rate at the supply grille",
                   "db [ m ] :   Distance between the grilles",
                   "X3,X4 [ m ] :   Distance between the grille and the wall",
-                  "H [ m ] :   Installation height of the grille"}));
+                  "H [ m ] :   Installation height of the grille",
+                  "H1 [ m ] :   Distance between the ceiling and the stand level",
+                  "H2 [ m ] :   Distance between the ceiling and the floor level",
+                  "vH1 [ m/s ] :   Mean air velocity at the occupied zone level",
+                  "vH2 [ m/s ] :   Mean air velocity at the floor level",
+                  "LW [ dB ] :   Sound power level of the grille",
+                  "LWA [ dB(A) ] :   A-weighted sound power level of the grille",
+                  "Lp [ dB ] :   Sound pressure level in space",
+                  "LpA [ dB(A) ] :   A-weighted sound pressure level in space",
+                  "dpt [ Pa ] :   Total pressure drop at the grille"}));
 }
 
 TEST(GrilleReport, PlacementIsDimensionedAndListed) {
     model::DesignState state = office();
     state.tz = model::kelvinFromCelsius(28.0);
-    const ReportContent content =
-        grilleReportContent(state, model::NumberFormat(','), kResults, kDefinitions);
+    const ReportContent content = reportOf(state, model::NumberFormat(','));
     EXPECT_EQ(content.resultsHeading, "Calculation results for heating :");
     EXPECT_EQ(content.placementHeading, "Placement of grilles :");
     EXPECT_EQ(content.placementLines,

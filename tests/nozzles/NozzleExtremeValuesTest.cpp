@@ -2,8 +2,8 @@
 #include "engine/SqliteProductData.h"
 #include "forms/CalculateCourse.h"
 #include "model/ProjectFile.h"
+#include "nozzles/NozzleKit.h"
 #include "nozzles/NozzlePageRules.h"
-#include "nozzles/NozzleWindowContent.h"
 #include "tests/support/ExtremeValues.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 TEST(NozzleExtremeValues, NothingAFileCanHoldBreaksTheWindow) {
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format('.');
-    const NozzleFamily family;
+    const NozzlePageRules family;
     using orx::testing::designNumber;
     const auto nozzle = &model::DesignState::nozzle;
     const std::vector<orx::testing::DesignNumber> numbers = {
@@ -49,12 +49,12 @@ TEST(NozzleExtremeValues, NothingAFileCanHoldBreaksTheWindow) {
                     return;
                 }
                 ++computed;
-                NozzleWindowContent window(state, data, format);
-                const std::string text = window.results().text;
+                const auto window = nozzleWindowContent(state, data, format);
+                const std::string text = window->results().text;
                 EXPECT_FALSE(text.empty());
                 EXPECT_TRUE(orx::testing::finiteText(text)) << text;
-                EXPECT_FALSE(window.chart().items.empty());
-                EXPECT_FALSE(window.report().texts.empty());
+                EXPECT_FALSE(window->chart().items.empty());
+                EXPECT_FALSE(window->report().texts.empty());
             });
     }
     // Not every extreme is refused: the window is computed for many of them.

@@ -2,6 +2,7 @@
 
 #include "engine/JetKernel.h"
 #include "model/DesignState.h"
+#include "model/PhysicalConstants.h"
 #include "nozzles/NozzleCatalogue.h"
 #include "tests/support/ScenarioTable.h"
 
@@ -149,7 +150,7 @@ TEST(NozzleJetModel, TheDuctJetStartsAtTheOutletOnTheDuctSurface) {
     NozzleJetInputs in = scenario("duct-cooling").in;
     in.beta = 30;
     const engine::JetSetting setting = roundJetSetting(in);
-    EXPECT_NEAR(setting.outletX, 3.0 + 0.5 * 0.63 * std::cos(30 * 3.141593 / 180), 1e-9);
+    EXPECT_NEAR(setting.outletX, 3.0 + 0.5 * 0.63 * std::cos(30 * model::kTabulatedPi / 180), 1e-9);
     EXPECT_NEAR(setting.H, 6.5 + 0.5 * 0.63 * 0.5, 1e-6);
     EXPECT_DOUBLE_EQ(setting.angle, 35.0);
     in.supply = kOneWall;

@@ -46,7 +46,7 @@ void hall(model::DesignState& state, int supply) {
 }
 
 std::optional<std::string> calculate(const model::DesignState& state) {
-    return forms::calculateChecks(state, NozzleFamily());
+    return forms::calculateChecks(state, NozzlePageRules());
 }
 
 TEST(NozzleCalculate, EveryArrangementOfTheHallPasses) {
@@ -265,7 +265,7 @@ TEST(NozzleDuct, ChoosingADuctShowsItsVelocityAndChoosesTheDuctVelocity) {
     EXPECT_EQ(opposite.state.nozzle.ductVelocityChoice, 3);
     EXPECT_TRUE(chooseDuctDiameter(opposite.context, 8));
     opposite.state.qSpace = 3000;
-    NozzleFamily().flowChanged(opposite.context);
+    NozzlePageRules().flowChanged(opposite.context);
     EXPECT_DOUBLE_EQ(opposite.state.nozzle.Vol, 375.0);
     EXPECT_EQ(opposite.view.text(kDuctVelocityBox), "11,9");
     EXPECT_EQ(opposite.state.nozzle.ductVelocityChoice, 5);

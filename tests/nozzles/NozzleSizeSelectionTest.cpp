@@ -2,7 +2,7 @@
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "model/NumberFormat.h"
-#include "nozzles/NozzleWindowContent.h"
+#include "nozzles/NozzleKit.h"
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/RecordingFormView.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -20,7 +20,7 @@ namespace {
 // text gives both velocities, where under the ceiling that jet would reach
 // the ceiling and give none.
 TEST(NozzleSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
-    const forms::TerminalFamily& rules = *app::familyOf(forms::TerminalPageKind::nozzles).rules;
+    const forms::TerminalFamily& rules = app::familyOf(forms::TerminalPageKind::nozzles).rules;
     model::DesignState design = testing::exampleProject("nozzles-hall-walls.orx");
     design.nozzle.H = 6.0;
     const engine::SqliteProductData data(engine::dataFolder());
@@ -36,11 +36,9 @@ TEST(NozzleSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
         rules.chooseSize(context, choice);
         ASSERT_EQ(state.nozzle.size, choice.size);
 
-        NozzleWindowContent window(state, data, format);
-        const std::string text = window.results().text;
-        const auto figures = window.keyFigures();
-        ASSERT_TRUE(figures);
-        const results::KeyFigures& f = *figures;
+        const auto window = nozzleWindowContent(state, data, format);
+        const std::string text = window->results().text;
+        const results::KeyFigures f = window->keyFigures();
         ASSERT_TRUE(f.vH1 && f.dpt && f.LwA && f.LpA && f.NR);
         ASSERT_EQ(f.familyFigures.size(), 2u);
         ASSERT_TRUE(f.familyFigures[0].value && f.familyFigures[1].value);

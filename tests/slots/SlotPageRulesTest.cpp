@@ -48,7 +48,7 @@ model::DesignState officeWithSl40() {
 }
 
 std::string calculate(const model::DesignState& state) {
-    return forms::calculateChecks(state, SlotFamily()).value_or("");
+    return forms::calculateChecks(state, SlotPageRules()).value_or("");
 }
 
 TEST(SlotFlowLimits, RefuseFlowsOutsideTheTableWithTheirOwnMessages) {
@@ -352,7 +352,7 @@ TEST(SlotCalculate, SmallModelsFollowTheirOwnList) {
 }
 
 TEST(SlotCalculate, TheFocusGoesToTheBoxOfTheMessage) {
-    const SlotFamily family;
+    const SlotPageRules family;
     model::DesignState state = officeWithSl40();
     const auto boxes = family.namedBoxes(state);
     EXPECT_EQ(forms::boxNamedBy("Maximum length of the diffuser is 2.0m !", boxes), kLengthBox);

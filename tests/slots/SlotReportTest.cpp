@@ -1,8 +1,5 @@
-#include "slots/SlotReport.h"
-
 #include "engine/SqliteProductData.h"
-#include "slots/SlotResultsText.h"
-#include "slots/SlotWindowContent.h"
+#include "slots/SlotKit.h"
 #include "tests/support/ExampleProjects.h"
 
 #include <algorithm>
@@ -20,9 +17,8 @@ TEST(SlotReport, PrintsTheDefinitionsDiffuserAndResultsBlocks) {
     const model::DesignState state = orx::testing::exampleProject("slots-shop-window.orx");
     const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
     const model::NumberFormat format('.');
-    const std::string results = slotResultsText(state, data, format).text;
-    const results::ReportContent content =
-        slotReportContent(state, format, results, slotDefinitionsText());
+    SlotKit kit(state, data, format);
+    const results::ReportContent content = kit.report(kit.sheet());
 
     ASSERT_GE(content.definitions.size(), 3u);
     EXPECT_EQ(content.definitions[1], "dl,db [ m ] :   Distance between the diffusers");

@@ -3,7 +3,7 @@
 #include "engine/SqliteProductData.h"
 #include "model/NumberFormat.h"
 #include "slots/SlotCatalogue.h"
-#include "slots/SlotWindowContent.h"
+#include "slots/SlotKit.h"
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/RecordingFormView.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -19,7 +19,7 @@ namespace {
 // slots.
 TEST(SlotSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
     const forms::TerminalFamily& rules =
-        *app::familyOf(forms::TerminalPageKind::slotDiffusers).rules;
+        app::familyOf(forms::TerminalPageKind::slotDiffusers).rules;
     const model::DesignState design = testing::exampleProject("slots-shop-window.orx");
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format;
@@ -34,11 +34,9 @@ TEST(SlotSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
         rules.chooseSize(context, choice);
         ASSERT_EQ(slotDesignation(slotSelection(state.slot)), choice.designation);
 
-        SlotWindowContent window(state, data, format);
-        const std::string text = window.results().text;
-        const auto figures = window.keyFigures();
-        ASSERT_TRUE(figures);
-        const results::KeyFigures& f = *figures;
+        const results::ResultSheet sheet = slotWindowContent(state, data, format)->sheet();
+        const std::string text = sheet.text();
+        const results::KeyFigures& f = sheet.figures;
         ASSERT_TRUE(f.vH1 && f.dpt && f.LwA && f.LpA && f.NR);
         ASSERT_EQ(f.familyFigures.size(), 2u);
         ASSERT_TRUE(f.familyFigures[0].value && f.familyFigures[1].value);

@@ -1,10 +1,12 @@
 #include "slots/SmallSlotJetModel.h"
 
 #include "engine/InMemoryProductData.h"
+#include "engine/SqliteProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
+#include "model/PhysicalConstants.h"
 #include "slots/SlotCatalogue.h"
-#include "slots/SmallSlotResultsText.h"
+#include "slots/SmallSlotKit.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -176,15 +178,20 @@ TEST(SmallSlotJetModel, GapAboveThreeTenthsIsAFreeWallJet) {
     in.Hw = in.H - 0.3 - halfSlot - 1e-9;
     EXPECT_TRUE(isFreeWallJet(in));
 
-    engine::InMemoryProductData data = quotientTables();
+    // The Results page of the cooling wall design of those inputs.
+    const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
     model::DesignState state;
     state.spaceLength = in.spaceLength;
     state.spaceHeight = in.H;
+    state.occupiedZoneHeight = in.occupiedZone;
+    state.to = in.to;
+    state.tz = in.tz;
+    state.vH1 = in.vH1;
     state.slot.supply = kCoolingWall;
+    state.slot.Vol = in.Vol;
     const auto text = [&](double Hw) {
-        SmallSlotInputs at = in;
-        at.Hw = Hw;
-        return smallSlotResultsText(state, at, data, model::NumberFormat('.')).text;
+        state.slot.H = Hw;
+        return SmallSlotKit(state, data, model::NumberFormat('.')).sheet().text();
     };
     EXPECT_NE(text(in.H - 0.3 - halfSlot - 1e-9).find("Mean air velocity at the distance H1"),
               std::string::npos);
@@ -226,7 +233,7 @@ TEST(SmallSlotJetModel, SeparationPointOnlyForColdCeilingJets) {
     const JetValue distance = separationDistance(in);
     ASSERT_EQ(distance.status, kJetValid);
     const double u = 108.69565217391305 * 0.001 * 40.0;
-    const double Ar = (-8.0 * 9.79321 * 0.015 / 297.0) / u / u;
+    const double Ar = (-8.0 * model::kGravity * 0.015 / 297.0) / u / u;
     EXPECT_NEAR(distance.value, 2.5 * 0.015 / std::pow(std::abs(Ar), 0.66666), 1e-3);
 
     for (const int supply : {kTwoThirdsOneThird, kHeatingVertical, kHeatingWall}) {

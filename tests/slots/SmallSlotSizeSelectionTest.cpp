@@ -3,8 +3,7 @@
 #include "engine/SqliteProductData.h"
 #include "model/NumberFormat.h"
 #include "slots/SlotCatalogue.h"
-#include "slots/SlotResultsText.h"
-#include "slots/SmallSlotWindow.h"
+#include "slots/SlotKit.h"
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/RecordingFormView.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -34,7 +33,7 @@ std::string velocityText(double value) {
 // lines, not the first.
 TEST(SmallSlotSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
     const forms::TerminalFamily& rules =
-        *app::familyOf(forms::TerminalPageKind::slotDiffusers).rules;
+        app::familyOf(forms::TerminalPageKind::slotDiffusers).rules;
     model::DesignState design = testing::exampleProject("slots-small-classroom.orx");
     design.qSpace = 420.0;
     design.slot.length = 2.0;
@@ -57,11 +56,10 @@ TEST(SmallSlotSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
         rules.chooseSize(context, choice);
         ASSERT_EQ(slotDesignation(slotSelection(state.slot)), choice.designation);
 
-        SmallSlotWindowContent window(state, data, format);
-        const std::string text = window.results().text;
-        const auto figures = window.keyFigures();
-        ASSERT_TRUE(figures);
-        const results::KeyFigures& f = *figures;
+        const auto window = slotWindowContent(state, data, format);
+        const results::ResultSheet sheet = window->sheet();
+        const std::string text = sheet.text();
+        const results::KeyFigures& f = sheet.figures;
         ASSERT_TRUE(f.vH1 && f.dpt && f.LwA && f.LpA && f.NR);
         EXPECT_FALSE(f.throwCriterion);
         ASSERT_EQ(f.familyFigures.size(), 2u);
@@ -87,7 +85,7 @@ TEST(SmallSlotSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
         }
 
         // The verdict holds the same figures against the design's criteria.
-        const auto verdict = window.criteriaVerdict();
+        const auto verdict = window->criteriaVerdict(sheet);
         ASSERT_EQ(verdict.size(), 2u);
         EXPECT_NE(verdict[0].text.find(model::formatTemplate("vH1 = %1.2f m/s", *f.vH1)),
                   std::string::npos)
@@ -102,16 +100,17 @@ TEST(SmallSlotSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
 TEST(SmallSlotSizeSelection, HeatingIsJudgedByTheThrowOfTheResultsText) {
     const model::DesignState state = testing::exampleProject("slots-small-shop-heating.orx");
     const engine::SqliteProductData data(engine::dataFolder());
-    SmallSlotWindowContent window(state, data, model::NumberFormat());
-    const std::string text = window.results().text;
-    const auto figures = window.keyFigures();
-    ASSERT_TRUE(figures && figures->throwCriterion && figures->throwCriterion->h1);
-    const results::ThrowCriterion& jet = *figures->throwCriterion;
-    EXPECT_FALSE(figures->vH1);
+    const auto window = slotWindowContent(state, data, model::NumberFormat());
+    const results::ResultSheet sheet = window->sheet();
+    const std::string text = sheet.text();
+    const results::KeyFigures& figures = sheet.figures;
+    ASSERT_TRUE(figures.throwCriterion && figures.throwCriterion->h1);
+    const results::ThrowCriterion& jet = *figures.throwCriterion;
+    EXPECT_FALSE(figures.vH1);
     EXPECT_EQ(lineStarting(text, "Vertical throw of the diffuser : h1"),
               model::formatTemplate("Vertical throw of the diffuser : h1 = %1.1f m", *jet.h1));
     EXPECT_DOUBLE_EQ(jet.clearance, state.slot.H - state.occupiedZoneHeight);
-    EXPECT_EQ(window.criteriaVerdict().at(0).met, *jet.h1 <= jet.clearance);
+    EXPECT_EQ(window->criteriaVerdict(sheet).at(0).met, *jet.h1 <= jet.clearance);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ void designHall(model::DesignState& state) {
 }
 
 TEST(VariableCalculate, ChecksRunInTheirOrderAndTheSpaceComesLast) {
-    const VariableDiffuserFamily family;
+    const VariableDiffuserPageRules family;
     struct Case {
         const char* message;
         void (*breakIt)(model::DesignState&);
@@ -110,7 +110,7 @@ TEST(VariableCalculate, TheAngleBeyondTheTablesIsSetToTheirLimitAndTheTrackBarFo
     designHall(page.state);
     page.state.variable.angleCheck = 1;
     page.state.variable.bladeAngle = 60;
-    const VariableDiffuserFamily family;
+    const VariableDiffuserPageRules family;
     const forms::TerminalPage& tab =
         forms::terminalPage(forms::TerminalPageKind::variableDiffusers);
     const std::vector<forms::NamedBox> boxes = family.namedBoxes(page.state);
@@ -189,7 +189,7 @@ TEST(VariablePlacement, TheAirFlowPerDiffuserFollowsEveryCountAndTheFlowRows) {
     EXPECT_EQ(page.state.variable.Vol, 100.0);
     EXPECT_EQ(page.view.text(kVolBox), "100.0");
     page.state.qSpace = 300;
-    VariableDiffuserFamily().flowChanged(page.context);
+    VariableDiffuserPageRules().flowChanged(page.context);
     EXPECT_EQ(page.view.text(kVolBox), "50.0");
     page.view.type(kNbBox, "1.5");
     EXPECT_FALSE(leaveNb(page.context));

@@ -8,7 +8,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "variable/VariableDiffuserCatalogue.h"
 #include "variable/VariableDiffuserJetModel.h"
-#include "variable/VariableDiffuserWindowContent.h"
+#include "variable/VariableDiffuserKit.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,7 +22,7 @@ namespace {
 // to the occupied zone.
 TEST(VariableDiffuserSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
     const forms::TerminalFamily& rules =
-        *app::familyOf(forms::TerminalPageKind::variableDiffusers).rules;
+        app::familyOf(forms::TerminalPageKind::variableDiffusers).rules;
     const model::DesignState design = testing::exampleProject("variable-foyer.orx");
     const engine::SqliteProductData data(engine::dataFolder());
     const model::NumberFormat format;
@@ -37,11 +37,10 @@ TEST(VariableDiffuserSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
         forms::PageContext context{state, view, prompter, format};
         rules.chooseSize(context, choice);
 
-        VariableDiffuserWindowContent window(state, data, format);
-        const std::string text = window.results().text;
-        const auto figures = window.keyFigures();
-        ASSERT_TRUE(figures);
-        const results::KeyFigures& f = *figures;
+        const auto window = variableWindowContent(state, data, format);
+        const results::ResultSheet sheet = window->sheet();
+        const std::string text = sheet.text();
+        const results::KeyFigures& f = sheet.figures;
         EXPECT_FALSE(f.vH1);
         ASSERT_TRUE(f.throwCriterion && f.throwCriterion->h1);
         EXPECT_DOUBLE_EQ(f.throwCriterion->clearance, JetConditions::of(state).clearance());
@@ -61,7 +60,7 @@ TEST(VariableDiffuserSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
               model::formatTemplate("LpA = %1.1f dB(A)   NR = %d", *f.LpA, *f.NR)}) {
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
         }
-        const auto verdict = window.criteriaVerdict();
+        const auto verdict = window->criteriaVerdict(sheet);
         ASSERT_EQ(verdict.size(), 2u);
         EXPECT_TRUE(verdict[0].text.starts_with("Throw to the permissible velocity : h1 = "))
             << verdict[0].text;

@@ -5,11 +5,11 @@
 #include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "results/ui/DrawingPainter.h"
+#include "variable/VariableDiffuserCharacteristicCurves.h"
 #include "variable/VariableDiffuserControls.h"
-#include "variable/VariableDiffuserDrawings.h"
 #include "variable/VariableDiffuserPageRules.h"
 #include "variable/VariableDiffuserPlacementRules.h"
-#include "variable/ui/VariableDiffuserPlanView.h"
+#include "variable/ui/VariableDiffuserPlacementView.h"
 #include "variable/ui/VariableDiffuserResultWindow.h"
 
 #include <QCheckBox>
@@ -161,7 +161,7 @@ private:
 
         auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
         auto* show = placementButton(QStringLiteral("Show Placement"), kShowPlacementButton,
-                                     mayShowPlacement, showVariablePlanView, page);
+                                     mayShowPlacement, showVariablePlacementView, page);
         rules_.onClick(place, [this] {
             const engine::SqliteProductData data(engine::dataFolder());
             placeDiffusersAutomatically(context_, data);

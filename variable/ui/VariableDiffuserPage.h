@@ -9,7 +9,7 @@ namespace orx::variable::ui {
 // The variable diffuser family's controls on the Variable Diffusers page of
 // the main window: model, size, installation height, the vane-angle options
 // with the characteristic-curve picture, and the "Placement" sub-page;
-// Calculate opens the window TForm26.
+// Calculate opens the variable diffuser window.
 std::unique_ptr<forms::ui::TerminalFamilyPage>
 createVariableDiffuserPage(forms::ui::TerminalPageSetup& setup);
 

@@ -15,7 +15,7 @@ class ResultWindow;
 
 namespace orx::variable::ui {
 
-// The variable diffuser window TForm26 "Variable Diffuser RX-80" on the
+// The variable diffuser window "Variable Diffuser RX-80" on the
 // result-window frame: its "Results" and "Definitions" pages, no chart.
 std::unique_ptr<results::ui::ResultWindow>
 createVariableResultWindow(const model::DesignState& state, const engine::ProductData& data,

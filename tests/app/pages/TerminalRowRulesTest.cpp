@@ -121,7 +121,7 @@ TEST(ShowingATerminalPage, ACriteriaFlowThatChangesTheRowsCarriesTheFlowPerTermi
     f.state.grille.nb = 2;
     f.state.grille.Vol = 126.0;
     f.state.qComfort = 7.25;
-    const grilles::GrilleFamily grilleRules;
+    const grilles::GrillePageRules grilleRules;
     const CountingFamily counting;
     const std::array<const TerminalFamily*, 2> families{&grilleRules, &counting};
 

@@ -1,6 +1,6 @@
 #include "diffusers/ui/DiffuserResultWindow.h"
 
-#include "diffusers/DiffuserWindowContent.h"
+#include "diffusers/DiffuserKit.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "results/ui/ReportPainter.h"
@@ -117,8 +117,8 @@ TEST_F(DiffuserWindow, PrintProducesOnePageWithTextsClearOfEachOther) {
 
     for (const char* project : {"diffusers-office.orx", "diffusers-meeting-room.orx"}) {
         const model::DesignState state = testing::exampleProject(project);
-        DiffuserWindowContent content(state, data_, model::NumberFormat('.'));
-        const results::ReportPage page = content.report();
+        const results::ReportPage page =
+            results::contentOf<DiffuserKit>(state, data_, model::NumberFormat('.'))->report();
         testing::ui::TextRecordingDevice device;
         QPainter painter(&device);
         const QRectF sheet(0, 0, device.width(), device.height());

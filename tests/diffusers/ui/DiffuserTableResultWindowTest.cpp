@@ -1,7 +1,6 @@
 #include "diffusers/ui/DiffuserTableResultWindow.h"
 
-#include "diffusers/DiffuserTableResultsText.h"
-#include "diffusers/DiffuserTableWindow.h"
+#include "diffusers/DiffuserTableKit.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "results/ui/ReportPainter.h"
@@ -50,10 +49,10 @@ TEST_F(DiffuserTableWindowGui, HasTheResultsAndDefinitionsPagesOnly) {
     EXPECT_EQ(pages->tabText(1), "Definitions");
     pages->setCurrentIndex(0);
     EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text().toStdString(),
-              diffuserTableResultsText(state_, data_, model::NumberFormat('.')).text);
+              DiffuserTableKit(state_, data_, model::NumberFormat('.')).sheet().text());
     pages->setCurrentIndex(1);
     EXPECT_EQ(window_->findChild<QLabel*>("Label2")->text().toStdString(),
-              diffuserTableDefinitionsText());
+              DiffuserTableKit(state_, data_, model::NumberFormat('.')).definitions());
 
     model::DesignState other = state_;
     other.diffuser.type = 0; // CQ-10, a window of its own
@@ -75,8 +74,8 @@ TEST_F(DiffuserTableWindowGui, PrintProducesOnePageWithTextsClearOfEachOther) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(file.readAll()).contains(QStringLiteral("/Count 1\n")));
 
-    DiffuserTableWindowContent content(state_, data_, model::NumberFormat('.'));
-    const results::ReportPage page = content.report();
+    const results::ReportPage page =
+        results::contentOf<DiffuserTableKit>(state_, data_, model::NumberFormat('.'))->report();
     testing::ui::TextRecordingDevice device;
     QPainter painter(&device);
     const QRectF sheet(0, 0, device.width(), device.height());

@@ -1,6 +1,6 @@
 #include "grilles/ui/GrilleResultWindow.h"
 
-#include "grilles/GrilleWindowContent.h"
+#include "grilles/GrilleKit.h"
 #include "model/ProjectFile.h"
 #include "tests/support/ExampleCommands.h"
 #include "tests/support/ExampleProjects.h"
@@ -114,8 +114,9 @@ TEST_F(GrilleWindow, ReportTextsKeepClearOfEachOther) {
     };
     for (const auto& [name, state] : designs) {
         SCOPED_TRACE(name);
-        grilles::GrilleWindowContent family(state, data_, model::NumberFormat('.'));
-        EXPECT_GT(testing::ui::expectReportTextsKeepClear(family.report()), 60u);
+        EXPECT_GT(testing::ui::expectReportTextsKeepClear(
+                      grilleWindowContent(state, data_, model::NumberFormat('.'))->report()),
+                  60u);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/ProjectFile.h"
 #include "nozzles/NozzleCatalogue.h"
-#include "nozzles/NozzleWindowContent.h"
+#include "nozzles/NozzleKit.h"
 #include "tests/support/ExampleCommands.h"
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -105,8 +105,9 @@ TEST_F(NozzleWindow, ReportTextsKeepClearOfEachOther) {
           "nozzles-hall-ceiling.orx", "nozzles-hall-ceiling-heating.orx"}) {
         SCOPED_TRACE(project);
         const model::DesignState state = testing::exampleProject(project);
-        NozzleWindowContent nozzles(state, data_, model::NumberFormat('.'));
-        EXPECT_GT(testing::ui::expectReportTextsKeepClear(nozzles.report()), 60u);
+        EXPECT_GT(testing::ui::expectReportTextsKeepClear(
+                      nozzleWindowContent(state, data_, model::NumberFormat('.'))->report()),
+                  60u);
     }
 }
 

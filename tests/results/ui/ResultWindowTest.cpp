@@ -1,5 +1,6 @@
 #include "results/ui/ResultWindow.h"
 
+#include "engine/InMemoryProductData.h"
 #include "results/ElevationChart.h"
 #include "results/ui/ReportPainter.h"
 #include "tests/support/FileSizeLimit.h"
@@ -38,53 +39,78 @@ model::DesignState classroom() {
 }
 
 // A family whose pages count how often they were computed.
-class CountingFamily : public results::ResultWindowContent {
+class CountingKit : public results::FamilyKit {
 public:
-    explicit CountingFamily(int& charts, int& texts)
-        : charts_(charts)
+    CountingKit(const model::DesignState& state, const engine::ProductData& data, int& charts,
+                int& texts)
+        : FamilyKit(state, data, model::NumberFormat('.'))
+        , charts_(charts)
         , texts_(texts) {}
 
-    results::Drawing chart() override {
+    results::WindowIdentity identity() const override { return {"TForm9", "Grilles"}; }
+    results::Drawing chart(const results::ChartCanvas&) override {
         ++charts_;
         return results::elevationChart({8.0, 3.0, 1.8}, model::NumberFormat('.')).drawing;
     }
-    results::PageText results() override {
+    results::ResultSheet sheet() const override {
         ++texts_;
-        return {"Grille type : GA-10\nSupply : One wall",
-                {{results::SideMessage::Kind::warning,
-                  "Effective supply velocity is below the critical value of 1.0 m/s !"}}};
+        results::ResultSheet sheet;
+        sheet.add("type", "Grille type : GA-10");
+        sheet.add("supply", "\nSupply : One wall");
+        sheet.messages = {{results::SideMessage::Kind::warning,
+                           "Effective supply velocity is below the critical value of 1.0 m/s !"}};
+        return sheet;
     }
-    std::string definitions() override { return "Vol [ l/s ] :   Air flow rate"; }
-    results::ReportPage report() override {
+    std::string definitions() const override { return "Vol [ l/s ] :   Air flow rate"; }
+    results::ReportContent report(const results::ResultSheet& sheet) override {
         results::ReportContent content;
-        content.chart = chart();
+        content.chart = chart({});
         content.placementHeading = "Placement of grilles :";
         content.resultsHeading = "Calculation results for cooling :";
-        content.resultsLines = {"Grille type : GA-10"};
+        content.resultsLines = sheet.texts("type");
         content.terminalHeading = "Grille :";
-        return results::layoutReport(state_, model::NumberFormat('.'), content);
+        return content;
     }
+    std::vector<results::ChartMenuItem> chartMenu() const override {
+        return {results::ChartMenuItem::messageItem("Point of Separation for Cooling", message,
+                                                    "Only a cooled jet has one !"),
+                results::ChartMenuItem::placementItem("Show Placement")};
+    }
+
+    std::optional<std::string> message;
 
 private:
     int& charts_;
     int& texts_;
-    model::DesignState state_ = classroom();
 };
+
+const engine::InMemoryProductData& noProductData() {
+    static const engine::InMemoryProductData data;
+    return data;
+}
+
+std::unique_ptr<results::ResultWindowContent> countingContent(const model::DesignState& state,
+                                                              int& charts, int& texts) {
+    return std::make_unique<results::ResultWindowContent>(
+        std::make_unique<CountingKit>(state, noProductData(), charts, texts));
+}
 
 struct Window {
     int charts = 0;
     int texts = 0;
+    int placements = 0;
+    model::DesignState state = classroom();
     testing::ScriptedPrompter prompter;
     std::unique_ptr<ResultWindow> window;
 
     Window() {
-        window = std::make_unique<ResultWindow>(
-            ResultWindowTraits{QStringLiteral("TForm9"), QStringLiteral("Grilles")},
-            std::make_unique<CountingFamily>(charts, texts), prompter, nullptr);
+        window = std::make_unique<ResultWindow>(countingContent(state, charts, texts), prompter,
+                                                nullptr, [this](QWidget*) { ++placements; });
         window->show();
     }
     QTabWidget* pages() { return window->findChild<QTabWidget*>(); }
     QString label(const char* name) { return window->findChild<QLabel*>(name)->text(); }
+    CountingKit& kit() { return static_cast<CountingKit&>(window->content().kit()); }
 };
 
 TEST(ResultWindow, OpensOnTheChartAndRecomputesEveryPageItShows) {
@@ -117,16 +143,30 @@ TEST(ResultWindow, OpensOnTheChartAndRecomputesEveryPageItShows) {
     EXPECT_EQ(w.label("Label2"), "Vol [ l/s ] :   Air flow rate");
 }
 
-TEST(ResultWindow, ChartMenuRunsTheFamilysItems) {
+TEST(ResultWindow, ChartMenuOffersTheItemsTheContentDeclares) {
     Window w;
-    int runs = 0;
-    w.window->addChartMenuItem(QStringLiteral("Show Placement"), [&] { ++runs; });
     auto* menu = w.window->findChild<QMenu*>("PopupMenu1");
     ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions().front()->text(), "Show Placement");
-    menu->actions().front()->trigger();
-    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(menu->actions().size(), 2);
+    QAction* separation = menu->actions()[0];
+    QAction* placement = menu->actions()[1];
+    EXPECT_EQ(separation->text(), "Point of Separation for Cooling");
+    EXPECT_EQ(placement->text(), "Show Placement");
+
+    // Without a message the item is greyed and says why; the content is
+    // asked again each time the menu opens.
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(separation->isEnabled());
+    EXPECT_EQ(separation->toolTip(), "Only a cooled jet has one !");
+    w.kit().message = "Ld = 2.0 m";
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(separation->isEnabled());
+    EXPECT_NE(separation->toolTip(), "Only a cooled jet has one !");
+    separation->trigger();
+    EXPECT_EQ(w.prompter.texts(), (std::vector<std::string>{"Ld = 2.0 m"}));
+
+    placement->trigger();
+    EXPECT_EQ(w.placements, 1);
 }
 
 TEST(ResultWindow, CloseButtonsCloseTheWindow) {
@@ -225,8 +265,8 @@ TEST(ResultWindow, CancelledPrintDialogPrintsNothing) {
 TEST(ReportPainter, WritesEveryTextOfThePageAtItsPlace) {
     int charts = 0;
     int texts = 0;
-    CountingFamily family(charts, texts);
-    const results::ReportPage page = family.report();
+    const model::DesignState state = classroom();
+    const results::ReportPage page = countingContent(state, charts, texts)->report();
     testing::ui::TextRecordingDevice device;
     QPainter painter(&device);
     paintReport(painter, QRectF(0, 0, device.width(), device.height()), page, loadReportLogo());

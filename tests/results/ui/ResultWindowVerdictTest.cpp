@@ -1,3 +1,4 @@
+#include "engine/InMemoryProductData.h"
 #include "results/ui/ResultWindow.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -8,29 +9,36 @@
 namespace orx::results::ui {
 namespace {
 
-// A window without a chart whose design meets one criterion and exceeds the
-// other.
-class JudgedFamily : public results::ResultWindowContent {
+// A window without a chart whose design exceeds the permissible velocity
+// (0.20 m/s) and meets the permissible sound level (35 dB(A)).
+class JudgedKit : public results::FamilyKit {
 public:
-    bool hasChart() const override { return false; }
-    results::Drawing chart() override { return {}; }
-    results::PageText results() override { return {"Grille type : GA-10", {}}; }
-    std::string definitions() override { return {}; }
-    results::ReportPage report() override { return {}; }
-    std::vector<results::CriterionVerdict> criteriaVerdict() override {
-        return {{"Mean air velocity in occupied zone : vH1 = 0.40 m/s   ( permissible 0.20 m/s "
-                 ")   exceeded !",
-                 false},
-                {"Sound pressure level in space : LpA = 30.0 dB(A)   ( permissible 35.0 dB(A) "
-                 ")   met",
-                 true}};
+    using FamilyKit::FamilyKit;
+
+    results::WindowIdentity identity() const override {
+        return {"TForm9", "Grilles", "Air diffusion", false};
     }
+    results::ResultSheet sheet() const override {
+        results::ResultSheet sheet;
+        sheet.add("type", "Grille type : GA-10");
+        sheet.figures.vH1 = 0.4;
+        sheet.figures.LpA = 30.0;
+        return sheet;
+    }
+    std::string definitions() const override { return {}; }
+    results::Drawing chart(const results::ChartCanvas&) override { return {}; }
+    results::ReportContent report(const results::ResultSheet&) override { return {}; }
 };
 
 TEST(ResultWindowVerdict, TheCriteriaStandUnderTheResultsTextWhichStaysAsItIs) {
     testing::ScriptedPrompter prompter;
-    ResultWindow window({QStringLiteral("TForm9"), QStringLiteral("Grilles"), {}, false},
-                        std::make_unique<JudgedFamily>(), prompter, nullptr);
+    model::DesignState state;
+    state.vH1 = 0.2;
+    state.LpA = 35.0;
+    const engine::InMemoryProductData data;
+    ResultWindow window(std::make_unique<results::ResultWindowContent>(
+                            std::make_unique<JudgedKit>(state, data, model::NumberFormat('.'))),
+                        prompter, nullptr);
     window.show();
     EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "Grille type : GA-10");
     auto* verdict = window.findChild<QLabel*>("CriteriaVerdict");

@@ -1,7 +1,6 @@
 #include "slots/ui/SlotResultWindow.h"
 
 #include "slots/SlotCatalogue.h"
-#include "slots/SlotWindowContent.h"
 #include "tests/support/ExampleCommands.h"
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/ScriptedPrompter.h"

@@ -4,7 +4,7 @@
 #include "engine/SqliteProductData.h"
 #include "results/ui/ResultWindow.h"
 #include "slots/SlotCatalogue.h"
-#include "slots/SmallSlotWindow.h"
+#include "slots/SmallSlotKit.h"
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempFolder.h"
@@ -76,8 +76,8 @@ TEST_F(SmallSlotWindow, ShowsTheCeilingJetsWithoutAngleAndTheirSeparationPoint) 
     EXPECT_FALSE(chartImage().isNull());
     auto* pages = window_->findChild<QTabWidget*>();
     pages->setCurrentIndex(1);
-    SmallSlotWindowContent content(state_, data_, model::NumberFormat('.'));
-    EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text().toStdString(), content.results().text);
+    EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text().toStdString(),
+              SmallSlotKit(state_, data_, model::NumberFormat('.')).sheet().text());
 
     popUp();
     ASSERT_TRUE(menuItem("Point of Separation for Cooling")->isEnabled());

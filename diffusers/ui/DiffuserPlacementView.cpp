@@ -1,0 +1,28 @@
+#include "diffusers/ui/DiffuserPlacementView.h"
+
+#include "diffusers/DiffuserPlacement.h"
+#include "placement/PlacementFrame.h"
+#include "placement/ui/PlacementView.h"
+
+#include <memory>
+
+namespace orx::diffusers::ui {
+
+using placement::ui::PlacementView;
+
+PlacementView* createDiffuserPlacementView(const model::DesignState& state,
+                                           const model::NumberFormat& format, QWidget* owner) {
+    const DiffuserGrid grid = diffuserGrid(state);
+    return new PlacementView(QStringLiteral("TForm28"),
+                             diffuserPlacementDrawing(grid, placement::kViewImageWidth,
+                                                      placement::kViewImageHeight, format),
+                             QString(), diffuserPlacementPanel(grid, format), owner);
+}
+
+void showDiffuserPlacementView(const model::DesignState& state, const model::NumberFormat& format,
+                               QWidget* owner) {
+    const std::unique_ptr<PlacementView> view(createDiffuserPlacementView(state, format, owner));
+    view->exec();
+}
+
+} // namespace orx::diffusers::ui

@@ -1,0 +1,203 @@
+#include "grilles/GrilleKit.h"
+
+#include "grilles/GrilleCatalogue.h"
+#include "grilles/GrilleChart.h"
+#include "grilles/GrillePlacement.h"
+#include "results/ResultBlocks.h"
+#include "results/ResultsLines.h"
+
+#include <array>
+
+namespace orx::grilles {
+
+using results::ResultSheet;
+
+namespace {
+
+constexpr std::array<const char*, 3> kDamperLines{
+    "\nAir flow damper type : T", "\nAir flow damper type : F", "\nAir flow damper type : E"};
+
+constexpr std::array<const char*, 3> kDamperEShortLines{
+    "\nPressure drop ( vk = 4 m/s ) : dpt = %1.1f Pa",
+    "\nPressure drop ( vk = 6 m/s ) : dpt = %1.1f Pa",
+    "\nPressure drop ( vk = 8 m/s ) : dpt = %1.1f Pa"};
+constexpr std::array<const char*, 3> kDamperELongLines{
+    "\nPressure drop ( vk = 4 m/s ) : dpt = %1.0f Pa",
+    "\nPressure drop ( vk = 6 m/s ) : dpt = %1.0f Pa",
+    "\nPressure drop ( vk = 8 m/s ) : dpt = %1.0f Pa"};
+
+constexpr double kCriticalSupplyVelocity = 1.0;
+
+constexpr const char* kNoSeparationPointTip =
+    "Only a cooled jet running along the ceiling has a point of separation !";
+
+std::string pressureDropLine(const GrilleOperatingPoint& point, float dpt) {
+    if (point.damper == kDamperE) {
+        const auto c = static_cast<std::size_t>(point.ductVelocityChoice);
+        return results::pressureDropLine(kDamperELongLines[c], kDamperEShortLines[c], dpt);
+    }
+    return results::pressureDropLine("\nPressure drop : dpt = %1.0f Pa",
+                                     "\nPressure drop : dpt = %1.1f Pa", dpt);
+}
+
+} // namespace
+
+GrilleResults grilleResults(const model::DesignState& state, const engine::ProductData& data) {
+    const GrilleOperatingPoint point = GrilleOperatingPoint::of(state);
+    GrilleResults results;
+    results.jet = calculateJetVelocities(jetInputs(state), state.grille.supply);
+    results.drop = grillePressureDrop(data, point);
+    results.power = grilleSoundPower(data, point);
+    if (results.power.code == 0) {
+        results.pressure = LpaSupply(data, state, grilleReceiver(state),
+                                     grilleDimensions(state.grille.type, state.grille.size).Aeff);
+    }
+    return results;
+}
+
+results::WindowIdentity GrilleKit::identity() const {
+    return {"TForm9", "Grilles"};
+}
+
+ResultSheet GrilleKit::sheet() const {
+    const model::GrilleBlock& g = state_.grille;
+    const GrilleDimensions dims = grilleDimensions(g.type, g.size);
+    const GrilleOperatingPoint point = GrilleOperatingPoint::of(state_);
+    const double dtz = model::supplyTemperatureDifference(state_);
+
+    ResultSheet sheet;
+    sheet.add("type", localized("Grille type : %s", grilleDesignation(g.type, g.size).c_str()));
+    sheet.add("supply", g.supply == 1 ? "\nSupply : Opposite walls" : "\nSupply : One wall");
+    sheet.add("jetAngle", localized("\nAngle of the jet : %1.0f °", g.jetAngle), g.jetAngle);
+    results::addDesignConditions(sheet, state_, state_.vH1, dtz, results::ConditionNames::plain,
+                                 format_);
+    sheet.add("Vol", localized("\nSupply grille air flow : Vol = %1.1f l/s", g.Vol), g.Vol);
+    sheet.add("Aeff", localized("\nEffective supply area : Aeff = %1.3f m2", dims.Aeff), dims.Aeff);
+    sheet.add("veff", localized("\nEffective supply velocity : veff = %1.2f m/s", point.veff),
+              point.veff);
+
+    const GrilleResults computed = grilleResults(state_, data_);
+    const JetVelocities& jet = computed.jet;
+    sheet.figures.familyFigures.push_back({"vH2", "m/s", 2, std::nullopt});
+    if (jet.code == 0) {
+        results::addVelocity(
+            sheet, "vH1", "\nMean air velocity at the occupied zone level : vH1 = %1.2f m/s",
+            "\nMean air velocity at the occupied zone level : vH1 < 0.10 m/s", jet.vH1, format_);
+        results::addVelocity(
+            sheet, "vH2", "\nMean air velocity at the floor level : vH2 = %1.2f m/s",
+            "\nMean air velocity at the floor level : vH2 < 0.10 m/s", jet.vH2, format_);
+        sheet.figures.vH1 = jet.vH1;
+        sheet.figures.familyFigures.back().value = jet.vH2;
+    }
+    sheet.figures.familyFigures.push_back({"dtz", "K", 1, dtz});
+
+    sheet.add("damper", kDamperLines[static_cast<std::size_t>(point.damper)]);
+    sheet.add("reg", localized("\nAir flow regulation adjustment : reg = %1.0f %%", point.reg),
+              point.reg);
+    if (computed.drop.code == 0) {
+        results::addPressureDrop(
+            sheet, format_.localize(pressureDropLine(point, computed.drop.dpt)), computed.drop.dpt);
+    }
+
+    results::addRoomAcoustics(sheet, state_, true, format_);
+    // An operating point outside the sound tables leaves the sound lines out;
+    // tables that give no finite level say so in their place.
+    const GrilleSoundPower& power = computed.power;
+    constexpr const char* kPowerHeading = "\nSound power level of the supply grille :";
+    if (power.code == 0) {
+        results::addSoundPower(sheet, kPowerHeading, power.power, format_);
+        const GrilleSoundPressure& pressure = computed.pressure;
+        if (pressure.code == 0 || pressure.pressure.status != engine::AcousticsStatus::ok) {
+            results::addSoundPressure(sheet, state_, pressure.pressure, format_);
+        }
+    } else if (power.power.status != engine::AcousticsStatus::ok) {
+        results::addSoundPower(sheet, kPowerHeading, power.power, format_);
+    }
+
+    if (!(point.veff >= kCriticalSupplyVelocity)) {
+        sheet.messages.push_back({results::SideMessage::Kind::warning, kLowSupplyVelocityWarning});
+    }
+    return sheet;
+}
+
+std::string GrilleKit::definitions() const {
+    static constexpr std::array<const char*, 17> kLines{
+        "dtz [ K ] :   Temperature difference between the supply air and the room air",
+        "Vol [ l/s ] :   Air flow rate at the supply grille",
+        "H [ m ] :   Installation height of the grille",
+        "H1 [ m ] :   Distance between the ceiling and the stand level",
+        "H2 [ m ] :   Distance between the ceiling and the floor level",
+        "vH1 [ m/s ] :   Mean air velocity at the occupied zone level",
+        "vH2 [ m/s ] :   Mean air velocity at the floor level",
+        "LW [ dB ] :   Sound power level of the grille",
+        "LWA [ dB(A) ] :   A-weighted sound power level of the grille",
+        "Lp [ dB ] :   Sound pressure level in space",
+        "LpA [ dB(A) ] :   A-weighted sound pressure level in space",
+        "dpt [ Pa ] :   Total pressure drop at the grille",
+        "Placement :",
+        "X3 [ m ] :   Distance from the lower wall",
+        "X4 [ m ] :   Distance from the upper wall",
+        "nb [  ] :   Number of grilles along broad side of the space",
+        "db [ m ] :   Distance between the grilles",
+    };
+    return results::joinLines(kLines);
+}
+
+results::Drawing GrilleKit::chart(const results::ChartCanvas& canvas) {
+    GrilleChart chart = grilleChart(state_, format_, canvas);
+    runsAlongCeiling_ = chart.runsAlongCeiling;
+    return std::move(chart.drawing);
+}
+
+results::ReportContent GrilleKit::report(const ResultSheet& sheet) {
+    const model::GrilleBlock& g = state_.grille;
+    results::ReportContent content;
+    content.chart = grilleChart(state_, format_, results::kReportChart).drawing;
+    content.placementHeading = "Placement of grilles :";
+    content.placementPlan = results::cutToFrame(grilleWallDrawing(
+        grilleRow(state_), results::kReportPlanWidth, results::kReportPlanHeight, format_));
+    content.placementLines = results::placementLines({{"X3 = %1.2f m", g.X3},
+                                                      {"X4 = %1.2f m", g.X4},
+                                                      {"nb = %d", double(g.nb), true},
+                                                      {"db = %1.2f m", g.db},
+                                                      {"H = %1.2f m", g.H}},
+                                                     format_);
+    content.definitions = results::printedDefinitions(
+        definitions(), {"db [ m ] :   Distance between the grilles",
+                        "X3,X4 [ m ] :   Distance between the grille and the wall"});
+
+    const GrilleDimensions face = grilleDimensions(g.type, g.size);
+    content.terminalHeading = "Grille :";
+    content.terminalLines = sheet.texts("supply");
+    content.terminalLines.push_back(localized("length = %1.3f m", face.B));
+    content.terminalLines.push_back(localized("height = %1.3f m", face.Hg));
+
+    content.resultsHeading = results::resultsHeading(state_);
+    content.resultsLines = sheet.texts("type");
+    content.resultsLines.push_back(
+        localized("Grille air flow rate : Vol = %1.1f l/s   ( %1.1f m3/h )", g.Vol,
+                  g.Vol * model::kCubicMetresPerHourPerLitrePerSecond));
+    const std::vector<std::string> jet = sheet.textsAfter("veff");
+    content.resultsLines.insert(content.resultsLines.end(), jet.begin(), jet.end());
+    return content;
+}
+
+std::vector<results::ChartMenuItem> GrilleKit::chartMenu() const {
+    std::optional<std::string> separation;
+    if (runsAlongCeiling_ && model::supplyTemperatureDifference(state_) < 0.0) {
+        if (const auto Ld = separationPoint(jetInputs(state_))) {
+            separation = results::separationPointMessage(*Ld, format_);
+        }
+    }
+    return {results::ChartMenuItem::messageItem("Point of Separation for Cooling",
+                                                std::move(separation), kNoSeparationPointTip),
+            results::ChartMenuItem::placementItem("Show Placement")};
+}
+
+std::unique_ptr<results::ResultWindowContent>
+grilleWindowContent(const model::DesignState& state, const engine::ProductData& data,
+                    const model::NumberFormat& format) {
+    return results::contentOf<GrilleKit>(state, data, format);
+}
+
+} // namespace orx::grilles

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/ProductData.h"
+#include "grilles/GrilleJetModel.h"
+#include "grilles/GrilleSound.h"
+#include "model/DesignState.h"
+#include "model/NumberFormat.h"
+#include "results/FamilyKit.h"
+#include "results/ResultWindowContent.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orx::grilles {
+
+inline constexpr const char* kLowSupplyVelocityWarning =
+    "Effective supply velocity is below the critical value of 1.0 m/s !";
+
+// The operations of the grille window's Results page for one design, each
+// with its code. The sound pressure is only computed when the sound power
+// lies within the tables (otherwise its code stays 1 with no levels).
+struct GrilleResults {
+    JetVelocities jet;
+    GrillePressureDrop drop;
+    GrilleSoundPower power;
+    GrilleSoundPressure pressure;
+};
+GrilleResults grilleResults(const model::DesignState& state, const engine::ProductData& data);
+
+// The grille window "Grilles": the chart of the grille jet; the Results page
+// with the design, the jet velocities, the damper with its pressure drop, the
+// sound power of one grille and the sound pressure of all of them in the
+// room (lines whose operation fails are left out; a low effective supply
+// velocity is a warning beside it); the Definitions; the report; and the
+// chart menu's point of separation and placement view.
+class GrilleKit final : public results::FamilyKit {
+public:
+    using FamilyKit::FamilyKit;
+
+    results::WindowIdentity identity() const override;
+    results::ResultSheet sheet() const override;
+    std::string definitions() const override;
+    // Sets (or clears) the mark of a jet running along the ceiling.
+    results::Drawing chart(const results::ChartCanvas& canvas) override;
+    // Beyond the shared blocks: the row of grilles on the wall dimensioned
+    // X3, db, X4, the placement values, the printed definitions (the
+    // window's list with the distances combined and without its placement
+    // part), the grille block and the results: the type line, the grille air
+    // flow in l/s and m3/h and every line after the effective velocity.
+    results::ReportContent report(const results::ResultSheet& sheet) override;
+    // "Point of Separation for Cooling" only while the last chart marked the
+    // jet as running along the ceiling and the supply is cooler than the
+    // room; "Show Placement".
+    std::vector<results::ChartMenuItem> chartMenu() const override;
+
+private:
+    bool runsAlongCeiling_ = false;
+};
+
+// The window the Grilles page's Calculate opens.
+std::unique_ptr<results::ResultWindowContent>
+grilleWindowContent(const model::DesignState& state, const engine::ProductData& data,
+                    const model::NumberFormat& format);
+
+} // namespace orx::grilles

@@ -1,0 +1,295 @@
+#include "nozzles/NozzleKit.h"
+
+#include "model/PhysicalConstants.h"
+#include "nozzles/NozzleCatalogue.h"
+#include "nozzles/NozzleChart.h"
+#include "nozzles/NozzlePlacement.h"
+#include "results/ResultBlocks.h"
+#include "results/ResultsLines.h"
+
+#include <array>
+
+namespace orx::nozzles {
+
+using model::formatTemplate;
+using results::ResultSheet;
+
+namespace {
+
+constexpr std::array<const char*, kSupplyCount> kSupplyLines{
+    "\nSupply : One wall", "\nSupply : Opposite walls", "\nSupply : Ceiling", "\nSupply : One duct",
+    "\nSupply : Opposite ducts"};
+
+constexpr double kCriticalSupplyVelocity = 1.0;
+
+std::string pressureDropLine(int installation, float dpt) {
+    if (installation == kBranch) {
+        return results::pressureDropLine("\nPressure drop ( branch installation ) : dpt = %1.0f Pa",
+                                         "\nPressure drop ( branch installation ) : dpt = %1.1f Pa",
+                                         dpt);
+    }
+    return results::pressureDropLine("\nPressure drop ( axial installation ) : dpt = %1.0f Pa",
+                                     "\nPressure drop ( axial installation ) : dpt = %1.1f Pa",
+                                     dpt);
+}
+
+// A throw shown as its value while it stays within the space, else as more
+// than the space height.
+void addThrow(ResultSheet& sheet, std::string_view id, const char* valueTemplate,
+              const char* beyondTemplate, float h, double Hs, const model::NumberFormat& format) {
+    if (h < Hs) {
+        sheet.add(id, format.localize(formatTemplate(valueTemplate, static_cast<double>(h))), h);
+    } else {
+        sheet.add(id, format.localize(formatTemplate(beyondTemplate, Hs)));
+    }
+}
+
+// The maximum throw of a warm ceiling jet; none in cooling, for another
+// arrangement, or when the jet reaches the floor.
+std::optional<std::string> penetrationDistanceMessage(const model::DesignState& state,
+                                                      const model::NumberFormat& format) {
+    const NozzleJetInputs in = nozzleJetInputs(state);
+    if (!isCeilingSupply(in.supply) || !isHeating(in)) {
+        return std::nullopt;
+    }
+    const ceiling::Throw reach = ceiling::Calculate_Heating_maxthrow(in);
+    if (reach.code != 0) {
+        return std::nullopt;
+    }
+    const std::string distance = format.localize(
+        reach.h1max < in.Hs
+            ? formatTemplate("Penetration distance or maximum throw of the nozzle for heating : "
+                             "h1max = %1.1f m",
+                             static_cast<double>(reach.h1max))
+            : formatTemplate("Penetration distance or maximum throw of the nozzle for heating : "
+                             "h1max > %1.1f m",
+                             in.Hs));
+    // Only the distance is a number of the user's format: the explanation
+    // keeps its full stops.
+    return distance +
+           "\nWith negatively buoyant jets the initial buoyancy and momentum act in opposite "
+           "directions. When the jet is turned on it descends into the ambient air and loses "
+           "momentum due to the opposing buoyancy force. This results in a decrease in velocity "
+           "and the flow reverses and falls back around the downflow in form of a fountain. The "
+           "upflowing air accelerates and ambient air is entrained into the fountain.";
+}
+
+results::Drawing placementPlan(const model::DesignState& state, const model::NumberFormat& format) {
+    auto plan = nozzlePlacementDrawing(nozzleLayout(state), results::kReportPlanWidth,
+                                       results::kReportPlanHeight, format);
+    if (!plan) {
+        return {};
+    }
+    return results::cutToFrame(std::move(*plan));
+}
+
+} // namespace
+
+NozzleResults nozzleResults(const model::DesignState& state, const engine::ProductData& data) {
+    const NozzleOperatingPoint point = NozzleOperatingPoint::of(state);
+    NozzleResults results;
+    results.jet = calculateNozzleJetVelocities(nozzleJetInputs(state));
+    results.drop = nozzlePressureDrop(data, point);
+    results.power = nozzleSoundPower(data, point);
+    if (results.power.code == 0) {
+        results.pressure = LpaSupply(data, state);
+    }
+    return results;
+}
+
+results::WindowIdentity NozzleKit::identity() const {
+    const int supply = state_.nozzle.supply;
+    if (isCeilingSupply(supply)) {
+        return {"TForm39", "Nozzles"};
+    }
+    if (isDuctSupply(supply)) {
+        return {"TForm40", "Nozzles"};
+    }
+    return {"TForm37", "Nozzles"};
+}
+
+ResultSheet NozzleKit::sheet() const {
+    const model::NozzleBlock& n = state_.nozzle;
+    const NozzleModel& nozzle = nozzleModel(n.type);
+    const NozzleOperatingPoint point = NozzleOperatingPoint::of(state_);
+    const NozzleJetInputs in = nozzleJetInputs(state_);
+    const int supply = supplyArrangement(n.supply);
+    const double dtz = model::supplyTemperatureDifference(state_);
+
+    ResultSheet sheet;
+    sheet.add("type", format_.localize(
+                          formatTemplate("Nozzle type : %s", std::string(nozzle.code).c_str()) +
+                          formatTemplate("     Size : %s",
+                                         std::string(nozzleSize(n.type, n.size).item).c_str())));
+    sheet.add("supply", kSupplyLines[static_cast<std::size_t>(supply)]);
+    sheet.add("jetAngle", localized("\nAngle of the jet : %1.0f °", n.jetAngle), n.jetAngle);
+    results::addDesignConditions(sheet, state_, state_.vH1, dtz, results::ConditionNames::plain,
+                                 format_);
+    sheet.add("Vol", localized("\nNozzle air flow : Vol = %1.1f l/s", n.Vol), n.Vol);
+    sheet.add("Aeff", localized("\nEffective nozzle area : Aeff = %1.3f m2", in.A0), in.A0);
+    sheet.add("veff", localized("\nEffective nozzle velocity : veff = %1.2f m/s", point.u0),
+              point.u0);
+
+    const NozzleResults computed = nozzleResults(state_, data_);
+    const NozzleJetVelocities& jet = computed.jet;
+    sheet.figures.familyFigures.push_back({"vH2", "m/s", 2, std::nullopt});
+    if (jet.code == 0) {
+        results::addVelocity(
+            sheet, "vH1", "\nMean air velocity at the occupied zone level : vH1 = %1.2f m/s",
+            "\nMean air velocity at the occupied zone level : vH1 < 0.10 m/s", jet.vH1, format_);
+        results::addVelocity(
+            sheet, "vH2", "\nMean air velocity at the floor level : vH2 = %1.2f m/s",
+            "\nMean air velocity at the floor level : vH2 < 0.10 m/s", jet.vH2, format_);
+        sheet.figures.vH1 = jet.vH1;
+        sheet.figures.familyFigures.back().value = jet.vH2;
+    }
+    sheet.figures.familyFigures.push_back({"dtz", "K", 1, dtz});
+    if (isCeilingSupply(supply) && isHeating(in)) {
+        const ceiling::Throw reach = ceiling::Calculate_Heating_maxthrow(in);
+        if (reach.code == 0) {
+            addThrow(sheet, "h1", "\nVertical throw of the nozzle : h1 = %1.1f m",
+                     "\nVertical throw of the nozzle : h1 > %1.1f m", reach.h1, in.Hs, format_);
+            addThrow(sheet, "h1max", "\nMaximum throw of the nozzle : h1max = %1.1f m",
+                     "\nMaximum throw of the nozzle : h1max > %1.1f m", reach.h1max, in.Hs,
+                     format_);
+        }
+    }
+
+    if (computed.drop.code == 0) {
+        results::addPressureDrop(
+            sheet, format_.localize(pressureDropLine(point.installation, computed.drop.dpt)),
+            computed.drop.dpt);
+    }
+
+    results::addRoomAcoustics(sheet, state_, true, format_);
+    const char* powerHeading = point.installation == kBranch
+                                   ? "\nSound power level of the nozzle ( branch installation ) :"
+                                   : "\nSound power level of the nozzle ( axial installation ) :";
+    // An operating point outside the sound rows leaves the sound lines out;
+    // rows that give no finite level say so in their place.
+    const NozzleSoundPower& power = computed.power;
+    if (power.code == 0) {
+        results::addSoundPower(sheet, powerHeading, power.power, format_);
+        const NozzleSoundPressure& pressure = computed.pressure;
+        if (pressure.code == 0 || pressure.pressure.status != engine::AcousticsStatus::ok) {
+            results::addSoundPressure(sheet, state_, pressure.pressure, format_);
+        }
+    } else if (power.power.status != engine::AcousticsStatus::ok) {
+        results::addSoundPower(sheet, powerHeading, power.power, format_);
+    }
+
+    if (!(point.u0 >= kCriticalSupplyVelocity)) {
+        sheet.messages.push_back({results::SideMessage::Kind::warning, kLowNozzleVelocityWarning});
+    }
+    return sheet;
+}
+
+std::string NozzleKit::definitions() const {
+    const int supply = supplyArrangement(state_.nozzle.supply);
+    std::vector<const char*> lines{
+        "Vol [ l/s ] :   Air flow rate at the nozzle",
+        isDuctSupply(supply) ? "H [ m ] :   Installation height of the nozzle / duct"
+                             : "H [ m ] :   Installation height of the nozzle",
+        "H1 [ m ] :   Distance between ceiling and stand level",
+        "H2 [ m ] :   Distance between ceiling and floor level",
+        "vH1 [ m/s ] :   Mean air velocity at the occupied zone level",
+        "vH2 [ m/s ] :   Mean air velocity at the floor level",
+    };
+    if (isCeilingSupply(supply)) {
+        lines.push_back("h1max [ m ] :   Maximum throw of the nozzle for heating ( 0.10 isovel )");
+    }
+    for (const char* line : {
+             "dtz [ K ] :   Temperature difference between supply air and room air",
+             "LW [ dB ] :   Sound power level of the nozzle",
+             "LWA [ dB(A) ] :   A-weighted sound power level of the nozzle",
+             "Lp [ dB ] :   Sound pressure level in space",
+             "LpA [ dB(A) ] :   A-weighted sound pressure level in space",
+             "dpt [ Pa ] :   Total pressure drop at the nozzle",
+             "Placement :",
+             "X3 [ m ] :   Distance from lower wall",
+             "X4 [ m ] :   Distance from upper wall",
+             "nb [  ] :   Number of nozzles along broad side of the space",
+             "db [ m ] :   Distance between nozzles",
+         }) {
+        lines.push_back(line);
+    }
+    return results::joinLines(lines);
+}
+
+results::Drawing NozzleKit::chart(const results::ChartCanvas& canvas) {
+    NozzleChart chart = nozzleChart(state_, format_, canvas);
+    impinges_ = chart.impingesOnWall;
+    return std::move(chart.drawing);
+}
+
+results::ReportContent NozzleKit::report(const ResultSheet& sheet) {
+    const model::NozzleBlock& n = state_.nozzle;
+    const int supply = supplyArrangement(n.supply);
+    const bool onWall = isWallSupply(supply);
+
+    results::ReportContent content;
+    content.chart = nozzleChart(state_, format_, results::kReportChart).drawing;
+    content.placementHeading = "Placement of nozzles :";
+    content.placementPlan = placementPlan(state_, format_);
+    std::vector<results::PlacementField> placement;
+    if (!onWall) {
+        placement.push_back({"X1 = %1.2f m", n.X1});
+        placement.push_back({"X2 = %1.2f m", n.X2});
+    }
+    placement.push_back({"X3 = %1.2f m", n.X3});
+    placement.push_back({"X4 = %1.2f m", n.X4});
+    placement.push_back({"nb = %d", double(n.nb), true});
+    placement.push_back({"db = %1.2f m", n.db});
+    if (!isCeilingSupply(supply)) {
+        placement.push_back({"H = %1.2f m", n.H});
+    }
+    content.placementLines = results::placementLines(placement, format_);
+    content.definitions = results::printedDefinitions(
+        definitions(), {"db [ m ] :   Distance between the nozzles",
+                        onWall ? "X3,X4 [ m ] :   Distance between the nozzle and the wall"
+                               : "X1,X2,X3,X4 [ m ] :   Distance between the nozzle and the wall"});
+
+    const NozzleDimensions dims = nozzleDimensions(n.type, n.size);
+    content.terminalHeading = "Nozzle :";
+    content.terminalLines = sheet.texts("supply");
+    content.terminalLines.push_back(localized("d0 = %1.3f m", dims.d0));
+    if (isDuctSupply(supply)) {
+        content.terminalLines.push_back(
+            localized("D = %1.3f m", ductDiameter(n.ductDiameterIndex)));
+    }
+
+    content.resultsHeading = results::resultsHeading(state_);
+    content.resultsLines = sheet.texts("type");
+    content.resultsLines.push_back(
+        localized("Nozzle air flow rate : Vol = %1.1f l/s   ( %1.1f m3/h )", n.Vol,
+                  n.Vol * model::kCubicMetresPerHourPerLitrePerSecond));
+    const std::vector<std::string> jet = sheet.textsAfter("veff");
+    content.resultsLines.insert(content.resultsLines.end(), jet.begin(), jet.end());
+    return content;
+}
+
+std::vector<results::ChartMenuItem> NozzleKit::chartMenu() const {
+    std::vector<results::ChartMenuItem> items{
+        results::ChartMenuItem::placementItem("Show Placement")};
+    if (isCeilingSupply(state_.nozzle.supply)) {
+        items.push_back(results::ChartMenuItem::messageItem(
+            "Penetration Distance for Heating", penetrationDistanceMessage(state_, format_), {},
+            "Warning"));
+    }
+    return items;
+}
+
+std::optional<std::string> NozzleKit::openingNotice() const {
+    if (!impinges_) {
+        return std::nullopt;
+    }
+    return std::string(kImpingementMessage);
+}
+
+std::unique_ptr<results::ResultWindowContent>
+nozzleWindowContent(const model::DesignState& state, const engine::ProductData& data,
+                    const model::NumberFormat& format) {
+    return results::contentOf<NozzleKit>(state, data, format);
+}
+
+} // namespace orx::nozzles

@@ -1,0 +1,87 @@
+#include "results/ResultBlocks.h"
+
+#include "engine/AcousticsText.h"
+#include "results/ResultsLines.h"
+
+namespace orx::results {
+
+using model::formatTemplate;
+
+void addDesignConditions(ResultSheet& sheet, const model::DesignState& state,
+                         double permissibleVelocity, double dtz, ConditionNames names,
+                         const model::NumberFormat& format) {
+    const bool symbols = names == ConditionNames::symbols;
+    sheet.add("permissibleVelocity",
+              format.localize(formatTemplate(
+                  "\nPermissible mean air velocity in occupied zone : vH1 = %1.2f m/s",
+                  permissibleVelocity)),
+              permissibleVelocity);
+    sheet.add(
+        "to",
+        format.localize(formatTemplate(symbols ? "\nOptimal operative temperature : to = %1.1f °C"
+                                               : "\nOptimal operative temperature : %1.1f °C",
+                                       state.to)),
+        state.to);
+    const double tz = model::celsiusFromKelvin(state.tz);
+    sheet.add("tz",
+              format.localize(formatTemplate(symbols ? "\nSupply air temperature : tz = %1.1f °C"
+                                                     : "\nSupply air temperature : %1.1f °C",
+                                             tz)),
+              tz);
+    sheet.add("dtz",
+              format.localize(formatTemplate(symbols ? "\nTemperature difference : dtz = %1.1f K"
+                                                     : "\nTemperature difference : %1.1f K",
+                                             dtz)),
+              dtz);
+}
+
+void addVelocity(ResultSheet& sheet, std::string_view id, const char* valueTemplate,
+                 const char* belowTemplate, float v, const model::NumberFormat& format) {
+    sheet.add(id, format.localize(velocityLine(valueTemplate, belowTemplate, v)), v);
+}
+
+void addPressureDrop(ResultSheet& sheet, const std::string& line, double dpt) {
+    sheet.add("dpt", line, dpt);
+    sheet.figures.dpt = dpt;
+}
+
+void addRoomAcoustics(ResultSheet& sheet, const model::DesignState& state, bool reverberation,
+                      const model::NumberFormat& format) {
+    if (const std::string line = engine::soundIncrementLine(state.soundIncrement, format);
+        !line.empty()) {
+        sheet.add("soundIncrement", line, state.soundIncrement);
+    }
+    if (!reverberation) {
+        return;
+    }
+    if (const std::string line = engine::reverberationTimeLine(state.reverberationTime, format);
+        !line.empty()) {
+        sheet.add("reverberationTime", line, state.reverberationTime);
+    }
+}
+
+void addSoundPower(ResultSheet& sheet, const std::string& heading, const engine::SoundPower& power,
+                   const model::NumberFormat& format) {
+    sheet.add("soundPowerHeading", heading);
+    if (power.status != engine::AcousticsStatus::ok) {
+        sheet.addError("soundPower", "\n" + std::string(engine::describe(power.status)));
+        return;
+    }
+    sheet.add("soundPower", engine::soundPowerLines(power, format), power.LWA);
+    sheet.figures.LwA = power.LWA;
+}
+
+void addSoundPressure(ResultSheet& sheet, const model::DesignState& state,
+                      const engine::SoundPressure& pressure, const model::NumberFormat& format) {
+    sheet.add("soundPressureHeading",
+              engine::soundPressureHeading(state.occupiedZoneHeight, format));
+    if (pressure.status != engine::AcousticsStatus::ok) {
+        sheet.addError("soundPressure", "\n" + std::string(engine::describe(pressure.status)));
+        return;
+    }
+    sheet.add("soundPressure", engine::soundPressureLines(pressure, format), pressure.LpA);
+    sheet.figures.LpA = pressure.LpA;
+    sheet.figures.NR = pressure.NR;
+}
+
+} // namespace orx::results

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/RoomAcoustics.h"
+#include "model/DesignState.h"
+#include "model/NumberFormat.h"
+#include "results/ResultSheet.h"
+
+namespace orx::results {
+
+// The blocks the Results pages of every family print alike, each added to a
+// sheet with its line ids and the figures it marks.
+
+// How the design conditions name their values: the wall terminals print
+// the bare values ("Optimal operative temperature : 22.0 °C"), the ceiling
+// terminals name them ("... : to = 22.0 °C").
+enum class ConditionNames { plain, symbols };
+
+// "Permissible mean air velocity in occupied zone", "Optimal operative
+// temperature", "Supply air temperature", "Temperature difference" (ids
+// "permissibleVelocity", "to", "tz", "dtz").
+void addDesignConditions(ResultSheet& sheet, const model::DesignState& state,
+                         double permissibleVelocity, double dtz, ConditionNames names,
+                         const model::NumberFormat& format);
+
+// A mean air velocity line (see velocityLine) with its figure.
+void addVelocity(ResultSheet& sheet, std::string_view id, const char* valueTemplate,
+                 const char* belowTemplate, float v, const model::NumberFormat& format);
+
+// The pressure-drop line as given (id "dpt"), marked as the key figure.
+void addPressureDrop(ResultSheet& sheet, const std::string& line, double dpt);
+
+// The sound increment and, where the family prints it, the reverberation
+// time, each only where it is set (ids "soundIncrement",
+// "reverberationTime").
+void addRoomAcoustics(ResultSheet& sheet, const model::DesignState& state, bool reverberation,
+                      const model::NumberFormat& format);
+
+// The family's heading of the sound power of one terminal (id
+// "soundPowerHeading") and its band lines (id "soundPower", marking LwA);
+// levels that cannot be rated give their error line in place of the bands.
+void addSoundPower(ResultSheet& sheet, const std::string& heading, const engine::SoundPower& power,
+                   const model::NumberFormat& format);
+
+// "Sound pressure level in space at H1 m :" (id "soundPressureHeading") and
+// the band lines of all terminals (id "soundPressure", marking LpA and NR),
+// or the error line in place of the bands.
+void addSoundPressure(ResultSheet& sheet, const model::DesignState& state,
+                      const engine::SoundPressure& pressure, const model::NumberFormat& format);
+
+} // namespace orx::results

@@ -1,0 +1,62 @@
+#include "slots/ui/SlotPlacementView.h"
+
+#include "placement/PlacementFrame.h"
+#include "placement/ui/PlacementView.h"
+#include "slots/SlotCatalogue.h"
+#include "slots/SlotPlacement.h"
+
+#include <memory>
+
+namespace orx::slots::ui {
+
+using placement::ui::PlacementView;
+
+namespace {
+
+void showModally(PlacementView* created) {
+    const std::unique_ptr<PlacementView> view(created);
+    view->exec();
+}
+
+} // namespace
+
+PlacementView* createSlotCeilingView(const model::DesignState& state,
+                                     const model::NumberFormat& format, QWidget* owner) {
+    const SlotCeilingLayout layout = slotCeilingLayout(state);
+    return new PlacementView(
+        QStringLiteral("TForm31"),
+        slotCeilingDrawing(layout, placement::kViewImageWidth, placement::kViewImageHeight, format),
+        QString(), slotCeilingPanel(layout, format), owner);
+}
+
+PlacementView* createSlotWallView(const model::DesignState& state,
+                                  const model::NumberFormat& format, QWidget* owner) {
+    const SlotWallLayout layout = slotWallLayout(state);
+    return new PlacementView(
+        QStringLiteral("TForm32"),
+        slotWallDrawing(layout, placement::kViewImageWidth, placement::kViewImageHeight, format),
+        QString::fromStdString(slotWallTitle(layout.wallSide)), slotWallPanel(layout, format),
+        owner);
+}
+
+void showSlotCeilingView(const model::DesignState& state, const model::NumberFormat& format,
+                         QWidget* owner) {
+    showModally(createSlotCeilingView(state, format, owner));
+}
+
+void showSlotWallView(const model::DesignState& state, const model::NumberFormat& format,
+                      QWidget* owner) {
+    showModally(createSlotWallView(state, format, owner));
+}
+
+void showSlotPlacementView(const model::DesignState& state, const model::NumberFormat& format,
+                           QWidget* owner) {
+    const SlotSelection selection = slotSelection(state.slot);
+    if (isWallMode(selection.type, selection.supply)) {
+        showSlotWallView(state, format, owner);
+    } else {
+        showSlotCeilingView(state, format, owner);
+    }
+}
+
+} // namespace orx::slots::ui

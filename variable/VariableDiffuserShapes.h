@@ -1,0 +1,14 @@
+#pragma once
+
+#include "results/Drawing.h"
+
+#include <vector>
+
+namespace orx::variable {
+
+// A closed circle of room radii radiusX and radiusZ around centre, as a
+// polyline's points: the diffuser's face in the plan, and, with radii that
+// make it round on the canvas, the mark of the design's point on the curves.
+std::vector<results::Point> circle(results::Point centre, double radiusX, double radiusZ);
+
+} // namespace orx::variable
