@@ -12,8 +12,8 @@ namespace orx::app {
 
 namespace {
 
-const std::array<const FamilyEntry*, forms::kTerminalPageCount>& familyList() {
-    static const std::array<const FamilyEntry*, forms::kTerminalPageCount> list{
+const std::array<const FamilyDescriptor*, forms::kTerminalPageCount>& familyList() {
+    static const std::array<const FamilyDescriptor*, forms::kTerminalPageCount> list{
         &grilles::grilleFamily(), &diffusers::diffuserFamily(), &variable::variableFamily(),
         &slots::slotFamily(),     &nozzles::nozzleFamily(),
     };
@@ -22,12 +22,12 @@ const std::array<const FamilyEntry*, forms::kTerminalPageCount>& familyList() {
 
 } // namespace
 
-std::span<const FamilyEntry* const, forms::kTerminalPageCount> families() {
+std::span<const FamilyDescriptor* const, forms::kTerminalPageCount> families() {
     return familyList();
 }
 
-const FamilyEntry& familyOf(forms::TerminalPageKind page) {
-    for (const FamilyEntry* entry : familyList()) {
+const FamilyDescriptor& familyOf(forms::TerminalPageKind page) {
+    for (const FamilyDescriptor* entry : familyList()) {
         if (entry->page == page) {
             return *entry;
         }
@@ -35,8 +35,8 @@ const FamilyEntry& familyOf(forms::TerminalPageKind page) {
     return *familyList().front();
 }
 
-const FamilyEntry* familyNamed(std::string_view pageName) {
-    for (const FamilyEntry* entry : familyList()) {
+const FamilyDescriptor* familyNamed(std::string_view pageName) {
+    for (const FamilyDescriptor* entry : familyList()) {
         if (entry->pageName == pageName) {
             return entry;
         }

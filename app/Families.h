@@ -9,14 +9,14 @@
 
 namespace orx::app {
 
-using FamilyEntry = results::FamilyDescriptor;
+using results::FamilyDescriptor;
 
 // Every family, in the order of the main window's tabs. Each family owns its
 // descriptor; this list (app/Families.cpp) is the one place that names them.
-std::span<const FamilyEntry* const, forms::kTerminalPageCount> families();
-const FamilyEntry& familyOf(forms::TerminalPageKind page);
+std::span<const FamilyDescriptor* const, forms::kTerminalPageCount> families();
+const FamilyDescriptor& familyOf(forms::TerminalPageKind page);
 // The family of a --page name; null for a name no family has.
-const FamilyEntry* familyNamed(std::string_view pageName);
+const FamilyDescriptor* familyNamed(std::string_view pageName);
 
 // The page rules of every family, for the shared rows and Open Project's
 // check of the stored list indices.

@@ -47,7 +47,7 @@ public:
     }
 };
 
-SizeEvaluation evaluate(const FamilyEntry& family, const model::DesignState& design,
+SizeEvaluation evaluate(const FamilyDescriptor& family, const model::DesignState& design,
                         const forms::SizeChoice& choice, const engine::ProductData& data,
                         const model::NumberFormat& format) {
     SizeEvaluation evaluation;
@@ -209,11 +209,11 @@ std::string criteriaSummary(const SizeSelection& selection, double permissibleVe
            ", LpA ≤ " + format.fixed(permissibleSoundLevel, 1) + " dB(A).";
 }
 
-bool offersSizeSelection(const FamilyEntry& family) {
+bool offersSizeSelection(const FamilyDescriptor& family) {
     return !family.rules.sizeChoices(model::DesignState{}, true).empty();
 }
 
-SizeSelection selectSizes(const FamilyEntry& family, const model::DesignState& state,
+SizeSelection selectSizes(const FamilyDescriptor& family, const model::DesignState& state,
                           const engine::ProductData& data, const model::NumberFormat& format,
                           bool allModels, SecondKey key) {
     SizeSelection selection;

@@ -70,12 +70,12 @@ std::string criteriaSummary(const SizeSelection& selection, double permissibleVe
 
 // Whether the family of a page offers the size selection: it has a result
 // window and lists its sizes.
-bool offersSizeSelection(const FamilyEntry& family);
+bool offersSizeSelection(const FamilyDescriptor& family);
 
 // Evaluates the design once per size of its model (or of every model of the
 // family), everything else of the design kept, and ranks the sizes. The
 // family must offer the selection.
-SizeSelection selectSizes(const FamilyEntry& family, const model::DesignState& state,
+SizeSelection selectSizes(const FamilyDescriptor& family, const model::DesignState& state,
                           const engine::ProductData& data, const model::NumberFormat& format,
                           bool allModels, SecondKey key);
 

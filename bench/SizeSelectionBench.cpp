@@ -19,7 +19,7 @@ using orx::bench::example;
 void selection(benchmark::State& run, const DesignState& design, bool allModels) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
-    const orx::app::FamilyEntry& grilles =
+    const orx::app::FamilyDescriptor& grilles =
         orx::app::familyOf(orx::forms::TerminalPageKind::grilles);
     for (auto _ : run) {
         benchmark::DoNotOptimize(orx::app::selectSizes(grilles, design, data, format, allModels,

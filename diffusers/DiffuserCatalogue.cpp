@@ -1,5 +1,7 @@
 #include "diffusers/DiffuserCatalogue.h"
 
+#include "engine/CatalogueTable.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -119,28 +121,19 @@ std::span<const DiffuserModel> diffuserModels() {
 }
 
 const DiffuserModel& diffuserModel(int type) {
-    return kModels[model::catalogueIndex(type, kModels.size())];
+    return engine::catalogueEntry(kModels, type);
 }
 
 const DiffuserSize& diffuserSize(int type, int size) {
-    const auto sizes = diffuserModel(type).sizes;
-    return sizes[model::catalogueIndex(size, sizes.size())];
+    return engine::catalogueEntry(diffuserModel(type).sizes, size);
 }
 
 std::vector<std::string> diffuserTypeItems() {
-    std::vector<std::string> items;
-    for (const DiffuserModel& m : kModels) {
-        items.emplace_back(m.item);
-    }
-    return items;
+    return engine::catalogueItems(kModels);
 }
 
 std::vector<std::string> diffuserSizeItems(int type) {
-    std::vector<std::string> items;
-    for (const DiffuserSize& s : diffuserModel(type).sizes) {
-        items.emplace_back(s.item);
-    }
-    return items;
+    return engine::catalogueItems(diffuserModel(type).sizes);
 }
 
 std::string diffuserDesignation(int type, int size) {

@@ -2,7 +2,7 @@
 
 #include "diffusers/DiffuserJetModel.h"
 #include "diffusers/DiffuserPlacement.h"
-#include "results/JetEnvelope.h"
+#include "results/JetChart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,31 +12,16 @@
 
 namespace orx::diffusers {
 
-using results::Anchor;
-using results::Box;
-using results::Colour;
-using results::ElevationChart;
-using results::JetPath;
-using results::JetSection;
-using results::Label;
-using results::LegendEntry;
-using results::LineStyle;
-using results::Point;
-using results::Rectangle;
-using results::ScalarGrid;
 namespace colours = results::colours;
 
 namespace {
 
-// The grid the velocity field is sampled on, in chart pixels.
-constexpr double kGridPixels = 3.0;
 // Width of the Gaussian cross profile per metre of jet path: a jet along a
 // ceiling spreads more slowly than a free one.
 constexpr double kSpread = 0.2;
 // The first section lies this far from the diffuser centre (beyond the
 // outlet radius of the wall-jet models).
 constexpr double kLeastPath = 0.05;
-constexpr double kSameVelocity = 1e-6;
 constexpr double kMostSectionsPerLeg = 2000.0;
 constexpr double kMarkPixels = 4.0;
 
@@ -120,10 +105,10 @@ private:
 
 // The sections of one run, `spacing` metres apart, with the turn as its
 // corner.
-JetPath runPath(const JetRun& run, const JetVelocity& velocity, double H, double spacing) {
-    JetPath path;
+results::JetPath runPath(const JetRun& run, const JetVelocity& velocity, double H, double spacing) {
+    results::JetPath path;
     const double first = velocity.firstPath();
-    const auto add = [&](Point centre, double travelled, double drop) {
+    const auto add = [&](results::Point centre, double travelled, double drop) {
         if (const auto v = velocity.at(run, travelled, drop)) {
             path.sections.push_back({centre, kSpread * (travelled + drop), *v});
         }
@@ -147,53 +132,39 @@ JetPath runPath(const JetRun& run, const JetVelocity& velocity, double H, double
     return path;
 }
 
-struct Boundary {
-    double velocity;
-    Colour colour;
-    LineStyle style;
-    double width;
-    std::string legend;
-};
-
-std::vector<Boundary> boundaries(double permissible, const model::NumberFormat& format) {
-    std::vector<Boundary> result{
-        {0.1, colours::blue, LineStyle::dashed, 1.3, format.localize("0.1 m/s")}};
-    if (permissible > 0.0 && std::abs(permissible - 0.1) > kSameVelocity) {
-        result.push_back(
-            {permissible, colours::red, LineStyle::solid, 2.0,
-             format.localize(model::formatTemplate("permissible %1.2f m/s", permissible))});
+// The boundaries at 0.1 m/s and at the permissible velocity; where there is
+// no other permissible velocity, the 0.1 m/s boundary is drawn in its colours.
+std::vector<results::JetBoundary> boundaries(double permissible,
+                                             const model::NumberFormat& format) {
+    std::vector<results::JetBoundary> result{
+        results::referenceBoundary(results::kReachVelocity, format)};
+    if (permissible > 0.0 &&
+        std::abs(permissible - results::kReachVelocity) > results::kSameVelocity) {
+        result.push_back(results::permissibleBoundary(permissible, colours::red, 2.0, format));
     } else {
         result.front().colour = colours::red;
-        result.front().style = LineStyle::solid;
+        result.front().style = results::LineStyle::solid;
     }
-    // The slowest, outermost boundary first, so the faster ones are drawn
-    // over it.
-    std::sort(result.begin(), result.end(),
-              [](const Boundary& a, const Boundary& b) { return a.velocity < b.velocity; });
+    results::sortSlowestFirst(result);
     return result;
 }
 
-void drawDiffuser(ElevationChart& chart, double x, double face, double H) {
+void drawDiffuser(results::ElevationChart& chart, double x, double face, double H) {
     const double depth = 8.0 / chart.drawing.viewport.zScale();
-    Rectangle diffuser;
-    diffuser.corner = {x - 0.5 * face, H - depth};
-    diffuser.oppositeCorner = {x + 0.5 * face, H};
-    diffuser.fill = colours::red;
-    diffuser.outline = colours::maroon;
-    chart.drawing.add(diffuser);
+    results::addOutlet(chart, {x - 0.5 * face, H - depth}, {x + 0.5 * face, H});
 }
 
-void markPoint(ElevationChart& chart, Point at, const std::string& text, Anchor anchor,
-               Point offset) {
+void markPoint(results::ElevationChart& chart, results::Point at, const std::string& text,
+               results::Anchor anchor, results::Point offset) {
     const results::Viewport& viewport = chart.drawing.viewport;
     const double dx = kMarkPixels / viewport.xScale();
     const double dz = kMarkPixels / viewport.zScale();
-    Rectangle mark;
+    results::Rectangle mark;
     mark.corner = {at.x - dx, at.z - dz};
     mark.oppositeCorner = {at.x + dx, at.z + dz};
     mark.fill = colours::maroon;
     chart.drawing.add(mark);
-    Label label;
+    results::Label label;
     label.at = at;
     label.offset = offset;
     label.text = text;
@@ -211,14 +182,15 @@ std::string velocityText(const char* symbol, float v, const model::NumberFormat&
 }
 
 // The points the Results page reports, with their values.
-void markEvaluatedPoints(ElevationChart& chart, const DiffuserJetInputs& in, double length,
+void markEvaluatedPoints(results::ElevationChart& chart, const DiffuserJetInputs& in, double length,
                          const std::vector<double>& centres, const model::NumberFormat& format) {
     const bool regression = diffuserModel(in.type).family == DiffuserJetFamily::regression;
     const NearerWall wall = nearerWall(in);
     const double wallX = wall.wall == 1 ? 0.0 : length;
     const bool leftWall = wall.wall == 1;
-    const Anchor wallAnchor = leftWall ? Anchor::bottomLeft : Anchor::bottomRight;
-    const Point wallOffset{leftWall ? 10.0 : -10.0, -4.0};
+    const results::Anchor wallAnchor =
+        leftWall ? results::Anchor::bottomLeft : results::Anchor::bottomRight;
+    const results::Point wallOffset{leftWall ? 10.0 : -10.0, -4.0};
 
     if (in.nl > 1 && centres.size() > 1) {
         const DiffuserValue v =
@@ -226,7 +198,7 @@ void markEvaluatedPoints(ElevationChart& chart, const DiffuserJetInputs& in, dou
                        : wallJetOperations(in.type).vH1(in);
         if (v.valid()) {
             markPoint(chart, {centres[0] + 0.5 * in.dl, in.h}, velocityText("vH1", v.value, format),
-                      Anchor::bottomLeft, {6.0, -4.0});
+                      results::Anchor::bottomLeft, {6.0, -4.0});
         }
     }
     const auto byWall = [&](double drop) {
@@ -247,20 +219,14 @@ void markEvaluatedPoints(ElevationChart& chart, const DiffuserJetInputs& in, dou
 results::Drawing diffuserChart(const model::DesignState& state, const model::NumberFormat& format,
                                results::ChartCanvas canvas) {
     const DiffuserJetInputs in = DiffuserJetInputs::of(state);
-    ElevationChart chart = results::elevationChart({state.spaceLength, in.H, in.h}, format, canvas);
+    results::ElevationChart chart =
+        results::elevationChart({state.spaceLength, in.H, in.h}, format, canvas);
     if (chart.drawing.items.empty()) {
         return std::move(chart.drawing);
     }
     const auto drawn = boundaries(state.vH1, format);
-    results::addHeading(
-        chart, {{format.localize(model::formatTemplate("Vol = %1.1f l/s", in.Vol)), colours::red},
-                {format.localize(model::formatTemplate(
-                    "dtz = %1.1f K", model::supplyTemperatureDifference(state)))}});
-    std::vector<LegendEntry> legend{{colours::maroon, LineStyle::dashDot, 1.2, "centre line"}};
-    for (auto boundary = drawn.rbegin(); boundary != drawn.rend(); ++boundary) {
-        legend.push_back({boundary->colour, boundary->style, boundary->width, boundary->legend});
-    }
-    results::addLegend(chart, legend);
+    results::addSupplyHeading(chart, format, in.Vol, "l/s", state);
+    results::addJetLegend(chart, drawn, results::KeyOrder::fastestFirst);
 
     const std::vector<double> centres = centresAlong(in.X1, in.dl, in.nl, state.spaceLength);
     const double face = faceDimension(in.type, static_cast<int>(in.size));
@@ -275,39 +241,22 @@ results::Drawing diffuserChart(const model::DesignState& state, const model::Num
         const double rightWall = state.spaceLength - centres.back();
         runs.push_back({centres.back(), rightWall, 1, true, rightWall});
 
-        const results::Viewport& viewport = chart.drawing.viewport;
-        const int columns = static_cast<int>(std::ceil(viewport.width / kGridPixels)) + 1;
-        const int rows = static_cast<int>(std::ceil(viewport.height / kGridPixels)) + 1;
-        const ScalarGrid empty(chart.room, columns, rows);
-        const double spacing = 0.5 * std::min(empty.dx(), empty.dz());
+        const results::ScalarGrid empty = results::fieldGrid(chart, chart.room);
+        const double spacing = results::sectionSpacing(empty);
         const JetVelocity velocity(in);
-        std::vector<JetPath> paths;
+        std::vector<results::JetPath> paths;
         for (const JetRun& run : runs) {
             paths.push_back(runPath(run, velocity, in.H, spacing));
         }
-        for (const Boundary& boundary : drawn) {
-            ScalarGrid field = empty;
-            std::vector<JetSection> sections;
-            for (const JetPath& path : paths) {
-                if (path.sections.empty()) {
-                    continue;
-                }
-                const auto rounded = results::roundedCorners(path, boundary.velocity);
-                sections.insert(sections.end(), rounded.begin(), rounded.end());
-            }
-            results::addJetSections(field, sections, boundary.velocity);
-            for (const auto& line : results::contourLines(field, boundary.velocity)) {
-                results::addRoomCurve(chart, line, boundary.colour, boundary.width, boundary.style);
-            }
-        }
-        for (const JetPath& path : paths) {
-            std::vector<Point> centreLine;
-            for (const JetSection& section : path.sections) {
+        results::drawJetBoundaries(chart, empty, paths, drawn);
+        for (const results::JetPath& path : paths) {
+            std::vector<results::Point> centreLine;
+            for (const results::JetSection& section : path.sections) {
                 if (section.v >= drawn.front().velocity) {
                     centreLine.push_back(section.centre);
                 }
             }
-            results::addRoomCurve(chart, centreLine, colours::maroon, 1.2, LineStyle::dashDot);
+            results::addCentreLine(chart, centreLine);
         }
         for (const double x : centres) {
             drawDiffuser(chart, x, face, in.H);

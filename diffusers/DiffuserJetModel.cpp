@@ -80,6 +80,7 @@ DiffuserValue DiffuserValue::finite(double value) {
 DiffuserJetInputs DiffuserJetInputs::of(const model::DesignState& state) {
     const model::DiffuserBlock& d = state.diffuser;
     DiffuserJetInputs in;
+    static_cast<placement::CeilingGrid&>(in) = placement::ceilingGridOf(d);
     in.type = static_cast<int>(model::catalogueIndex(d.type, kDiffuserModelCount));
     in.size = model::catalogueIndex(d.size, diffuserModel(in.type).sizes.size());
     in.Vol = d.Vol;
@@ -90,14 +91,6 @@ DiffuserJetInputs DiffuserJetInputs::of(const model::DesignState& state) {
     in.H = state.spaceHeight;
     in.h = state.occupiedZoneHeight;
     in.H1 = in.H - in.h;
-    in.X1 = d.X1;
-    in.X2 = d.X2;
-    in.X3 = d.X3;
-    in.X4 = d.X4;
-    in.dl = d.dl;
-    in.db = d.db;
-    in.nl = d.nl;
-    in.nb = d.nb;
     in.regulation = workingRegulation(in.type, d.regulation);
     return in;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diffusers/DiffuserCatalogue.h"
+#include "placement/CeilingGrid.h"
 
 namespace orx::model {
 struct DesignState;
@@ -14,25 +15,17 @@ namespace orx::diffusers {
 
 // What the jets of the placed diffusers depend on, read from the design
 // state when a result window computes.
-struct DiffuserJetInputs {
+struct DiffuserJetInputs : placement::CeilingGrid {
     int type = 0;
-    std::size_t size = 0; // index within the model's size list
-    double Vol = 0.0;     // air flow per diffuser, l/s
-    double q = 0.0;       // the same in m3/h
-    double To = 0.0;      // to + 273, K
-    double tz = 0.0;      // K
-    double dt = 0.0;      // tz - To, negative when cooling, K
-    double H = 0.0;       // space height, m
-    double h = 0.0;       // occupied zone above the floor, m
-    double H1 = 0.0;      // H - h, m
-    double X1 = 0.0;
-    double X2 = 0.0;
-    double X3 = 0.0;
-    double X4 = 0.0;
-    double dl = 0.0;
-    double db = 0.0;
-    int nl = 0;
-    int nb = 0;
+    std::size_t size = 0;      // index within the model's size list
+    double Vol = 0.0;          // air flow per diffuser, l/s
+    double q = 0.0;            // the same in m3/h
+    double To = 0.0;           // to + 273, K
+    double tz = 0.0;           // K
+    double dt = 0.0;           // tz - To, negative when cooling, K
+    double H = 0.0;            // space height, m
+    double h = 0.0;            // occupied zone above the floor, m
+    double H1 = 0.0;           // H - h, m
     double regulation = 100.0; // the model's working regulation, %
 
     static DiffuserJetInputs of(const model::DesignState& state);

@@ -110,6 +110,10 @@ void showDiffuserPage(PageContext& context) {
     showPlacement(context);
 }
 
+namespace {
+
+// "Out of range !" and the flow range of the model, when the air flow of one
+// diffuser lies outside it.
 std::optional<std::string> flowRangeFailure(const model::DesignState& state) {
     const model::DiffuserBlock& d = state.diffuser;
     if (const auto range = ccFlowRange(d.type, d.size)) {
@@ -127,10 +131,6 @@ std::optional<std::string> flowRangeFailure(const model::DesignState& state) {
         }
     }
     return std::nullopt;
-}
-
-std::optional<std::string> diffuserStoredValueChecks(const model::DesignState& state) {
-    return placementValueChecks(state);
 }
 
 std::optional<std::string> diffuserCalculateChecks(const model::DesignState& state) {
@@ -158,7 +158,8 @@ std::optional<std::string> diffuserCalculateChecks(const model::DesignState& sta
     for (const auto& [missing, message] :
          {std::pair{d.X1 == 0.0, kDetermineX1Message}, std::pair{d.X2 == 0.0, kDetermineX2Message},
           std::pair{d.X3 == 0.0, kDetermineX3Message}, std::pair{d.X4 == 0.0, kDetermineX4Message},
-          std::pair{d.nl == 0, kDetermineNlMessage}, std::pair{d.nb == 0, kDetermineNbMessage}}) {
+          std::pair{d.nl == 0, forms::kDetermineLongSideCountMessage},
+          std::pair{d.nb == 0, forms::kDetermineBroadSideCountMessage}}) {
         if (auto failure = failsWhen(missing, message)) {
             return failure;
         }
@@ -195,65 +196,34 @@ std::vector<forms::NamedBox> diffuserNamedBoxes(const model::DesignState& state)
         {kDetermineX2Message, kX2Box},
         {kDetermineX3Message, kX3Box},
         {kDetermineX4Message, kX4Box},
-        {kDetermineNlMessage, kNlBox},
-        {kDetermineNbMessage, kNbBox},
+        {forms::kDetermineLongSideCountMessage, kNlBox},
+        {forms::kDetermineBroadSideCountMessage, kNbBox},
         {kOutOfRangeSpacingMessage, kDlBox},
     };
 }
 
-void DiffuserPageRules::flowChanged(PageContext& context) const {
-    updateAndShowDiffuserFlow(context);
+std::optional<forms::SizeChoice> diffuserSizeChoice(const model::DesignState&, int type, int size) {
+    // Sizes compare by the square of their face dimension.
+    const double face = faceDimension(type, size);
+    return forms::SizeChoice{type, size, diffuserDesignation(type, size), face * face};
 }
 
-std::optional<std::string>
-DiffuserPageRules::storedValueChecks(const model::DesignState& state) const {
-    return diffuserStoredValueChecks(state);
+void chooseDiffuserModel(PageContext& context, int type) {
+    chooseDiffuserType(context, type);
 }
 
-std::vector<forms::NamedBox> DiffuserPageRules::namedBoxes(const model::DesignState& state) const {
-    return diffuserNamedBoxes(state);
-}
+constexpr forms::SizeCatalogue kSizes(
+    {kTypeList, kSizeList}, kDiffuserModelCount,
+    [](const model::DesignState& s) { return s.diffuser.type; },
+    [](int type) { return static_cast<int>(diffuserModel(type).sizes.size()); }, diffuserSizeChoice,
+    chooseDiffuserModel, chooseDiffuserSize);
 
-std::optional<std::string>
-DiffuserPageRules::calculateChecks(const model::DesignState& state) const {
-    return diffuserCalculateChecks(state);
-}
+} // namespace
 
-std::vector<model::StoredIndex>
-DiffuserPageRules::storedIndices(const model::DesignState& state) const {
-    return diffuserStoredIndices(state.diffuser);
-}
-
-std::vector<forms::SizeChoice> DiffuserPageRules::sizeChoices(const model::DesignState& state,
-                                                              bool allModels) const {
-    std::vector<forms::SizeChoice> choices;
-    const auto models = diffuserModels();
-    // The model the page shows, which for an index outside the catalogue is
-    // the first.
-    const auto shown = static_cast<int>(model::catalogueIndex(state.diffuser.type, models.size()));
-    for (int type = 0; type < static_cast<int>(models.size()); ++type) {
-        if (!allModels && type != shown) {
-            continue;
-        }
-        const auto sizes = models[static_cast<std::size_t>(type)].sizes;
-        for (int size = 0; size < static_cast<int>(sizes.size()); ++size) {
-            // Sizes compare by the square of their face dimension.
-            const double face = faceDimension(type, size);
-            choices.push_back({type, size, diffuserDesignation(type, size), face * face});
-        }
-    }
-    return choices;
-}
-
-void DiffuserPageRules::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
-    if (choice.model != context.state.diffuser.type) {
-        chooseDiffuserType(context, choice.model);
-    }
-    chooseDiffuserSize(context, choice.size);
-}
-
-forms::SizeLists DiffuserPageRules::sizeLists() const {
-    return {kTypeList, kSizeList};
-}
+DiffuserPageRules::DiffuserPageRules()
+    : forms::FamilyPageRules(
+          forms::TerminalPageKind::diffusers, updateAndShowDiffuserFlow, placementValueChecks,
+          diffuserCalculateChecks, diffuserNamedBoxes,
+          [](const model::DesignState& s) { return diffuserStoredIndices(s.diffuser); }, kSizes) {}
 
 } // namespace orx::diffusers

@@ -2,6 +2,7 @@
 
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
+#include "placement/PlacementFrame.h"
 #include "results/Drawing.h"
 
 #include <string>
@@ -19,18 +20,10 @@ enum class FaceShape {
 // The grid of identical diffusers in the ceiling, in metres: the long side
 // of the space runs to the right, the broad side upwards from the lower
 // wall.
-struct DiffuserGrid {
+struct DiffuserGrid : placement::CeilingGrid {
     double length = 0.0; // L
     double width = 0.0;  // W
-    double X1 = 0.0;
-    double X2 = 0.0;
-    double X3 = 0.0;
-    double X4 = 0.0;
-    double dl = 0.0;
-    double db = 0.0;
-    int nl = 0;
-    int nb = 0;
-    double face = 0.0; // face dimension of the selected size
+    double face = 0.0;   // face dimension of the selected size
     FaceShape shape = FaceShape::swirlPlate;
 };
 

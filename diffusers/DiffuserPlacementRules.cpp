@@ -3,6 +3,8 @@
 #include "diffusers/DiffuserCatalogue.h"
 #include "diffusers/DiffuserControls.h"
 #include "forms/BoxInput.h"
+#include "forms/FamilyPageRules.h"
+#include "forms/PlacementRules.h"
 #include "model/NumberFormat.h"
 
 #include <algorithm>
@@ -17,56 +19,58 @@ using forms::PageContext;
 using forms::showDistance;
 using model::DiffuserBlock;
 
-// No side of a space holds more diffusers than this; it keeps counts derived
-// from absurd dimensions within an int.
-constexpr double kMostDiffusers = 1.0e6;
-
 struct Wall {
-    std::string_view name; // "left"
     double DiffuserBlock::*distance;
     model::FieldId box;
 };
 constexpr std::array<Wall, 4> kWalls{{
-    {"left", &DiffuserBlock::X1, kX1Box},
-    {"right", &DiffuserBlock::X2, kX2Box},
-    {"lower", &DiffuserBlock::X3, kX3Box},
-    {"upper", &DiffuserBlock::X4, kX4Box},
+    {&DiffuserBlock::X1, kX1Box},
+    {&DiffuserBlock::X2, kX2Box},
+    {&DiffuserBlock::X3, kX3Box},
+    {&DiffuserBlock::X4, kX4Box},
 }};
 
 // One side of the grid: the space dimension along it, the walls at its two
-// ends, the count and the centre distance, with their boxes and messages.
+// ends, the count and the centre distance, with the rule of its count box.
 struct Side {
     double model::DesignState::*length;
     int nearWall; // index into kWalls
     int farWall;
     int DiffuserBlock::*count;
     double DiffuserBlock::*spacing;
-    model::FieldId countBox;
-    model::FieldId spacingBox;
-    std::string_view countEmptyMessage;
     std::string_view spacingEmptyMessage;
-    std::string_view countMinimumMessage;
+    // Every single diffuser goes to the middle of its side, and a centre
+    // distance too small is refused once it is shown.
+    forms::RowCountRule countRule;
 };
+constexpr forms::RowCountRule countRule(forms::RowBoxes boxes, std::string_view emptyMessage,
+                                        std::string_view minimumMessage) {
+    return {.boxes = boxes,
+            .emptyMessage = emptyMessage,
+            .minimumMessage = minimumMessage,
+            .singleQuestion = kSingleDiffuserQuestion,
+            .showFlow = updateAndShowDiffuserFlow,
+            .singleStaysAtNearWall = false,
+            .tooClose = forms::TooCloseSpacing::shownBeforeTheMessage};
+}
 constexpr Side kLongSide{&model::DesignState::spaceLength,
                          0,
                          1,
                          &DiffuserBlock::nl,
                          &DiffuserBlock::dl,
-                         kNlBox,
-                         kDlBox,
-                         "Determine number of diffusers on long side of the space !",
-                         "Determine distance along long side of the space !",
-                         kMinimumLongCountMessage};
+                         forms::kDetermineLongSideSpacingMessage,
+                         countRule({kX1Box, kX2Box, kNlBox, kDlBox},
+                                   forms::kDetermineLongSideCountMessage,
+                                   kMinimumLongCountMessage)};
 constexpr Side kBroadSide{&model::DesignState::spaceWidth,
                           2,
                           3,
                           &DiffuserBlock::nb,
                           &DiffuserBlock::db,
-                          kNbBox,
-                          kDbBox,
-                          "Determine number of diffusers on broad side of the space !",
-                          "Determine distance along broad side of the space !",
-                          kMinimumBroadCountMessage};
+                          forms::kDetermineBroadSideSpacingMessage,
+                          countRule({kX3Box, kX4Box, kNbBox, kDbBox},
+                                    forms::kDetermineBroadSideCountMessage,
+                                    kMinimumBroadCountMessage)};
 
 const Side& sideRule(PlacementSide side) {
     return side == PlacementSide::longSide ? kLongSide : kBroadSide;
@@ -78,20 +82,16 @@ double& wallDistance(model::DesignState& state, int wall) {
 double wallDistance(const model::DesignState& state, int wall) {
     return state.diffuser.*kWalls[static_cast<std::size_t>(wall)].distance;
 }
-model::FieldId wallBox(int wall) {
-    return kWalls[static_cast<std::size_t>(wall)].box;
-}
 
-// The room between the outer diffuser centres of a side.
-double freeLength(const model::DesignState& state, const Side& side) {
-    return state.*side.length - wallDistance(state, side.nearWall) -
-           wallDistance(state, side.farWall);
-}
-
-void showSide(PageContext& context, const Side& side) {
-    const DiffuserBlock& d = context.state.diffuser;
-    context.view.setText(side.countBox, std::to_string(d.*side.count));
-    showDistance(context, side.spacingBox, d.*side.spacing);
+// The diffusers of a side, measured between their centres.
+forms::TerminalRow row(model::DesignState& state, const Side& side) {
+    DiffuserBlock& d = state.diffuser;
+    return {state.*side.length,
+            0.0,
+            wallDistance(state, side.nearWall),
+            wallDistance(state, side.farWall),
+            d.*side.count,
+            d.*side.spacing};
 }
 
 // The count whose centre distance comes nearest to the one entered: the
@@ -101,111 +101,65 @@ int countForSpacing(double free, double spacing) {
     if (!(q >= 1.5)) {
         return 1;
     }
-    return static_cast<int>(std::floor(std::min(q, kMostDiffusers) + 0.5));
-}
-
-// The single-diffuser question; OK puts the one diffuser in the middle of
-// the side.
-bool placeSingleDiffuser(PageContext& context, const Side& side, model::FieldId box) {
-    if (!context.prompter.confirm("Warning", std::string(kSingleDiffuserQuestion))) {
-        context.view.setFocus(box);
-        return false;
-    }
-    model::DesignState& state = context.state;
-    const double middle = 0.5 * (state.*side.length);
-    state.diffuser.*side.count = 1;
-    state.diffuser.*side.spacing = 0.0;
-    wallDistance(state, side.nearWall) = middle;
-    wallDistance(state, side.farWall) = middle;
-    showDistance(context, wallBox(side.nearWall), middle);
-    showDistance(context, wallBox(side.farWall), middle);
-    showSide(context, side);
-    updateAndShowDiffuserFlow(context);
-    return true;
+    return static_cast<int>(std::floor(std::min(q, forms::kMostTerminalsAlongSide) + 0.5));
 }
 
 bool leaveWall(PageContext& context, int wall) {
     const Wall& rule = kWalls[static_cast<std::size_t>(wall)];
     const DiffuserBlock& d = context.state.diffuser;
-    const std::string empty = "Determine distance from the " + std::string(rule.name) + " wall !";
-    const std::string minimum = minimumWallDistanceMessage(context.state, wall);
-    return forms::storeRequired(context, {{rule.box, empty, context.state.diffuser.*rule.distance,
-                                           minimumWallDistance(d.type, d.size), minimum}});
-}
-
-bool leaveCount(PageContext& context, const Side& side) {
-    const auto count =
-        forms::readRequiredWholeNumber(context, side.countBox, side.countEmptyMessage);
-    if (!count) {
-        return false;
-    }
-    if (*count < 1) {
-        forms::refuseBox(context, side.countBox, side.countMinimumMessage);
-        return false;
-    }
-    if (*count == 1) {
-        return placeSingleDiffuser(context, side, side.countBox);
-    }
-    model::DesignState& state = context.state;
-    state.diffuser.*side.count = *count;
-    state.diffuser.*side.spacing = freeLength(state, side) / (*count - 1.0);
-    showDistance(context, side.spacingBox, state.diffuser.*side.spacing);
-    updateAndShowDiffuserFlow(context);
-    if (state.diffuser.*side.spacing < kMinimumSpacing) {
-        forms::refuseBox(context, side.countBox, minimumSpacingMessage());
-        return false;
-    }
-    return true;
+    return forms::leaveWallDistance(context, static_cast<forms::SpaceWall>(wall), rule.box,
+                                    context.state.diffuser.*rule.distance,
+                                    minimumWallDistance(d.type, d.size),
+                                    minimumWallDistanceMessage(context.state, wall));
 }
 
 bool leaveSpacing(PageContext& context, const Side& side) {
+    const forms::RowBoxes& boxes = side.countRule.boxes;
     const auto entered =
-        forms::readRequiredNumber(context, side.spacingBox, side.spacingEmptyMessage);
+        forms::readRequiredNumber(context, boxes.spacing, side.spacingEmptyMessage);
     if (!entered) {
         return false;
     }
     // A negative distance describes no grid; it never reaches the design
     // state.
     if (*entered < 0.0) {
-        forms::refuseBox(context, side.spacingBox, minimumSpacingMessage());
+        forms::refuseBox(context, boxes.spacing, minimumSpacingMessage());
         return false;
     }
-    if (*entered == 0.0) {
-        return placeSingleDiffuser(context, side, side.spacingBox);
-    }
     model::DesignState& state = context.state;
+    const forms::TerminalRow grid = row(state, side);
+    if (*entered == 0.0) {
+        return forms::centreSingleTerminal(context, side.countRule, grid, boxes.spacing);
+    }
     DiffuserBlock& d = state.diffuser;
-    const double free = freeLength(state, side);
+    const double free = grid.side - grid.nearWall - grid.farWall;
     const int count = countForSpacing(free, *entered);
     d.*side.count = count;
     // The distance follows the count, so that the grid fills the side.
     if (count == 1) {
-        double& far = wallDistance(state, side.farWall);
-        far = state.*side.length - wallDistance(state, side.nearWall);
+        grid.farWall = grid.side - grid.nearWall;
         d.*side.spacing = 0.0;
-        showDistance(context, wallBox(side.farWall), far);
+        showDistance(context, boxes.farWall, grid.farWall);
     } else {
         d.*side.spacing = free / (count - 1.0);
     }
-    showSide(context, side);
+    forms::showGivenRow(context, boxes.count, boxes.spacing, count, d.*side.spacing);
     updateAndShowDiffuserFlow(context);
-    if (count == 1 && wallDistance(state, side.farWall) < minimumWallDistance(d.type, d.size)) {
-        forms::refuseBox(context, wallBox(side.farWall),
-                         minimumWallDistanceMessage(state, side.farWall));
+    if (count == 1 && grid.farWall < minimumWallDistance(d.type, d.size)) {
+        forms::refuseBox(context, boxes.farWall, minimumWallDistanceMessage(state, side.farWall));
         return false;
     }
     if (count > 1 && d.*side.spacing < kMinimumSpacing) {
-        forms::refuseBox(context, side.spacingBox, minimumSpacingMessage());
+        forms::refuseBox(context, boxes.spacing, minimumSpacingMessage());
         return false;
     }
     return true;
 }
 
 bool fits(const model::DesignState& state, const Side& side) {
-    // Counts in double, so that no count a file may hold overflows.
-    const double count = state.diffuser.*side.count;
-    const double span = (count - 1.0) * (state.diffuser.*side.spacing) +
-                        wallDistance(state, side.nearWall) + wallDistance(state, side.farWall);
+    const double span =
+        forms::rowSpan(state.diffuser.*side.count, state.diffuser.*side.spacing,
+                       wallDistance(state, side.nearWall), wallDistance(state, side.farWall), 0.0);
     return std::fabs(span - state.*side.length) < kPlacementTolerance;
 }
 
@@ -246,7 +200,7 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
     for (const Side* side : {&kLongSide, &kBroadSide}) {
         const int count = d.*side->count;
         if (count != 0 && count < 1) {
-            return std::string(side->countMinimumMessage);
+            return std::string(side->countRule.minimumMessage);
         }
         const double spacing = d.*side->spacing;
         if (spacing < 0.0 || (count > 1 && !(spacing >= kMinimumSpacing))) {
@@ -261,19 +215,13 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
 
 void updateDiffuserFlow(model::DesignState& state) {
     DiffuserBlock& d = state.diffuser;
-    if (d.nl <= 0 || d.nb <= 0) {
-        return;
-    }
-    d.Vol = state.qSpace / d.nl / d.nb;
+    forms::updateGridFlow(state.qSpace, d.nl, d.nb, d.Vol);
 }
 
 void updateAndShowDiffuserFlow(PageContext& context) {
-    const DiffuserBlock& d = context.state.diffuser;
-    if (d.nl <= 0 || d.nb <= 0) {
-        return;
-    }
-    updateDiffuserFlow(context.state);
-    context.view.setText(kVolBox, context.format.fixed(d.Vol, 1));
+    DiffuserBlock& d = context.state.diffuser;
+    const bool updated = forms::updateGridFlow(context.state.qSpace, d.nl, d.nb, d.Vol);
+    forms::showUpdatedFlow(context, updated, kVolBox, d.Vol);
 }
 
 bool leaveX1(PageContext& context) {
@@ -289,10 +237,12 @@ bool leaveX4(PageContext& context) {
     return leaveWall(context, 3);
 }
 bool leaveLongCount(PageContext& context) {
-    return leaveCount(context, kLongSide);
+    return forms::leaveRowCount(context, kLongSide.countRule, row(context.state, kLongSide),
+                                {kMinimumSpacing, minimumSpacingMessage()});
 }
 bool leaveBroadCount(PageContext& context) {
-    return leaveCount(context, kBroadSide);
+    return forms::leaveRowCount(context, kBroadSide.countRule, row(context.state, kBroadSide),
+                                {kMinimumSpacing, minimumSpacingMessage()});
 }
 bool leaveLongSpacing(PageContext& context) {
     return leaveSpacing(context, kLongSide);
@@ -302,28 +252,16 @@ bool leaveBroadSpacing(PageContext& context) {
 }
 
 bool mayShowPlacement(PageContext& context) {
-    if (Diffuser_PlacementCheck(context.state)) {
-        return true;
-    }
-    context.prompter.information(std::string(kInconsistentPlacementMessage));
-    return false;
+    return forms::mayShowPlacement(context, Diffuser_PlacementCheck(context.state));
 }
 
 void showPlacement(PageContext& context) {
     const DiffuserBlock& d = context.state.diffuser;
-    for (const Wall& wall : kWalls) {
-        if (d.*wall.distance > 0.0) {
-            showDistance(context, wall.box, d.*wall.distance);
-        }
-    }
-    for (const Side* side : {&kLongSide, &kBroadSide}) {
-        if (d.*side->count > 0) {
-            showSide(context, *side);
-        }
-    }
-    if (d.Vol > 0.0) {
-        context.view.setText(kVolBox, context.format.fixed(d.Vol, 1));
-    }
+    forms::showGivenDistances(context,
+                              {{kX1Box, d.X1}, {kX2Box, d.X2}, {kX3Box, d.X3}, {kX4Box, d.X4}});
+    forms::showGivenRow(context, kNlBox, kDlBox, d.nl, d.dl);
+    forms::showGivenRow(context, kNbBox, kDbBox, d.nb, d.db);
+    forms::showGivenFlow(context, kVolBox, d.Vol);
 }
 
 } // namespace orx::diffusers

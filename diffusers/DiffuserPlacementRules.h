@@ -1,6 +1,8 @@
 #pragma once
 
+#include "forms/FamilyPageRules.h"
 #include "forms/PageContext.h"
+#include "forms/PlacementRules.h"
 #include "model/DesignState.h"
 
 #include <optional>
@@ -25,15 +27,14 @@ bool sideFitsSpace(const model::DesignState& state, PlacementSide side);
 double minimumWallDistance(int type, int size);
 
 // The messages of the placement boxes.
-inline constexpr std::string_view kSingleDiffuserQuestion =
-    "Tevaro Orx is placing one single diffuser. Click OK if you want to proceed.";
+using forms::kSingleDiffuserQuestion;
 inline constexpr std::string_view kMinimumSpacingPrefix =
     "Minimum distance between the diffusers is ";
 inline constexpr std::string_view kMinimumLongCountMessage =
     "Minimum number of diffusers on long side of the space is 1 !";
 inline constexpr std::string_view kMinimumBroadCountMessage =
     "Minimum number of diffusers on broad side of the space is 1 !";
-inline constexpr std::string_view kInconsistentPlacementMessage = "Inconsistency in placement !";
+using forms::kInconsistentPlacementMessage;
 inline constexpr std::string_view kDiffuserFlowMessage =
     "Air flow rate of one diffuser must be above 0 and not above the required supply air flow "
     "rate in space !";

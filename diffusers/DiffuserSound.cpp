@@ -2,7 +2,6 @@
 
 #include "diffusers/DiffuserPlacement.h"
 #include "engine/Directivity.h"
-#include "engine/Interpolation.h"
 #include "engine/ProductData.h"
 #include "model/CatalogueIndex.h"
 #include "model/DesignState.h"
@@ -17,11 +16,6 @@ namespace orx::diffusers {
 namespace {
 
 using engine::Spectrum;
-
-float readField(const engine::ProductData& data, const char* database, const std::string& table,
-                int row, int column) {
-    return static_cast<float>(engine::requiredField(data, database, table, row, column));
-}
 
 // dpt = (c exp(-a r / 100) + b) q^2 (RX-20 CC), c exp(-a r^b) q^2 (RX-30 CC),
 // c exp(-a (0.25 r)^b) q^2 (RX-70), by entry and size.
@@ -128,21 +122,10 @@ std::optional<Spectrum> spectrumAtVelocity(const engine::ProductData& data, cons
         return std::nullopt;
     }
     const double v = std::max(veff, grid.front());
-    std::size_t k = 0;
-    while (k + 1 < grid.size() && v >= grid[k + 1]) {
-        ++k;
-    }
     Spectrum levels{};
     for (int band = 0; band < engine::kBandCount; ++band) {
-        const int row = static_cast<int>(k);
-        const double below = readField(data, database, table, row, band);
-        if (v == grid[k] || k + 1 == grid.size()) {
-            levels[band] = static_cast<float>(below);
-            continue;
-        }
-        const double above = readField(data, database, table, row + 1, band);
         levels[band] =
-            static_cast<float>(engine::interpolateLinear(v, grid[k], below, grid[k + 1], above));
+            static_cast<float>(engine::fieldBetweenRows(data, database, table, grid, v, band));
     }
     return levels;
 }
@@ -155,9 +138,9 @@ Spectrum ccSpectrum(const engine::ProductData& data, const char* database, const
     for (int band = 0; band < engine::kBandCount; ++band) {
         std::array<double, 4> P{};
         for (int i = 0; i < 4; ++i) {
-            const double f0 = readField(data, database, table, band, 3 * i);
-            const double f1 = readField(data, database, table, band, 3 * i + 1);
-            const double f2 = readField(data, database, table, band, 3 * i + 2);
+            const double f0 = engine::singlePrecisionField(data, database, table, band, 3 * i);
+            const double f1 = engine::singlePrecisionField(data, database, table, band, 3 * i + 1);
+            const double f2 = engine::singlePrecisionField(data, database, table, band, 3 * i + 2);
             P[static_cast<std::size_t>(i)] = (f0 * r + f1) * r + f2;
         }
         levels[band] = static_cast<float>(((P[0] * q + P[1]) * q + P[2]) * q + P[3] - 3.0);
@@ -419,10 +402,7 @@ DiffuserSoundPower diffuserSoundPower(const engine::ProductData& data,
     if (!raw) {
         return {};
     }
-    DiffuserSoundPower result;
-    result.power = engine::soundPowerOfTerminal(*raw, 0.0, point.soundIncrement);
-    result.status = result.power.status == engine::AcousticsStatus::ok ? 0 : 1;
-    return result;
+    return engine::terminalSoundPower(*raw, 0.0, point.soundIncrement);
 }
 
 std::optional<Spectrum> Diffuser_Attenuation(const DiffuserOperatingPoint& point) {

@@ -68,10 +68,7 @@ DiffuserValue diffuserPressureDrop(const DiffuserOperatingPoint& point);
 // increment added, negative bands raised to 0, LwA and NR). Status 1 when
 // the operating point lies outside the product data or the levels cannot be
 // rated; power.status then says which.
-struct DiffuserSoundPower {
-    int status = 1;
-    engine::SoundPower power;
-};
+using DiffuserSoundPower = engine::TerminalSoundPower;
 
 // The raw spectrum of one diffuser before the band post-processing; none
 // where the product data do not cover the operating point.

@@ -279,7 +279,7 @@ ResultSheet DiffuserTableKit::sheet() const {
 }
 
 std::string DiffuserTableKit::definitions() const {
-    static constexpr std::array<const char*, 23> kLines{
+    static constexpr std::array<const char*, 8> kLines{
         "V [ m3/h ] :   Air flow at the diffuser",
         "H1 [ m ] :   Distance between the stand level and the ceiling",
         "vH1 [ m/s ] :   Air velocity between the diffusers at the distance H1",
@@ -288,28 +288,15 @@ std::string DiffuserTableKit::definitions() const {
         "dtL/dtz [  ] :   Temperature quotient at the distance L",
         "dtz [ K ] :   Temperature difference between the supply air and the room air",
         "dtL [ K ] :   Temperature difference between the air jet and the room air",
-        "LwA [ dB(A) ] :   A-weighted sound power level",
-        "LpA [ dB(A) ] :   A-weighted sound pressure level in room",
-        "dpt [ Pa ] :   Pressure drop at the diffuser",
-        "Placement :",
-        "dl [ m ] :   Distance along long side of the space",
-        "db [ m ] :   Distance along broad side of the space",
-        "X1 [ m ] :   Distance from the left wall",
-        "X2 [ m ] :   Distance from the right wall",
-        "X3 [ m ] :   Distance from the lower wall",
-        "X4 [ m ] :   Distance from the upper wall",
-        "nl [  ] :   Number of diffusers along long side of the space",
-        "nb [  ] :   Number of diffusers along broad side of the space",
-        // The note stands apart from the list it qualifies.
+    };
+    // The note stands apart from the list it qualifies.
+    static constexpr std::array<const char*, 3> kNote{
         "",
         "Results for temperature quotient are valid for cooling, when supply air temperature",
         "is below room air temperature.",
     };
-    return results::joinLines(kLines);
-}
-
-results::Drawing DiffuserTableKit::chart(const results::ChartCanvas&) {
-    return {};
+    return results::joinLines(
+        {kLines, results::kDiffuserSoundDefinitions, results::kCeilingGridDefinitions, kNote});
 }
 
 results::ReportContent DiffuserTableKit::report(const ResultSheet& sheet) {

@@ -35,8 +35,6 @@ public:
     results::ResultSheet sheet() const override;
     // With its note on the temperature quotients.
     std::string definitions() const override;
-    // The window has no chart page: an empty drawing.
-    results::Drawing chart(const results::ChartCanvas& canvas) override;
     // The shared diffuser report (see diffuserReport) whose chart is the
     // room elevation with the diffusers and the points the Results page
     // evaluates, marked with the sheet's velocities; the tables hold the

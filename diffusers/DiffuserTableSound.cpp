@@ -55,16 +55,13 @@ TableSoundPower Diffuser_Lw(const engine::ProductData& data, const DiffuserJetIn
     const int size = static_cast<int>(in.size);
     const FlowRows rows = atFlow(data, kSoundDatabase, tableName(in.type, size, kSoundPower),
                                  flowGrid(in.type, size), in.q, engine::kBandCount);
-    TableSoundPower result;
     if (rows.status != 0) {
-        result.status = rows.status;
-        return result;
+        return {rows.status, {}};
     }
     engine::Spectrum raw{};
     std::transform(rows.values.begin(), rows.values.end(), raw.begin(),
                    [](double level) { return static_cast<float>(level); });
-    result.power = engine::soundPowerOfTerminal(raw, 0.0, soundIncrement);
-    return result;
+    return {0, engine::soundPowerOfTerminal(raw, 0.0, soundIncrement)};
 }
 
 double directivityArea(int type, int size) {

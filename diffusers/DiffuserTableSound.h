@@ -21,10 +21,7 @@ TableValue Diffuser_dpt(const engine::ProductData& data, const DiffuserJetInputs
 
 // The sound power of one diffuser after the band post-processing (sound
 // increment added, negative bands raised to 0, LwA and NR).
-struct TableSoundPower {
-    int status = 0;
-    engine::SoundPower power;
-};
+using TableSoundPower = engine::TerminalSoundPower;
 TableSoundPower Diffuser_Lw(const engine::ProductData& data, const DiffuserJetInputs& in,
                             double soundIncrement);
 

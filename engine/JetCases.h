@@ -2,6 +2,7 @@
 
 #include "engine/JetKernel.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,34 @@ inline constexpr double kJetHalfPi = model::kTabulatedPi * 0.5;
 struct ZoneVelocities {
     float vH1 = 0.0f;
     float vH2 = 0.0f;
+};
+
+// The velocities a family's jet model gives at the occupied zone level and
+// at the floor, with the case of the model that gave them (the family's
+// enumeration, which has a `none`): code 0 where they are valid, 1 where
+// there are no velocity results.
+template <typename Case> struct CaseVelocities {
+    int code = 0;
+    float vH1 = 0.0f;
+    float vH2 = 0.0f;
+    Case jetCase = Case::none;
+
+    // The jet cannot be computed (no air flow, an area of 0).
+    static CaseVelocities notComputable() { return {1, 0.0f, 0.0f, Case::none}; }
+
+    // These velocities, or code 1 and none (keeping the case) where one of
+    // them is not a finite number.
+    CaseVelocities finished() const {
+        if (!std::isfinite(vH1) || !std::isfinite(vH2)) {
+            return {1, 0.0f, 0.0f, jetCase};
+        }
+        return *this;
+    }
+
+    // The finished velocities of a case.
+    static CaseVelocities of(ZoneVelocities v, Case jetCase) {
+        return CaseVelocities{0, v.vH1, v.vH2, jetCase}.finished();
+    }
 };
 
 // min and max that keep a NaN, so that a wall jet that cannot be computed is

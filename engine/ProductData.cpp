@@ -1,5 +1,7 @@
 #include "engine/ProductData.h"
 
+#include "engine/Interpolation.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -24,6 +26,23 @@ double requiredField(const ProductData& data, std::string_view database, std::st
                                    "the field holds no value");
     }
     return *value;
+}
+
+float singlePrecisionField(const ProductData& data, std::string_view database,
+                           std::string_view table, int row, int column) {
+    return static_cast<float>(requiredField(data, database, table, row, column));
+}
+
+double fieldBetweenRows(const ProductData& data, std::string_view database, std::string_view table,
+                        std::span<const double> nodes, double v, int column) {
+    const RowInterval at = rowInterval(nodes, v);
+    const double below = singlePrecisionField(data, database, table, at.row, column);
+    if (at.weight == 0.0) {
+        return below;
+    }
+    const double above = singlePrecisionField(data, database, table, at.row + 1, column);
+    const auto k = static_cast<std::size_t>(at.row);
+    return interpolateLinear(v, nodes[k], below, nodes[k + 1], above);
 }
 
 namespace detail {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +52,18 @@ public:
 // fault of the data files and throws ProductDataError.
 double requiredField(const ProductData& data, std::string_view database, std::string_view table,
                      int row, int column);
+
+// requiredField held in single precision, as the sound and pressure-drop
+// tables of most terminals are read.
+float singlePrecisionField(const ProductData& data, std::string_view database,
+                           std::string_view table, int row, int column);
+
+// A field of a table at v between its row nodes, one ascending node per row
+// (first node <= v): a node's row unchanged, and the last row at or beyond
+// the last node; between two nodes the straight line between their rows,
+// read in single precision.
+double fieldBetweenRows(const ProductData& data, std::string_view database, std::string_view table,
+                        std::span<const double> nodes, double v, int column);
 
 namespace detail {
 // A field stored as text counts as a number only when the whole text is one

@@ -65,6 +65,14 @@ SoundPower soundPowerOfTerminal(const Spectrum& raw, double terminalCorrection,
     return result;
 }
 
+TerminalSoundPower terminalSoundPower(const Spectrum& raw, double terminalCorrection,
+                                      double soundIncrement, int unrated) {
+    TerminalSoundPower result;
+    result.power = soundPowerOfTerminal(raw, terminalCorrection, soundIncrement);
+    result.status = result.power.status == AcousticsStatus::ok ? 0 : unrated;
+    return result;
+}
+
 SoundPressure roomSoundPressure(const Spectrum& soundPower, DirectivityTable directivity,
                                 double area, std::span<const RoomPoint> terminals,
                                 const RoomPoint& receiver, const Room& room) {
@@ -124,6 +132,19 @@ SoundPressure roomSoundPressure(const Spectrum& soundPower, DirectivityTable dir
     result.LpA = soundPressureLevelA(result.Lp);
     result.status = rate(result.Lp, result.NR);
     return result;
+}
+
+TerminalSound terminalSound(const TerminalSoundPower& power, DirectivityTable directivity,
+                            double area, std::span<const RoomPoint> terminals,
+                            const RoomPoint& receiver, const Room& room) {
+    TerminalSound sound;
+    sound.status = power.status;
+    sound.power = power.power;
+    if (power.status == 0) {
+        sound.pressure =
+            roomSoundPressure(power.power.Lw, directivity, area, terminals, receiver, room);
+    }
+    return sound;
 }
 
 } // namespace orx::engine

@@ -34,6 +34,26 @@ struct SoundPower {
 SoundPower soundPowerOfTerminal(const Spectrum& raw, double terminalCorrection,
                                 double soundIncrement);
 
+// A terminal's total pressure drop at its operating point, Pa: status 0
+// where dpt is valid, else the family's code for why not (most often 1, the
+// operating point lies outside the product data).
+struct TerminalPressureDrop {
+    int status = 1;
+    float dpt = 0.0f;
+};
+
+// The post-processed sound power of one terminal at its operating point:
+// status 0 where it is valid, else the family's code for why not.
+struct TerminalSoundPower {
+    int status = 1;
+    SoundPower power;
+};
+
+// soundPowerOfTerminal with the status of the result: 0, or `unrated` where
+// the levels cannot be rated (power.status then says why).
+TerminalSoundPower terminalSoundPower(const Spectrum& raw, double terminalCorrection,
+                                      double soundIncrement, int unrated = 1);
+
 // A point in the room frame: x along the length from the supply (left) wall,
 // y along the width from the lower wall, z above the floor; m.
 struct RoomPoint {
@@ -63,6 +83,14 @@ struct SoundPressure {
     int NR = 0;
 };
 
+// The sound power of one terminal and the sound pressure that all of them
+// produce at the receiver: status 0 where both could be computed.
+struct TerminalSound {
+    int status = 1;
+    SoundPower power;
+    SoundPressure pressure;
+};
+
 // The sound pressure that all terminals, each with the post-processed sound
 // power `soundPower`, produce together at the receiver: free field term with
 // the family's directivity table at f * sqrt(area), plus the Sabine room term.
@@ -72,5 +100,12 @@ struct SoundPressure {
 SoundPressure roomSoundPressure(const Spectrum& soundPower, DirectivityTable directivity,
                                 double area, std::span<const RoomPoint> terminals,
                                 const RoomPoint& receiver, const Room& room);
+
+// The sound of terminals that each have the sound power `power`: where it
+// is valid, the sound pressure all of them produce at the receiver
+// (roomSoundPressure); the status is the power's.
+TerminalSound terminalSound(const TerminalSoundPower& power, DirectivityTable directivity,
+                            double area, std::span<const RoomPoint> terminals,
+                            const RoomPoint& receiver, const Room& room);
 
 } // namespace orx::engine

@@ -73,6 +73,28 @@ std::optional<double> rereadRequiredNumber(PageContext& context, model::FieldId 
     return stored;
 }
 
+std::optional<std::string> rangeFailure(double value, const BoxRange& range) {
+    if (range.minimum && value < *range.minimum) {
+        return std::string(range.belowMinimumMessage);
+    }
+    if (range.maximum && value > *range.maximum) {
+        return std::string(range.aboveMaximumMessage);
+    }
+    return std::nullopt;
+}
+
+bool storeWithin(PageContext& context, model::FieldId box, std::string_view emptyMessage,
+                 double& target, const BoxRange& range) {
+    if (!storeRequired(context, {{box, emptyMessage, target}})) {
+        return false;
+    }
+    if (const auto failure = rangeFailure(target, range)) {
+        refuseBox(context, box, *failure);
+        return false;
+    }
+    return true;
+}
+
 bool storeRequired(PageContext& context, std::initializer_list<RequiredBox> boxes) {
     for (const RequiredBox& required : boxes) {
         const auto value = readRequiredNumber(context, required.box, required.emptyMessage);
@@ -80,8 +102,9 @@ bool storeRequired(PageContext& context, std::initializer_list<RequiredBox> boxe
             return false;
         }
         required.target = *value;
-        if (required.minimum && *value < *required.minimum) {
-            refuseBox(context, required.box, required.belowMinimumMessage);
+        if (const auto failure =
+                rangeFailure(*value, {required.minimum, required.belowMinimumMessage})) {
+            refuseBox(context, required.box, *failure);
             return false;
         }
     }

@@ -57,6 +57,26 @@ struct RequiredBox {
     std::string_view belowMinimumMessage = {};
 };
 
+// The limits a box rule puts on the value it stores, each with its message.
+// The rule refuses a value below the minimum or above the maximum on leaving
+// the box; Calculate refuses a stored value the same way (a project file can
+// hold any value).
+struct BoxRange {
+    std::optional<double> minimum;
+    std::string_view belowMinimumMessage;
+    std::optional<double> maximum = std::nullopt;
+    std::string_view aboveMaximumMessage = {};
+};
+
+// The message of the limit of range that value breaks, nothing when it lies
+// within.
+std::optional<std::string> rangeFailure(double value, const BoxRange& range);
+
+// Reads and stores a required box as storeRequired does, and refuses a value
+// outside range after storing it.
+bool storeWithin(PageContext& context, model::FieldId box, std::string_view emptyMessage,
+                 double& target, const BoxRange& range);
+
 // Reads and stores the boxes in turn. The first that is empty, not a number
 // or below its minimum stops with its message and the focus back in it;
 // what was stored before it is kept. True when every box was stored.

@@ -1,6 +1,6 @@
 #include "grilles/GrilleCatalogue.h"
 
-#include "model/CatalogueIndex.h"
+#include "engine/CatalogueTable.h"
 
 #include <array>
 #include <vector>
@@ -186,12 +186,11 @@ bool isTrModel(int type) {
 }
 
 const GrilleModel& grilleModel(int type) {
-    return kModels[model::catalogueIndex(type, kModels.size())];
+    return engine::catalogueEntry(kModels, type);
 }
 
 GrilleSize grilleSize(int type, int size) {
-    const auto list = sizes(grilleModel(type).sizeList);
-    return list[model::catalogueIndex(size, list.size())];
+    return engine::catalogueEntry(sizes(grilleModel(type).sizeList), size);
 }
 
 GrilleDimensions grilleDimensions(int type, int size) {

@@ -1,46 +1,18 @@
 #include "grilles/GrilleChart.h"
 
 #include "grilles/GrilleJetModel.h"
-#include "results/ElevationChart.h"
-#include "results/JetEnvelope.h"
+#include "results/JetChart.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace orx::grilles {
 
-using results::addHeading;
-using results::addJetSections;
-using results::addLegend;
-using results::addRoomCurve;
-using results::Box;
-using results::ChartCanvas;
-using results::Colour;
-using results::ElevationChart;
-using results::JetPath;
-using results::JetSection;
-using results::LegendEntry;
-using results::LineStyle;
-using results::Point;
-using results::Rectangle;
-using results::ScalarGrid;
-using results::Viewport;
-namespace colours = results::colours;
-using results::contourLines;
-using results::elevationChart;
-using results::roundedCorners;
-using results::withMirrorImage;
-
 namespace {
 
-// The grid the jet's velocity field is sampled on, in chart pixels.
-constexpr double kGridPixels = 3.0;
-// A jet spreading along a surface thickens at about a third of the rate of
-// the free jet.
-constexpr double kWallJetGrowth = 0.35;
 // Sections of a wide jet follow each other at this share of its width.
 constexpr double kSectionShare = 0.04;
-constexpr double kSameVelocity = 1e-6;
 
 enum class JetEnd { decayed, ceiling, floor, wall, middle };
 
@@ -71,8 +43,8 @@ Trace traceJet(const JetKernel& kernel, double xLimit, float lowestVelocity) {
 
 // One straight run of a surface the jet spreads along.
 struct SurfaceRun {
-    Point from;
-    Point to;
+    results::Point from;
+    results::Point to;
 };
 
 // The surfaces a jet follows from the point `at` where it meets the first
@@ -82,7 +54,7 @@ struct SurfaceRun {
 // when cooled and up when heated. The two jets meeting in the middle fall
 // together to the floor when they are on their way down; jets that meet
 // rising would have to turn back on themselves for it, and end there.
-std::vector<SurfaceRun> spreadingPath(const Trace& trace, Point at, const JetInputs& in,
+std::vector<SurfaceRun> spreadingPath(const Trace& trace, results::Point at, const JetInputs& in,
                                       double xLimit, bool heating) {
     switch (trace.end) {
     case JetEnd::ceiling:
@@ -113,10 +85,12 @@ std::vector<SurfaceRun> spreadingPath(const Trace& trace, Point at, const JetInp
 
 // Where the centre line crosses the surface it meets, between the point
 // before the last step and the last step, which lies on or beyond it.
-Point surfacePoint(JetEnd end, Point before, Point last, const JetInputs& in, double xLimit) {
+results::Point surfacePoint(JetEnd end, results::Point before, results::Point last,
+                            const JetInputs& in, double xLimit) {
     const auto at = [&](double from, double to, double limit) {
         const double t = to == from ? 1.0 : std::clamp((limit - from) / (to - from), 0.0, 1.0);
-        return Point{before.x + t * (last.x - before.x), before.z + t * (last.z - before.z)};
+        return results::Point{before.x + t * (last.x - before.x),
+                              before.z + t * (last.z - before.z)};
     };
     switch (end) {
     case JetEnd::ceiling:
@@ -139,14 +113,14 @@ Point surfacePoint(JetEnd end, Point before, Point last, const JetInputs& in, do
 // slower than `slowest` while the layer thickens at the slower rate of a wall
 // jet. The corners are where it meets the first surface and where it turns
 // from one surface to the next.
-JetPath jetPath(const JetKernel& kernel, const Trace& trace, double xLimit, double spacing,
-                double slowest) {
+results::JetPath jetPath(const JetKernel& kernel, const Trace& trace, double xLimit, double spacing,
+                         double slowest) {
     const JetInputs& in = kernel.inputs();
-    JetPath path;
-    std::vector<JetSection>& sections = path.sections;
+    results::JetPath path;
+    std::vector<results::JetSection>& sections = path.sections;
     const JetStep& first = trace.steps.front();
-    const Point start{0.0, in.H};
-    const Point firstCentre{first.x, in.H + first.y};
+    const results::Point start{0.0, in.H};
+    const results::Point firstCentre{first.x, in.H + first.y};
     const int lead = std::max(1, static_cast<int>(std::ceil(first.x / spacing)));
     for (int i = 0; i < lead; ++i) {
         const double t = static_cast<double>(i) / lead;
@@ -163,7 +137,7 @@ JetPath jetPath(const JetKernel& kernel, const Trace& trace, double xLimit, doub
     if (trace.end == JetEnd::decayed) {
         return path;
     }
-    JetSection& meeting = sections.back();
+    results::JetSection& meeting = sections.back();
     meeting.centre =
         surfacePoint(trace.end, sections[sections.size() - 2].centre, meeting.centre, in, xLimit);
     if (!(last.v > slowest)) {
@@ -182,149 +156,73 @@ JetPath jetPath(const JetKernel& kernel, const Trace& trace, double xLimit, doub
         path.corners.push_back(sections.size() - 1);
         double onRun = 0.0;
         while (onRun < length) {
-            const double width = kJetSpread * (last.s + kWallJetGrowth * (travelled + onRun));
+            const double width =
+                kJetSpread * (last.s + results::kSurfaceJetGrowth * (travelled + onRun));
             onRun = std::min(length, onRun + apart(width));
             const double t = onRun / length;
             const double v = last.v * last.s / (last.s + travelled + onRun);
             if (!(v > slowest)) {
                 return path;
             }
-            sections.push_back({{run.from.x + t * (run.to.x - run.from.x),
-                                 run.from.z + t * (run.to.z - run.from.z)},
-                                kJetSpread * (last.s + kWallJetGrowth * (travelled + onRun)),
-                                v});
+            sections.push_back(
+                {{run.from.x + t * (run.to.x - run.from.x),
+                  run.from.z + t * (run.to.z - run.from.z)},
+                 kJetSpread * (last.s + results::kSurfaceJetGrowth * (travelled + onRun)),
+                 v});
         }
         travelled += length;
     }
     return path;
 }
 
-struct Boundary {
-    double velocity;
-    Colour colour;
-    LineStyle style;
-    double width;
-    std::string legend;
-};
-
-std::vector<Boundary> boundaries(double permissible, const model::NumberFormat& format) {
-    std::vector<Boundary> result;
-    for (const double velocity : boundaryVelocities(permissible)) {
-        if (std::abs(velocity - permissible) < kSameVelocity) {
-            result.push_back(
-                {velocity, colours::red, LineStyle::solid, 2.0,
-                 format.localize(model::formatTemplate("permissible %1.2f m/s", velocity))});
-        } else {
-            const bool inner = velocity > 0.15;
-            result.push_back({velocity, colours::blue, inner ? LineStyle::solid : LineStyle::dashed,
-                              inner ? 1.6 : 1.3,
-                              format.localize(model::formatTemplate("%1.1f m/s", velocity))});
-        }
-    }
-    // The slowest, outermost boundary first, so the faster ones are drawn over it.
-    std::sort(result.begin(), result.end(),
-              [](const Boundary& a, const Boundary& b) { return a.velocity < b.velocity; });
-    return result;
-}
-
-std::vector<Point> mirrored(std::vector<Point> points, double length) {
-    for (Point& p : points) {
-        p.x = length - p.x;
-    }
-    return points;
-}
-
 // The boundaries of the jet as contours of its velocity field, and its
-// centre line. Each boundary is traced on a field of its own, with the
-// corners of the centre line rounded to its own width: round a bend as wide
-// as the slowest boundary needs, a faster, thinner one would leave the corner
-// behind it and close off a piece of its own there. A jet from opposite walls
-// fills its own half of the space up to the middle, where it meets the other
-// one: its fields are traced on that half, and the other half is their mirror
-// image.
-void drawJets(ElevationChart& chart, const JetKernel& kernel, const Trace& trace,
-              const std::vector<Boundary>& drawn, double xLimit, bool opposite) {
-    const JetInputs& in = kernel.inputs();
-    const Viewport& viewport = chart.drawing.viewport;
-    Box half = chart.room;
+// centre line. A jet from opposite walls fills its own half of the space up
+// to the middle, where it meets the other one: its fields are traced on that
+// half, and the other half is their mirror image.
+void drawJets(results::ElevationChart& chart, const JetKernel& kernel, const Trace& trace,
+              const std::vector<results::JetBoundary>& drawn, double xLimit, bool opposite) {
+    results::Box half = chart.room;
     half.xMax = xLimit;
-    const double share = (half.xMax - half.xMin) / (chart.room.xMax - chart.room.xMin);
-    const int columns = static_cast<int>(std::ceil(share * viewport.width / kGridPixels)) + 1;
-    const int rows = static_cast<int>(std::ceil(viewport.height / kGridPixels)) + 1;
-    const ScalarGrid empty(half, columns, rows);
+    const results::ScalarGrid empty = results::fieldGrid(chart, half);
     const double slowest = drawn.front().velocity;
-    const double spacing = 0.5 * std::min(empty.dx(), empty.dz());
-    const JetPath path = jetPath(kernel, trace, xLimit, spacing, slowest);
-    for (const Boundary& boundary : drawn) {
-        ScalarGrid field = empty;
-        addJetSections(field,
-                       thinnedSections(roundedCorners(path, boundary.velocity), path.corners,
-                                       spacing, kSectionShare),
-                       boundary.velocity);
-        auto lines = contourLines(field, boundary.velocity);
-        if (opposite) {
-            lines = withMirrorImage(lines, xLimit);
-        }
-        for (const auto& line : lines) {
-            addRoomCurve(chart, line, boundary.colour, boundary.width, boundary.style);
-        }
-    }
-
-    std::vector<Point> centre;
-    for (const JetSection& section : roundedCorners(path, slowest)) {
-        centre.push_back(section.centre);
-    }
-    if (opposite) {
-        addRoomCurve(chart, mirrored(centre, in.L), colours::maroon, 1.2, LineStyle::dashDot);
-    }
-    addRoomCurve(chart, centre, colours::maroon, 1.2, LineStyle::dashDot);
+    const results::JetPath path =
+        jetPath(kernel, trace, xLimit, results::sectionSpacing(empty), slowest);
+    const std::optional<double> mirror = opposite ? std::optional<double>(xLimit) : std::nullopt;
+    results::drawJetBoundaries(chart, empty, {path}, drawn, kSectionShare, mirror);
+    results::addCentreLine(chart, results::centreLine(path, slowest), mirror);
 }
 
-void drawGrille(ElevationChart& chart, const JetInputs& in, bool onRightWall) {
+void drawGrille(results::ElevationChart& chart, const JetInputs& in, bool onRightWall) {
     const double face = 10.0 / chart.drawing.viewport.xScale();
-    Rectangle grille;
-    grille.corner = {onRightWall ? in.L : -face, in.H - 0.5 * in.Hg};
-    grille.oppositeCorner = {onRightWall ? in.L + face : 0.0, in.H + 0.5 * in.Hg};
-    grille.fill = colours::red;
-    grille.outline = colours::maroon;
-    chart.drawing.add(grille);
+    results::addOutlet(chart, {onRightWall ? in.L : -face, in.H - 0.5 * in.Hg},
+                       {onRightWall ? in.L + face : 0.0, in.H + 0.5 * in.Hg});
 }
 
 } // namespace
 
 std::vector<double> boundaryVelocities(double permissibleVelocity) {
-    std::vector<double> velocities{0.2, 0.1};
-    const bool distinct = std::none_of(velocities.begin(), velocities.end(), [&](double v) {
-        return std::abs(v - permissibleVelocity) < kSameVelocity;
-    });
-    if (distinct && permissibleVelocity > 0.0) {
-        velocities.push_back(permissibleVelocity);
+    std::vector<double> velocities;
+    for (const results::JetBoundary& boundary :
+         results::freeJetBoundaries(permissibleVelocity, model::NumberFormat())) {
+        velocities.insert(velocities.begin(), boundary.velocity);
     }
-    std::sort(velocities.begin(), velocities.end(), std::greater<>());
     return velocities;
 }
 
 GrilleChart grilleChart(const model::DesignState& state, const model::NumberFormat& format,
-                        ChartCanvas canvas) {
+                        results::ChartCanvas canvas) {
     GrilleChart result;
     const JetInputs in = jetInputs(state);
-    ElevationChart chart = elevationChart({in.L, in.Hs, in.hoz}, format, canvas);
+    results::ElevationChart chart = results::elevationChart({in.L, in.Hs, in.hoz}, format, canvas);
     if (chart.drawing.items.empty()) {
         result.drawing = std::move(chart.drawing);
         return result;
     }
     const bool opposite = state.grille.supply == 1;
-    const auto drawn = boundaries(in.vp, format);
+    const auto drawn = results::freeJetBoundaries(in.vp, format);
 
-    addHeading(chart,
-               {{format.localize(model::formatTemplate("Vol = %1.1f l/s", in.Vol)), colours::red},
-                {format.localize(model::formatTemplate(
-                    "dtz = %1.1f K", model::supplyTemperatureDifference(state)))}});
-    std::vector<LegendEntry> legend{{colours::maroon, LineStyle::dashDot, 1.2, "centre line"}};
-    for (auto boundary = drawn.rbegin(); boundary != drawn.rend(); ++boundary) {
-        legend.push_back({boundary->colour, boundary->style, boundary->width, boundary->legend});
-    }
-    addLegend(chart, legend);
+    results::addSupplyHeading(chart, format, in.Vol, "l/s", state);
+    results::addJetLegend(chart, drawn, results::KeyOrder::fastestFirst);
 
     const JetKernel kernel(in);
     if (kernel.isValid()) {

@@ -27,17 +27,6 @@ constexpr float kUnbounded = std::numeric_limits<float>::lowest();
 constexpr bool kStrict = true;
 constexpr bool kAtLeast = false;
 
-JetVelocities finished(JetVelocities result) {
-    if (!std::isfinite(result.vH1) || !std::isfinite(result.vH2)) {
-        return {1, 0.0f, 0.0f, result.jetCase};
-    }
-    return result;
-}
-
-JetVelocities notComputable() {
-    return {1, 0.0f, 0.0f, JetCase::none};
-}
-
 // A grille mounted so close to the ceiling that its jet cannot develop
 // below it.
 bool isLowMounting(const JetInputs& in) {
@@ -263,17 +252,17 @@ ZoneVelocities coolingJetVelocities(const JetKernel& k, JetCase jetCase) {
 JetVelocities Calculate_Cooling_vel(const JetInputs& in) {
     const JetKernel k(in);
     if (!k.isValid()) {
-        return notComputable();
+        return JetVelocities::notComputable();
     }
     const JetCase jetCase = coolingJetCase(k);
     const ZoneVelocities v = coolingJetVelocities(k, jetCase);
-    return finished({0, v.vH1, v.vH2, jetCase});
+    return JetVelocities::of(v, jetCase);
 }
 
 JetVelocities Calculate_Cooling_OppJets_vel(const JetInputs& in) {
     const JetKernel k(in);
     if (!k.isValid()) {
-        return notComputable();
+        return JetVelocities::notComputable();
     }
     // The jets from the two walls meet in the middle of the space.
     const double half = 0.5 * in.L;
@@ -289,7 +278,7 @@ JetVelocities Calculate_Cooling_OppJets_vel(const JetInputs& in) {
     out.jetCase = meet ? JetCase::oppositeJetsMeetAboveFloor : JetCase::oppositeJetsFall;
     out.vH1 = v.vH1;
     out.vH2 = v.vH2;
-    return finished(out);
+    return out.finished();
 }
 
 using engine::comesBack;
@@ -299,7 +288,7 @@ using engine::movesAway;
 JetVelocities Calculate_Heating_vel(const JetInputs& in) {
     const JetKernel k(in);
     if (!k.isValid()) {
-        return notComputable();
+        return JetVelocities::notComputable();
     }
     const double L = in.L;
     const double Hs = in.Hs;
@@ -383,13 +372,13 @@ JetVelocities Calculate_Heating_vel(const JetInputs& in) {
         out.vH1 = v.vH1;
         out.vH2 = v.vH2;
     }
-    return finished(out);
+    return out.finished();
 }
 
 JetVelocities Calculate_Heating_OppJets_vel(const JetInputs& in) {
     const JetKernel k(in);
     if (!k.isValid()) {
-        return notComputable();
+        return JetVelocities::notComputable();
     }
     const double half = 0.5 * in.L;
     const double H = in.H;
@@ -429,7 +418,7 @@ JetVelocities Calculate_Heating_OppJets_vel(const JetInputs& in) {
             out.vH2 = st.v;
             return true;
         });
-        return finished(out);
+        return out.finished();
     }
 
     out.jetCase = JetCase::oppositeHeatingFree;
@@ -479,7 +468,7 @@ JetVelocities Calculate_Heating_OppJets_vel(const JetInputs& in) {
     if (zm > 0.0) {
         out.vH2 = largerOf(out.vH2, static_cast<float>(fall(vm, zm)));
     }
-    return finished(out);
+    return out.finished();
 }
 
 JetVelocities calculateJetVelocities(const JetInputs& in, int supply) {

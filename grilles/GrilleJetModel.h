@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JetCases.h"
 #include "engine/JetKernel.h"
 
 #include <optional>
@@ -78,12 +79,8 @@ enum class JetCase {
     oppositeHeatingFree,
 };
 
-struct JetVelocities {
-    int code = 0; // 0 results valid, 1 no velocity results
-    float vH1 = 0.0f;
-    float vH2 = 0.0f;
-    JetCase jetCase = JetCase::none;
-};
+// Code 0 results valid, 1 no velocity results.
+using JetVelocities = engine::CaseVelocities<JetCase>;
 
 // The four operations of the grille window. Each one returns code 1 when
 // the jet cannot be computed (no air flow, an area of 0) or a result would

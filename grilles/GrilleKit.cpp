@@ -78,18 +78,7 @@ ResultSheet GrilleKit::sheet() const {
 
     const GrilleResults computed = grilleResults(state_, data_);
     const JetVelocities& jet = computed.jet;
-    sheet.figures.familyFigures.push_back({"vH2", "m/s", 2, std::nullopt});
-    if (jet.code == 0) {
-        results::addVelocity(
-            sheet, "vH1", "\nMean air velocity at the occupied zone level : vH1 = %1.2f m/s",
-            "\nMean air velocity at the occupied zone level : vH1 < 0.10 m/s", jet.vH1, format_);
-        results::addVelocity(
-            sheet, "vH2", "\nMean air velocity at the floor level : vH2 = %1.2f m/s",
-            "\nMean air velocity at the floor level : vH2 < 0.10 m/s", jet.vH2, format_);
-        sheet.figures.vH1 = jet.vH1;
-        sheet.figures.familyFigures.back().value = jet.vH2;
-    }
-    sheet.figures.familyFigures.push_back({"dtz", "K", 1, dtz});
+    results::addZoneVelocities(sheet, jet.code == 0, jet.vH1, jet.vH2, dtz, format_);
 
     sheet.add("damper", kDamperLines[static_cast<std::size_t>(point.damper)]);
     sheet.add("reg", localized("\nAir flow regulation adjustment : reg = %1.0f %%", point.reg),
@@ -100,19 +89,8 @@ ResultSheet GrilleKit::sheet() const {
     }
 
     results::addRoomAcoustics(sheet, state_, true, format_);
-    // An operating point outside the sound tables leaves the sound lines out;
-    // tables that give no finite level say so in their place.
-    const GrilleSoundPower& power = computed.power;
-    constexpr const char* kPowerHeading = "\nSound power level of the supply grille :";
-    if (power.code == 0) {
-        results::addSoundPower(sheet, kPowerHeading, power.power, format_);
-        const GrilleSoundPressure& pressure = computed.pressure;
-        if (pressure.code == 0 || pressure.pressure.status != engine::AcousticsStatus::ok) {
-            results::addSoundPressure(sheet, state_, pressure.pressure, format_);
-        }
-    } else if (power.power.status != engine::AcousticsStatus::ok) {
-        results::addSoundPower(sheet, kPowerHeading, power.power, format_);
-    }
+    results::addTableSoundLevels(sheet, state_,
+                                 "\nSound power level of the supply grille :", computed, format_);
 
     if (!(point.veff >= kCriticalSupplyVelocity)) {
         sheet.messages.push_back({results::SideMessage::Kind::warning, kLowSupplyVelocityWarning});

@@ -66,6 +66,15 @@ void enableRegulationControls(PageContext& context, int damper) {
     context.view.setEnabled(kDuctVelocityGroup, damper == kDamperE);
 }
 
+// The angle a model with fixed angles takes when it is chosen: 0° for GA-30;
+// for GA-40 -15° in heating (dtz > 0), +15° otherwise.
+double allowedModelAngle(int type, double dtz) {
+    if (type == kGa40) {
+        return dtz > 0 ? -15.0 : 15.0;
+    }
+    return 0.0;
+}
+
 } // namespace
 
 double trBladeAngle(double supplyTemperatureCelsius) {
@@ -195,7 +204,7 @@ bool leaveJetAngle(PageContext& context) {
         return true;
     }
     const auto value =
-        forms::readRequiredNumber(context, kJetAngleBox, "Determine angle of the jet !");
+        forms::readRequiredNumber(context, kJetAngleBox, forms::kDetermineJetAngleMessage);
     if (!value) {
         return false;
     }
@@ -212,14 +221,8 @@ RegulationSlider regulationSliderOf(const model::DesignState& state) {
     if (state.grille.damper == kDamperT) {
         return {50, false};
     }
-    const double position = 100.0 - state.grille.regulation;
-    if (!(position > 0.0)) {
-        return {0, true};
-    }
-    if (position > kRegulationSliderMaximum) {
-        return {kRegulationSliderMaximum, true};
-    }
-    return {static_cast<int>(position + 0.5), true};
+    return {forms::regulationSliderPosition(state.grille.regulation, kRegulationSliderMaximum),
+            true};
 }
 
 RegulationSlider chooseDamper(PageContext& context, int damper) {
@@ -238,65 +241,6 @@ void chooseDuctVelocity(PageContext& context, int choice) {
 void moveRegulationSlider(PageContext& context, int position) {
     context.state.grille.regulation = 100.0 - position;
     showRegulation(context);
-}
-
-std::vector<model::StoredIndex>
-GrillePageRules::storedIndices(const model::DesignState& state) const {
-    const model::GrilleBlock& g = state.grille;
-    return {
-        {"grille type", g.type, kGrilleModelCount},
-        {"grille size", g.size, sizes(grilleModel(g.type).sizeList).size()},
-        {"grille supply", g.supply, 2},
-        {"grille damper", g.damper, kDamperButtons.size()},
-    };
-}
-
-std::vector<forms::SizeChoice> GrillePageRules::sizeChoices(const model::DesignState& state,
-                                                            bool allModels) const {
-    std::vector<forms::SizeChoice> choices;
-    const auto models = grilleModels();
-    // The model the page shows, which for an index outside the catalogue is
-    // the first.
-    const auto shown = static_cast<int>(model::catalogueIndex(state.grille.type, models.size()));
-    for (int type = 0; type < static_cast<int>(models.size()); ++type) {
-        if (!allModels && type != shown) {
-            continue;
-        }
-        const auto list = sizes(models[static_cast<std::size_t>(type)].sizeList);
-        for (int size = 0; size < static_cast<int>(list.size()); ++size) {
-            const GrilleDimensions dims = grilleDimensions(type, size);
-            choices.push_back({type, size, grilleDesignation(type, size), dims.B * dims.Hg});
-        }
-    }
-    return choices;
-}
-
-void GrillePageRules::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
-    if (choice.model != context.state.grille.type) {
-        chooseGrilleType(context, choice.model);
-    }
-    chooseGrilleSize(context, choice.size);
-}
-
-void GrillePageRules::followChosenSize(PageContext& context,
-                                       const model::DesignState& before) const {
-    model::GrilleBlock& g = context.state.grille;
-    // A placement not made yet is left to "Determine placement !".
-    if (g.X3 == 0 || g.X4 == 0 || g.nb == 0) {
-        return;
-    }
-    const double shorter = grilleDimensions(before.grille.type, before.grille.size).B -
-                           grilleDimensions(g.type, g.size).B;
-    g.X3 += shorter / 2;
-    g.X4 += shorter / 2;
-    if (g.nb > 1) {
-        g.db += shorter;
-    }
-    showPlacement(context);
-}
-
-forms::SizeLists GrillePageRules::sizeLists() const {
-    return {kTypeList, kSizeList};
 }
 
 void showGrillePage(PageContext& context) {
@@ -332,12 +276,7 @@ std::optional<std::string> modelAngleFailure(int type, double jetAngle) {
     return std::nullopt;
 }
 
-double allowedModelAngle(int type, double dtz) {
-    if (type == kGa40) {
-        return dtz > 0 ? -15.0 : 15.0;
-    }
-    return 0.0;
-}
+namespace {
 
 std::optional<std::string> grilleStoredValueChecks(const model::DesignState& state) {
     if (auto failure = placementValueChecks(state)) {
@@ -345,12 +284,11 @@ std::optional<std::string> grilleStoredValueChecks(const model::DesignState& sta
     }
     const model::GrilleBlock& g = state.grille;
     const double reg = effectiveRegulation(g.damper, g.regulation);
-    if (auto failure = failsWhen(!(reg >= kLeastRegulation && reg <= kFullRegulation),
-                                 kRegulationRangeMessage)) {
+    if (auto failure = forms::rangeFailure(reg, {kLeastRegulation, kRegulationRangeMessage,
+                                                 kFullRegulation, kRegulationRangeMessage})) {
         return failure;
     }
-    if (auto failure =
-            failsWhen(g.nb > 0 && !(g.Vol > 0.0 && g.Vol <= state.qSpace), kGrilleFlowMessage)) {
+    if (auto failure = forms::terminalFlowFailure(g.nb, g.Vol, state.qSpace, kGrilleFlowMessage)) {
         return failure;
     }
     return isTrModel(g.type) ? std::nullopt : modelAngleFailure(g.type, g.jetAngle);
@@ -374,10 +312,11 @@ std::optional<std::string> grilleCalculateChecks(const model::DesignState& state
         return failure;
     }
     if (auto failure = failsWhen(g.X3 == 0 || g.X4 == 0 || g.nb == 0 || g.H == 0,
-                                 kDeterminePlacementMessage)) {
+                                 forms::kDeterminePlacementMessage)) {
         return failure;
     }
-    if (auto failure = failsWhen(!Grille_PlacementCheck(state), kInconsistentPlacementMessage)) {
+    if (auto failure =
+            failsWhen(!Grille_PlacementCheck(state), forms::kInconsistentPlacementMessage)) {
         return failure;
     }
     const double Hg = grilleDimensions(g.type, g.size).Hg;
@@ -387,15 +326,6 @@ std::optional<std::string> grilleCalculateChecks(const model::DesignState& state
 
 std::vector<forms::NamedBox> grilleNamedBoxes(const model::DesignState& state) {
     const model::GrilleBlock& g = state.grille;
-    // "Determine placement !" stands for the first of its boxes still 0.
-    model::FieldId placement = kHBox;
-    for (const auto& [value, box] : {std::pair{g.X3, kX3Box}, std::pair{g.X4, kX4Box},
-                                     std::pair{static_cast<double>(g.nb), kNbBox}}) {
-        if (value == 0.0) {
-            placement = box;
-            break;
-        }
-    }
     const model::FieldId flowInSpace =
         forms::terminalPage(forms::TerminalPageKind::grilles).row(forms::SharedRow::flowInSpace);
     return {
@@ -411,33 +341,57 @@ std::vector<forms::NamedBox> grilleNamedBoxes(const model::DesignState& state) {
         {kGa40AngleMessage, kJetAngleBox},
         {kCoolingAngleMessage, kJetAngleBox},
         {kHeatingAngleMessage, kJetAngleBox},
-        {kDeterminePlacementMessage, placement},
+        {forms::kDeterminePlacementMessage,
+         forms::firstMissingBox({{g.X3, kX3Box}, {g.X4, kX4Box}, {g.nb, kNbBox}}, kHBox)},
         // The row does not add up to the width of the space; its first
         // distance is where the user starts again.
-        {kInconsistentPlacementMessage, kX3Box},
+        {forms::kInconsistentPlacementMessage, kX3Box},
         {kCeilingDistanceMessage, kHBox},
     };
 }
 
-void GrillePageRules::flowChanged(PageContext& context) const {
-    updateAndShowGrilleFlow(context);
+std::vector<model::StoredIndex> grilleStoredIndices(const model::DesignState& state) {
+    const model::GrilleBlock& g = state.grille;
+    return {
+        {"grille type", g.type, kGrilleModelCount},
+        {"grille size", g.size, sizes(grilleModel(g.type).sizeList).size()},
+        {"grille supply", g.supply, 2},
+        {"grille damper", g.damper, kDamperButtons.size()},
+    };
 }
 
-void GrillePageRules::supplyTemperatureChanged(PageContext& context) const {
-    refreshTrAngle(context);
+std::optional<forms::SizeChoice> grilleSizeChoice(const model::DesignState&, int type, int size) {
+    const GrilleDimensions dims = grilleDimensions(type, size);
+    return forms::SizeChoice{type, size, grilleDesignation(type, size), dims.B * dims.Hg};
 }
 
-std::vector<forms::NamedBox> GrillePageRules::namedBoxes(const model::DesignState& state) const {
-    return grilleNamedBoxes(state);
+void grilleFollowChosenSize(PageContext& context, const model::DesignState& before) {
+    model::GrilleBlock& g = context.state.grille;
+    // A placement not made yet is left to "Determine placement !".
+    if (g.X3 == 0 || g.X4 == 0 || g.nb == 0) {
+        return;
+    }
+    const double shorter = grilleDimensions(before.grille.type, before.grille.size).B -
+                           grilleDimensions(g.type, g.size).B;
+    g.X3 += shorter / 2;
+    g.X4 += shorter / 2;
+    if (g.nb > 1) {
+        g.db += shorter;
+    }
+    showPlacement(context);
 }
 
-std::optional<std::string>
-GrillePageRules::storedValueChecks(const model::DesignState& state) const {
-    return grilleStoredValueChecks(state);
-}
+constexpr forms::SizeCatalogue kSizes(
+    {kTypeList, kSizeList}, kGrilleModelCount,
+    [](const model::DesignState& s) { return s.grille.type; },
+    [](int type) { return static_cast<int>(sizes(grilleModel(type).sizeList).size()); },
+    grilleSizeChoice, chooseGrilleType, chooseGrilleSize, grilleFollowChosenSize);
 
-std::optional<std::string> GrillePageRules::calculateChecks(const model::DesignState& state) const {
-    return grilleCalculateChecks(state);
-}
+} // namespace
+
+GrillePageRules::GrillePageRules()
+    : forms::FamilyPageRules(forms::TerminalPageKind::grilles, updateAndShowGrilleFlow,
+                             grilleStoredValueChecks, grilleCalculateChecks, grilleNamedBoxes,
+                             grilleStoredIndices, kSizes, refreshTrAngle) {}
 
 } // namespace orx::grilles

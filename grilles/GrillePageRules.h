@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/TerminalFamily.h"
+#include "forms/FamilyPageRules.h"
 #include "model/DesignState.h"
 #include "results/Drawing.h"
 
@@ -60,10 +60,6 @@ void showGrillePage(forms::PageContext& context);
 // -15°; the message when the angle breaks it.
 std::optional<std::string> modelAngleFailure(int type, double jetAngle);
 
-// The angle a model with fixed angles takes when it is chosen: 0° for GA-30;
-// for GA-40 -15° in heating (dtz > 0), +15° otherwise.
-double allowedModelAngle(int type, double dtz);
-
 // The messages of the page's Calculate list.
 inline constexpr std::string_view kGa30AngleMessage = "Allowed angle of the jet is 0° !";
 inline constexpr std::string_view kGa40AngleMessage = "Allowed angle of the jet is +15° or -15° !";
@@ -71,8 +67,6 @@ inline constexpr std::string_view kCoolingAngleMessage =
     "Angle of the jet for cooling should be within range [ from 0° to 30° ] !";
 inline constexpr std::string_view kHeatingAngleMessage =
     "Angle of the jet for heating should be within range [ from 0° to -30° ] !";
-inline constexpr std::string_view kDeterminePlacementMessage = "Determine placement !";
-inline constexpr std::string_view kInconsistentPlacementMessage = "Inconsistency in placement !";
 inline constexpr std::string_view kCeilingDistanceMessage =
     "Minimum distance from the grille to the ceiling is 0.1m !";
 
@@ -86,37 +80,16 @@ inline constexpr std::string_view kGrilleFlowMessage =
     "Air flow rate of one grille must be above 0 and not above the required supply air flow "
     "rate in space !";
 
-// The stored values of the page against the limits of their boxes and
-// controls: the placement, the regulation, the air flow of one grille and
-// the model's jet-angle rule (a TR model computes its angle).
-std::optional<std::string> grilleStoredValueChecks(const model::DesignState& state);
-
-// The boxes of the page's Calculate messages, for the focus after one.
-std::vector<forms::NamedBox> grilleNamedBoxes(const model::DesignState& state);
-
-// The Calculate checks of the Grilles page in their order: the shared rows,
-// the jet angle, the placement and the distance to the ceiling. The message
-// of the first that fails.
-std::optional<std::string> grilleCalculateChecks(const model::DesignState& state);
-
-// The grille family's part of the page rules.
-class GrillePageRules final : public forms::TerminalFamily {
+// The grille family's part of the page rules. Calculate checks the stored
+// placement, regulation, air flow of one grille and the model's jet-angle
+// rule (a TR model computes its angle), then the shared rows, the jet angle,
+// the placement and the distance to the ceiling. The grilles keep their
+// centres on the wall when the size selection changes the size: the
+// distances to the walls and between the grilles take up the change of the
+// grille length.
+class GrillePageRules final : public forms::FamilyPageRules {
 public:
-    forms::TerminalPageKind page() const override { return forms::TerminalPageKind::grilles; }
-    void flowChanged(forms::PageContext& context) const override;
-    void supplyTemperatureChanged(forms::PageContext& context) const override;
-    std::optional<std::string> storedValueChecks(const model::DesignState& state) const override;
-    std::vector<forms::NamedBox> namedBoxes(const model::DesignState& state) const override;
-    std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
-    std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
-    std::vector<forms::SizeChoice> sizeChoices(const model::DesignState& state,
-                                               bool allModels) const override;
-    void chooseSize(forms::PageContext& context, const forms::SizeChoice& choice) const override;
-    // The grilles keep their centres on the wall: the distances to the walls
-    // and between the grilles take up the change of the grille length.
-    void followChosenSize(forms::PageContext& context,
-                          const model::DesignState& before) const override;
-    forms::SizeLists sizeLists() const override;
+    GrillePageRules();
 };
 
 } // namespace orx::grilles

@@ -5,21 +5,12 @@
 
 namespace orx::grilles {
 
-using placement::addDimension;
-using placement::dimensionText;
-using placement::fitFrame;
-using placement::frameDrawing;
-using placement::kDimensionTextSize;
-using placement::ViewKind;
-
 namespace {
 
 // Blades drawn across each grille face.
 constexpr int kBlades = 4;
-// Canvas pixels between the grilles' lower edge and the dimension line, and
-// between staggered rows of dimension texts.
+// Canvas pixels between the grilles' lower edge and the dimension line.
 constexpr double kDimensionDrop = 14.0;
-constexpr double kTextRow = 16.0;
 
 } // namespace
 
@@ -39,21 +30,17 @@ GrilleRow grilleRow(const model::DesignState& state) {
 }
 
 Span grilleSpan(const GrilleRow& row, int j) {
-    return {row.X3 + j * (row.grilleLength + row.db),
-            row.X3 + (j + 1) * row.grilleLength + j * row.db};
+    return placement::spanInRow(row.X3, row.grilleLength, row.db, j);
 }
 
 results::Drawing grilleWallDrawing(const GrilleRow& row, double imageWidth, double imageHeight,
                                    const model::NumberFormat& format) {
-    const auto frame =
-        fitFrame(imageWidth, imageHeight, row.wallLength, row.wallHeight, ViewKind::wallElevation);
-    if (!frame) {
-        results::Drawing empty;
-        empty.canvasWidth = imageWidth;
-        empty.canvasHeight = imageHeight;
-        return empty;
+    results::Drawing drawing =
+        placement::framedDrawing(imageWidth, imageHeight, row.wallLength, row.wallHeight,
+                                 placement::ViewKind::wallElevation, format);
+    if (drawing.items.empty()) {
+        return drawing;
     }
-    results::Drawing drawing = frameDrawing(*frame, format);
     const double bottom = row.H - 0.5 * row.grilleHeight;
     const double top = row.H + 0.5 * row.grilleHeight;
 
@@ -87,50 +74,27 @@ results::Drawing grilleWallDrawing(const GrilleRow& row, double imageWidth, doub
     // X3, db and X4 along one line under the row; a text that would run into
     // the one before it moves a row further down.
     const double lineZ = bottom - kDimensionDrop / drawing.viewport.zScale();
-    struct Dimension {
-        double from;
-        double to;
-        std::string text;
-    };
-    std::vector<Dimension> dimensions;
     const Span first = grilleSpan(row, 0);
-    const Span last = grilleSpan(row, row.nb - 1);
-    dimensions.push_back({0.0, first.from, dimensionText("X3=%1.1f", row.X3, format)});
-    if (row.nb > 1) {
-        dimensions.push_back(
-            {first.to, grilleSpan(row, 1).from, dimensionText("db=%1.1f", row.db, format)});
-    }
-    dimensions.push_back({last.to, row.wallLength, dimensionText("X4=%1.1f", row.X4, format)});
-
-    double previousRight = -1e9;
-    double previousGap = 0.0;
-    for (const Dimension& dimension : dimensions) {
-        const double centre =
-            drawing.viewport.toCanvas({0.5 * (dimension.from + dimension.to), 0.0}).x;
-        const double halfWidth =
-            0.5 * results::estimatedTextWidth(dimension.text, kDimensionTextSize);
-        double gap = 3.0;
-        if (centre - halfWidth < previousRight + 4.0 && previousGap == gap) {
-            gap += kTextRow;
-        }
-        addDimension(drawing, {dimension.from, lineZ}, {dimension.to, lineZ}, dimension.text, true,
-                     gap);
-        previousRight = centre + halfWidth;
-        previousGap = gap;
-    }
+    placement::addDimensionChain(
+        drawing,
+        placement::rowDimensions(
+            first, row.nb > 1 ? std::optional<Span>(grilleSpan(row, 1)) : std::nullopt,
+            grilleSpan(row, row.nb - 1), row.wallLength,
+            placement::dimensionText("X3=%1.1f", row.X3, format),
+            placement::dimensionText("db=%1.1f", row.db, format),
+            placement::dimensionText("X4=%1.1f", row.X4, format)),
+        lineZ, true);
 
     // H from the floor to the centre of the first grille.
     const double hX = 0.5 * (first.from + first.to);
-    addDimension(drawing, {hX, 0.0}, {hX, row.H}, dimensionText("H=%1.1f", row.H, format), true);
+    placement::addDimension(drawing, {hX, 0.0}, {hX, row.H},
+                            placement::dimensionText("H=%1.1f", row.H, format), true);
     return drawing;
 }
 
 std::vector<std::string> grilleWallPanel(const GrilleRow& row, const model::NumberFormat& format) {
-    return {
-        dimensionText("X3=%1.2fm", row.X3, format), dimensionText("X4=%1.2fm", row.X4, format),
-        model::formatTemplate("nb=%d", row.nb),     dimensionText("db=%1.2fm", row.db, format),
-        dimensionText("H=%1.2fm", row.H, format),
-    };
+    return placement::rowPanel(row.X3, row.X4, row.nb, row.db, format,
+                               {placement::dimensionText("H=%1.2fm", row.H, format)});
 }
 
 } // namespace orx::grilles

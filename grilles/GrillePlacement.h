@@ -2,6 +2,7 @@
 
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
+#include "placement/PlacementFrame.h"
 #include "results/Drawing.h"
 
 #include <string>
@@ -32,10 +33,7 @@ inline constexpr const char* kGrilleWallTitle =
     "Left wall placement ( view from the center of the space )";
 
 // Left and right edges of grille j (0-based) along the wall.
-struct Span {
-    double from = 0.0;
-    double to = 0.0;
-};
+using Span = placement::Span;
 Span grilleSpan(const GrilleRow& row, int j);
 
 // The elevation of the wall with the grilles to scale on an image of the

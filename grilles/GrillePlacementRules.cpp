@@ -1,28 +1,22 @@
 #include "grilles/GrillePlacementRules.h"
 
-#include "forms/BoxInput.h"
 #include "forms/CommonChecks.h"
+#include "forms/PlacementRules.h"
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleControls.h"
 #include "model/NumberFormat.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace orx::grilles {
 
 namespace {
 
 using forms::PageContext;
-using forms::showDistance;
 
 // A row of no grilles supplies nothing: the count starts at one.
 constexpr int kFewestGrilles = 1;
-
-// No wall holds more grilles than this; it keeps counts derived from
-// absurd dimensions within an int.
-constexpr double kMostGrilles = 1.0e6;
 
 double grilleLength(const model::DesignState& state) {
     return grilleDimensions(state.grille.type, state.grille.size).B;
@@ -32,22 +26,13 @@ double grilleHeight(const model::DesignState& state) {
     return grilleDimensions(state.grille.type, state.grille.size).Hg;
 }
 
-// A distance that is negative describes no row of grilles; it is refused
-// before it reaches the design state.
-bool refuseNegative(PageContext& context, model::FieldId box, double value,
-                    std::string_view message) {
-    if (value < 0.0) {
-        forms::refuseBox(context, box, message);
-        return true;
-    }
-    return false;
+// The grilles stand in one row along the wall, measured between their ends.
+forms::TerminalRow wallRow(model::DesignState& state) {
+    model::GrilleBlock& g = state.grille;
+    return {state.spaceWidth, grilleLength(state), g.X3, g.X4, g.nb, g.db};
 }
 
-// The gap between nb grilles that fills the wall between X3 and X4.
-double fittingGap(const model::DesignState& state, int nb) {
-    const model::GrilleBlock& g = state.grille;
-    return (state.spaceWidth - g.X3 - g.X4 - nb * grilleLength(state)) / (nb - 1.0);
-}
+constexpr forms::RowBoxes kRowBoxes{kX3Box, kX4Box, kNbBox, kDbBox};
 
 } // namespace
 
@@ -69,149 +54,61 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
 
 bool Grille_PlacementCheck(const model::DesignState& state) {
     const model::GrilleBlock& g = state.grille;
-    const double W = state.spaceWidth;
-    // In double, so that no count a file may hold overflows.
-    const double nb = g.nb;
-    const double T = nb * grilleLength(state) + g.X3 + (nb - 1) * g.db + g.X4;
-    return W - kPlacementTolerance < T && T < W + kPlacementTolerance;
+    return forms::withinTolerance(forms::rowSpan(g.nb, g.db, g.X3, g.X4, grilleLength(state)),
+                                  state.spaceWidth, kPlacementTolerance);
 }
 
 void updateGrilleFlow(model::DesignState& state) {
     model::GrilleBlock& g = state.grille;
-    if (g.nb <= 0) {
-        return;
-    }
-    g.Vol = state.qSpace / g.nb;
-    if (g.supply == 1) {
-        g.Vol *= 0.5;
-    }
+    forms::updateRowFlow(state.qSpace, g.nb, g.supply == 1, g.Vol);
 }
 
 void updateAndShowGrilleFlow(PageContext& context) {
-    if (context.state.grille.nb <= 0) {
-        return;
-    }
-    updateGrilleFlow(context.state);
-    context.view.setText(kVolBox, context.format.fixed(context.state.grille.Vol, 1));
+    model::GrilleBlock& g = context.state.grille;
+    const bool updated = forms::updateRowFlow(context.state.qSpace, g.nb, g.supply == 1, g.Vol);
+    forms::showUpdatedFlow(context, updated, kVolBox, g.Vol);
 }
 
 bool leaveX3(PageContext& context) {
-    return forms::storeRequired(
-        context, {{kX3Box, "Determine distance from the lower wall !", context.state.grille.X3,
-                   kMinimumWallDistance, kX3MinimumMessage}});
+    return forms::leaveWallDistance(context, forms::SpaceWall::lower, kX3Box,
+                                    context.state.grille.X3, kMinimumWallDistance,
+                                    kX3MinimumMessage);
 }
 
 bool leaveX4(PageContext& context) {
-    return forms::storeRequired(
-        context, {{kX4Box, "Determine distance from the upper wall !", context.state.grille.X4,
-                   kMinimumWallDistance, kX4MinimumMessage}});
+    return forms::leaveWallDistance(context, forms::SpaceWall::upper, kX4Box,
+                                    context.state.grille.X4, kMinimumWallDistance,
+                                    kX4MinimumMessage);
 }
 
 bool leaveInstallationHeight(PageContext& context) {
-    const auto value = forms::readRequiredNumber(context, kHBox, "Determine installation height !");
-    if (!value || refuseNegative(context, kHBox, *value, kHeightMinimumMessage)) {
-        return false;
-    }
-    model::DesignState& state = context.state;
-    state.grille.H = *value;
-    if ((state.spaceHeight - state.grille.H) - grilleHeight(state) * 0.5 <
-        kMinimumCeilingDistance) {
-        forms::refuseBox(context, kHBox,
-                         "Minimum distance from the ceiling to the grille is 0.1m !");
-        return false;
-    }
-    return true;
+    static constexpr forms::RowHeightRule kRule{
+        .box = kHBox, .minimum = 0.0, .minimumMessage = kHeightMinimumMessage};
+    return forms::leaveRowHeight(
+        context, kRule, context.state.grille.H,
+        forms::CeilingClearance{grilleHeight(context.state) * 0.5, kMinimumCeilingDistance,
+                                "Minimum distance from the ceiling to the grille is 0.1m !"});
 }
 
 bool leaveGrilleCount(PageContext& context) {
-    const auto count = forms::readRequiredWholeNumber(
-        context, kNbBox, "Determine number of grilles on broad side of the space !");
-    if (!count) {
-        return false;
-    }
-    if (*count < kFewestGrilles) {
-        forms::refuseBox(context, kNbBox, kCountMinimumMessage);
-        return false;
-    }
-    model::DesignState& state = context.state;
-    model::GrilleBlock& g = state.grille;
-    const double W = state.spaceWidth;
-    const double B = grilleLength(state);
-    bool accepted = true;
-    if (*count == 1 && g.db == 0.0) {
-        g.nb = 1;
-        g.X4 = W - g.X3 - B;
-        showDistance(context, kX4Box, g.X4);
-        showDistance(context, kDbBox, g.db);
-    } else if (*count == 1) {
-        if (!context.prompter.confirm("Warning", "Tevaro Orx is placing one single grille. Click "
-                                                 "OK if you want to proceed.")) {
-            context.view.setFocus(kNbBox);
-            return false;
-        }
-        g.X3 = (W - B) * 0.5;
-        g.X4 = g.X3;
-        g.nb = 1;
-        g.db = 0.0;
-        showDistance(context, kX3Box, g.X3);
-        showDistance(context, kX4Box, g.X4);
-        context.view.setText(kNbBox, "1");
-        showDistance(context, kDbBox, g.db);
-    } else {
-        g.nb = *count;
-        if (*count > 1) {
-            g.db = fittingGap(state, g.nb);
-            if (g.db >= kMinimumGap) {
-                showDistance(context, kDbBox, g.db);
-            } else {
-                forms::refuseBox(
-                    context, kNbBox,
-                    model::formatTemplate("Minimum distance between the grilles is %1.1fm !",
-                                          kMinimumGap));
-                accepted = false;
-            }
-        }
-    }
-    updateAndShowGrilleFlow(context);
-    return accepted;
+    static constexpr forms::RowCountRule kRule{
+        .boxes = kRowBoxes,
+        .emptyMessage = "Determine number of grilles on broad side of the space !",
+        .minimumMessage = kCountMinimumMessage,
+        .singleQuestion =
+            "Tevaro Orx is placing one single grille. Click OK if you want to proceed.",
+        .showFlow = updateAndShowGrilleFlow};
+    return forms::leaveRowCount(
+        context, kRule, wallRow(context.state),
+        {kMinimumGap,
+         model::formatTemplate("Minimum distance between the grilles is %1.1fm !", kMinimumGap)});
 }
 
 bool leaveGrilleGap(PageContext& context) {
-    const auto entered = forms::readRequiredNumber(
-        context, kDbBox, "Determine distance along broad side of the space !");
-    if (!entered || refuseNegative(context, kDbBox, *entered, kGapMinimumMessage)) {
-        return false;
-    }
-    const double d = *entered;
-    model::DesignState& state = context.state;
-    model::GrilleBlock& g = state.grille;
-    const double B = grilleLength(state);
-    const double free = state.spaceWidth - g.X3 - g.X4 - B; // room beside the first grille
-    if (d == 0.0 || free <= 0.0) {
-        g.nb = 1;
-    } else {
-        const double q = std::min(free / (d + B), kMostGrilles);
-        const int n1 = static_cast<int>(std::floor(q)) + 1;
-        const int n2 = static_cast<int>(std::ceil(q)) + 1;
-        const double g1 = n1 == 1 ? 0.0 : fittingGap(state, n1);
-        const double g2 = fittingGap(state, n2);
-        if (g1 >= kMinimumGap && g2 >= kMinimumGap) {
-            g.nb = std::fabs(g1 - d) < std::fabs(g2 - d) ? n1 : n2;
-        }
-    }
-    if (g.nb == 1) {
-        g.X4 = state.spaceWidth - g.X3 - B;
-        g.db = 0.0;
-        showDistance(context, kX4Box, g.X4);
-    } else if (g.nb > 1) {
-        g.db = fittingGap(state, g.nb);
-    } else {
-        g.db = d;
-    }
-    context.view.setText(kNbBox, std::to_string(g.nb));
-    showDistance(context, kDbBox, g.db);
-    updateAndShowGrilleFlow(context);
-    return true;
+    static constexpr forms::RowSpacingRule kRule{
+        kRowBoxes, forms::kDetermineBroadSideSpacingMessage, kMinimumGap, updateAndShowGrilleFlow};
+    return forms::leaveRowSpacing(context, kRule, wallRow(context.state),
+                                  {0.0, std::string(kGapMinimumMessage)}, 0.0);
 }
 
 void placeGrillesAutomatically(PageContext& context) {
@@ -222,7 +119,9 @@ void placeGrillesAutomatically(PageContext& context) {
     // so the search stops there.
     const double sideBySide = W / dims.B;
     const int mostThatFit =
-        sideBySide >= 1.0 ? static_cast<int>(std::min(sideBySide, kMostGrilles)) + 1 : 1;
+        sideBySide >= 1.0
+            ? static_cast<int>(std::min(sideBySide, forms::kMostTerminalsAlongSide)) + 1
+            : 1;
     int nb = 1;
     while (nb < mostThatFit &&
            !(0.001 * (state.qSpace / nb) / dims.Aeff <= kAutomaticPlacementVelocity)) {
@@ -245,30 +144,15 @@ void placeGrillesAutomatically(PageContext& context) {
 }
 
 bool mayShowPlacement(PageContext& context) {
-    if (Grille_PlacementCheck(context.state)) {
-        return true;
-    }
-    context.prompter.information("Inconsistency in placement !");
-    return false;
+    return forms::mayShowPlacement(context, Grille_PlacementCheck(context.state));
 }
 
 void showPlacement(PageContext& context) {
     const model::GrilleBlock& g = context.state.grille;
-    const auto showWhenSet = [&context](model::FieldId box, double value) {
-        if (value > 0.0) {
-            showDistance(context, box, value);
-        }
-    };
-    showWhenSet(kX3Box, g.X3);
-    showWhenSet(kX4Box, g.X4);
-    if (g.nb > 0) {
-        context.view.setText(kNbBox, std::to_string(g.nb));
-        showDistance(context, kDbBox, g.db);
-    }
-    showWhenSet(kHBox, g.H);
-    if (g.Vol > 0.0) {
-        context.view.setText(kVolBox, context.format.fixed(g.Vol, 1));
-    }
+    forms::showGivenDistances(context, {{kX3Box, g.X3}, {kX4Box, g.X4}});
+    forms::showGivenRow(context, kNbBox, kDbBox, g.nb, g.db);
+    forms::showGivenDistances(context, {{kHBox, g.H}});
+    forms::showGivenFlow(context, kVolBox, g.Vol);
 }
 
 } // namespace orx::grilles

@@ -31,37 +31,19 @@ constexpr const char* kLwDamperE = "ga_E_supply";
 
 constexpr int kDamperCount = 3;
 
-// The grille tables are read in single precision.
-float readField(const engine::ProductData& data, const char* database, const char* table, int row,
-                int column) {
-    return static_cast<float>(engine::requiredField(data, database, table, row, column));
-}
-
 bool within(double value, double lowest, double highest) {
     return value >= lowest && value <= highest;
 }
 
 // The given fields of a table at a value between its row nodes (first node
-// <= v <= last node): a node's row unchanged, else the straight line between
-// the rows of the two nodes around v.
+// <= v <= last node).
 template <std::size_t N>
 std::array<double, N> rowAt(const engine::ProductData& data, const char* database,
                             const char* table, std::span<const double> nodes, double v,
                             const std::array<int, N>& columns) {
-    std::size_t k = 0;
-    while (k + 1 < nodes.size() && v >= nodes[k + 1]) {
-        ++k;
-    }
     std::array<double, N> fields{};
     for (std::size_t i = 0; i < N; ++i) {
-        const int row = static_cast<int>(k);
-        const double below = readField(data, database, table, row, columns[i]);
-        if (v == nodes[k] || k + 1 == nodes.size()) {
-            fields[i] = below;
-            continue;
-        }
-        const double above = readField(data, database, table, row + 1, columns[i]);
-        fields[i] = engine::interpolateLinear(v, nodes[k], below, nodes[k + 1], above);
+        fields[i] = engine::fieldBetweenRows(data, database, table, nodes, v, columns[i]);
     }
     return fields;
 }

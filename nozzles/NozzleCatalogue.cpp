@@ -1,5 +1,6 @@
 #include "nozzles/NozzleCatalogue.h"
 
+#include "engine/CatalogueTable.h"
 #include "model/PhysicalConstants.h"
 
 namespace orx::nozzles {
@@ -39,20 +40,15 @@ std::span<const NozzleModel> nozzleModels() {
 }
 
 const NozzleModel& nozzleModel(int type) {
-    return kModels[model::catalogueIndex(type, kModels.size())];
+    return engine::catalogueEntry(kModels, type);
 }
 
 const NozzleSize& nozzleSize(int type, int size) {
-    const auto sizes = nozzleModel(type).sizes;
-    return sizes[model::catalogueIndex(size, sizes.size())];
+    return engine::catalogueEntry(nozzleModel(type).sizes, size);
 }
 
 std::vector<std::string> nozzleTypeItems() {
-    std::vector<std::string> items;
-    for (const NozzleModel& model : kModels) {
-        items.emplace_back(model.item);
-    }
-    return items;
+    return engine::catalogueItems(kModels);
 }
 
 std::vector<std::string> nozzleSizeItems(int type) {

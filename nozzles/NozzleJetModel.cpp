@@ -18,21 +18,6 @@ constexpr double kDegree = model::kTabulatedPi * (1.0 / 180);
 constexpr float kScanLimit = engine::kJetScanLimit;
 constexpr float kBoundaryLimit = engine::kJetBoundaryLimit;
 
-NozzleJetVelocities finished(NozzleJetVelocities result) {
-    if (!std::isfinite(result.vH1) || !std::isfinite(result.vH2)) {
-        return {1, 0.0f, 0.0f, result.jetCase};
-    }
-    return result;
-}
-
-NozzleJetVelocities notComputable() {
-    return {1, 0.0f, 0.0f, NozzleJetCase::none};
-}
-
-NozzleJetVelocities withCase(ZoneVelocities v, NozzleJetCase jetCase) {
-    return finished({0, v.vH1, v.vH2, jetCase});
-}
-
 } // namespace
 
 NozzleJetInputs nozzleJetInputs(const model::DesignState& state) {
@@ -92,37 +77,38 @@ bool isHeating(const NozzleJetInputs& in) {
 NozzleJetVelocities Calculate_Cooling_vel(const NozzleJetInputs& in) {
     const JetKernel k(roundJetSetting(in));
     if (!k.isValid()) {
-        return notComputable();
+        return NozzleJetVelocities::notComputable();
     }
     const engine::JetSetting& jet = k.setting();
     // A nozzle this close to the ceiling throws its jet along it from the
     // outlet on, however long the space.
     if ((jet.Hs - jet.H) - in.d0 * 0.5 < in.d0) {
-        return withCase(engine::coolingJetFromLowMounting(k, jet.L - jet.outletX),
-                        NozzleJetCase::lowMounting);
+        return NozzleJetVelocities::of(engine::coolingJetFromLowMounting(k, jet.L - jet.outletX),
+                                       NozzleJetCase::lowMounting);
     }
     const engine::SurfaceReached reached = engine::firstSurfaceReached(k);
     if (reached.wall) {
         return engine::boundaryTouchesCeiling(k)
-                   ? withCase(engine::coolingJetDownWallAfterCeiling(k),
-                              NozzleJetCase::downWallAfterCeiling)
-                   : withCase(engine::coolingJetDownWall(k), NozzleJetCase::downWall);
+                   ? NozzleJetVelocities::of(engine::coolingJetDownWallAfterCeiling(k),
+                                             NozzleJetCase::downWallAfterCeiling)
+                   : NozzleJetVelocities::of(engine::coolingJetDownWall(k),
+                                             NozzleJetCase::downWall);
     }
     if (reached.floor) {
-        return withCase(engine::fallingJet(k), NozzleJetCase::toFloor);
+        return NozzleJetVelocities::of(engine::fallingJet(k), NozzleJetCase::toFloor);
     }
     if (reached.ceiling) {
         // A long-throw jet attached to the ceiling runs beyond what the
         // model covers.
         return {1, 0.0f, 0.0f, NozzleJetCase::reachesCeiling};
     }
-    return withCase({}, NozzleJetCase::none);
+    return NozzleJetVelocities::of({}, NozzleJetCase::none);
 }
 
 NozzleJetVelocities Calculate_Cooling_OppJets_vel(const NozzleJetInputs& in) {
     const JetKernel k(roundJetSetting(in));
     if (!k.isValid()) {
-        return notComputable();
+        return NozzleJetVelocities::notComputable();
     }
     const double meeting = meetingPlane(in);
     const engine::OpposedJetsReach reach = engine::opposedCoolingJetsReach(k, meeting);
@@ -130,15 +116,16 @@ NozzleJetVelocities Calculate_Cooling_OppJets_vel(const NozzleJetInputs& in) {
         return {1, 0.0f, 0.0f, NozzleJetCase::opposedReachCeiling};
     }
     if (reach.meet) {
-        return withCase(engine::fallAfterCollision(k, meeting), NozzleJetCase::opposedMeet);
+        return NozzleJetVelocities::of(engine::fallAfterCollision(k, meeting),
+                                       NozzleJetCase::opposedMeet);
     }
-    return withCase(engine::fallingJet(k), NozzleJetCase::opposedFall);
+    return NozzleJetVelocities::of(engine::fallingJet(k), NozzleJetCase::opposedFall);
 }
 
 NozzleJetVelocities Calculate_Heating_vel(const NozzleJetInputs& in) {
     const JetKernel k(roundJetSetting(in));
     if (!k.isValid()) {
-        return notComputable();
+        return NozzleJetVelocities::notComputable();
     }
     const engine::JetSetting& jet = k.setting();
     const engine::SurfaceReached reached = engine::firstSurfaceReached(k);
@@ -173,21 +160,23 @@ NozzleJetVelocities Calculate_Heating_vel(const NozzleJetInputs& in) {
             }
             return true;
         });
-        return withCase(v, NozzleJetCase::heatingAlongFloor);
+        return NozzleJetVelocities::of(v, NozzleJetCase::heatingAlongFloor);
     }
     if (reached.wall) {
-        return withCase(engine::heatingJetDownOppositeWall(k), NozzleJetCase::heatingDownWall);
+        return NozzleJetVelocities::of(engine::heatingJetDownOppositeWall(k),
+                                       NozzleJetCase::heatingDownWall);
     }
     if (reached.ceiling) {
-        return withCase(engine::heatingJetUnderCeiling(k), NozzleJetCase::heatingUnderCeiling);
+        return NozzleJetVelocities::of(engine::heatingJetUnderCeiling(k),
+                                       NozzleJetCase::heatingUnderCeiling);
     }
-    return withCase({}, NozzleJetCase::none);
+    return NozzleJetVelocities::of({}, NozzleJetCase::none);
 }
 
 NozzleJetVelocities Calculate_Heating_OppJets_vel(const NozzleJetInputs& in) {
     const JetKernel k(roundJetSetting(in));
     if (!k.isValid()) {
-        return notComputable();
+        return NozzleJetVelocities::notComputable();
     }
     const double meeting = meetingPlane(in);
     bool floor = false;
@@ -204,7 +193,8 @@ NozzleJetVelocities Calculate_Heating_OppJets_vel(const NozzleJetInputs& in) {
     if (floor || ceiling) {
         return {1, 0.0f, 0.0f, NozzleJetCase::opposedHeatingBlocked};
     }
-    return withCase(engine::fallAfterCollision(k, meeting), NozzleJetCase::opposedHeatingMeet);
+    return NozzleJetVelocities::of(engine::fallAfterCollision(k, meeting),
+                                   NozzleJetCase::opposedHeatingMeet);
 }
 
 namespace {
@@ -437,7 +427,7 @@ namespace ceiling {
 NozzleJetVelocities Calculate_Cooling_vel(const NozzleJetInputs& in) {
     const CeilingJet jet(in, in.alpha, 1.0, kCoolingBuoyancy);
     if (!jet.isValid()) {
-        return notComputable();
+        return NozzleJetVelocities::notComputable();
     }
     ZoneVelocities v;
     const auto record = [&](const CeilingJetPoint& p) {
@@ -455,14 +445,14 @@ NozzleJetVelocities Calculate_Cooling_vel(const NozzleJetInputs& in) {
     } else {
         jet.scan(startOf(in.alpha, 0.01), kScanLimit, true, record);
     }
-    return withCase(v, NozzleJetCase::ceilingCooling);
+    return NozzleJetVelocities::of(v, NozzleJetCase::ceilingCooling);
 }
 
 NozzleJetVelocities Calculate_Heating_vel(const NozzleJetInputs& in) {
     const double angle = heatingVelocityAngle(in);
     const CeilingJet jet = heatingJet(in, angle);
     if (!jet.isValid()) {
-        return notComputable();
+        return NozzleJetVelocities::notComputable();
     }
     const HeatingReach reach = heatingReach(in, jet, angle);
     ZoneVelocities v;
@@ -477,18 +467,18 @@ NozzleJetVelocities Calculate_Heating_vel(const NozzleJetInputs& in) {
             v.vH2 = p.v;
             return true;
         });
-        return withCase(v, NozzleJetCase::ceilingHeatingFloor);
+        return NozzleJetVelocities::of(v, NozzleJetCase::ceilingHeatingFloor);
     }
     const double ym = reach.deepest.y;
     const double sm = reach.deepest.s;
     if (!reach.any) {
-        return withCase(v, NozzleJetCase::ceilingHeating);
+        return NozzleJetVelocities::of(v, NozzleJetCase::ceilingHeating);
     }
     v.vH1 = in.Hs + ym < in.hoz ? lastVelocityAbove(in, jet, startOf(angle, 0.1), in.hoz)
                                 : jet.edgeVelocity(in.Hs + ym - in.hoz, sm);
     v.vH2 = in.Hs + ym < 0 ? lastVelocityAbove(in, jet, startOf(angle, 0.1), 0.0)
                            : jet.edgeVelocity(in.Hs + ym, sm);
-    return withCase(v, NozzleJetCase::ceilingHeating);
+    return NozzleJetVelocities::of(v, NozzleJetCase::ceilingHeating);
 }
 
 Throw Calculate_Heating_maxthrow(const NozzleJetInputs& in) {

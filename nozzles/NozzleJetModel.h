@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JetCases.h"
 #include "engine/JetKernel.h"
 
 #include <vector>
@@ -65,12 +66,8 @@ enum class NozzleJetCase {
     ceilingHeatingFloor,
 };
 
-struct NozzleJetVelocities {
-    int code = 0; // 0 results valid, 1 no velocity results
-    float vH1 = 0.0f;
-    float vH2 = 0.0f;
-    NozzleJetCase jetCase = NozzleJetCase::none;
-};
+// Code 0 results valid, 1 no velocity results.
+using NozzleJetVelocities = engine::CaseVelocities<NozzleJetCase>;
 
 // The operations of the wall and duct windows. Each one returns code 1 when
 // the jet cannot be computed (no air flow, an area of 0) or a result would

@@ -132,18 +132,7 @@ ResultSheet NozzleKit::sheet() const {
 
     const NozzleResults computed = nozzleResults(state_, data_);
     const NozzleJetVelocities& jet = computed.jet;
-    sheet.figures.familyFigures.push_back({"vH2", "m/s", 2, std::nullopt});
-    if (jet.code == 0) {
-        results::addVelocity(
-            sheet, "vH1", "\nMean air velocity at the occupied zone level : vH1 = %1.2f m/s",
-            "\nMean air velocity at the occupied zone level : vH1 < 0.10 m/s", jet.vH1, format_);
-        results::addVelocity(
-            sheet, "vH2", "\nMean air velocity at the floor level : vH2 = %1.2f m/s",
-            "\nMean air velocity at the floor level : vH2 < 0.10 m/s", jet.vH2, format_);
-        sheet.figures.vH1 = jet.vH1;
-        sheet.figures.familyFigures.back().value = jet.vH2;
-    }
-    sheet.figures.familyFigures.push_back({"dtz", "K", 1, dtz});
+    results::addZoneVelocities(sheet, jet.code == 0, jet.vH1, jet.vH2, dtz, format_);
     if (isCeilingSupply(supply) && isHeating(in)) {
         const ceiling::Throw reach = ceiling::Calculate_Heating_maxthrow(in);
         if (reach.code == 0) {
@@ -162,21 +151,11 @@ ResultSheet NozzleKit::sheet() const {
     }
 
     results::addRoomAcoustics(sheet, state_, true, format_);
-    const char* powerHeading = point.installation == kBranch
-                                   ? "\nSound power level of the nozzle ( branch installation ) :"
-                                   : "\nSound power level of the nozzle ( axial installation ) :";
-    // An operating point outside the sound rows leaves the sound lines out;
-    // rows that give no finite level say so in their place.
-    const NozzleSoundPower& power = computed.power;
-    if (power.code == 0) {
-        results::addSoundPower(sheet, powerHeading, power.power, format_);
-        const NozzleSoundPressure& pressure = computed.pressure;
-        if (pressure.code == 0 || pressure.pressure.status != engine::AcousticsStatus::ok) {
-            results::addSoundPressure(sheet, state_, pressure.pressure, format_);
-        }
-    } else if (power.power.status != engine::AcousticsStatus::ok) {
-        results::addSoundPower(sheet, powerHeading, power.power, format_);
-    }
+    results::addTableSoundLevels(sheet, state_,
+                                 point.installation == kBranch
+                                     ? "\nSound power level of the nozzle ( branch installation ) :"
+                                     : "\nSound power level of the nozzle ( axial installation ) :",
+                                 computed, format_);
 
     if (!(point.u0 >= kCriticalSupplyVelocity)) {
         sheet.messages.push_back({results::SideMessage::Kind::warning, kLowNozzleVelocityWarning});

@@ -25,6 +25,10 @@ constexpr double kWallHeatingHighest = 10.0;
 // Ceiling and duct nozzles, either way.
 constexpr double kLargestJetAngle = 30.0;
 
+constexpr forms::BoxRange kInstallationAngleRange{
+    -kLargestInstallationAngle, kInstallationAngleMinimumMessage, kLargestInstallationAngle,
+    kInstallationAngleMaximumMessage};
+
 // Rows of wall nozzles closer than the throw over this factor interact.
 constexpr double kParallelJetsThrowFactor = 13.2;
 
@@ -58,6 +62,28 @@ void showInstallation(PageContext& context) {
 
 std::string angleText(const PageContext& context, double angle) {
     return context.format.fixed(angle, 1);
+}
+
+// The mean velocity in the duct of a duct arrangement, shown with one decimal,
+// and the duct velocity choice it falls in.
+void updateDuctVelocity(PageContext& context) {
+    model::DesignState& state = context.state;
+    const int supply = supplyArrangement(state.nozzle.supply);
+    if (!isDuctSupply(supply)) {
+        return;
+    }
+    const double vk = ductVelocity(state.qSpace, ductDiameter(state.nozzle.ductDiameterIndex),
+                                   supply == kOppositeDucts);
+    state.nozzle.ductVelocityChoice = ductVelocityChoiceFor(vk);
+    context.view.setText(kDuctVelocityBox, context.format.fixed(vk, 1));
+    showInstallation(context);
+}
+
+// "Minimum diameter of the duct is %1.3fm !" for the selected size.
+std::string ductDiameterMinimumMessage(const model::DesignState& state) {
+    return model::formatTemplate(
+        "Minimum diameter of the duct is %1.3fm !",
+        nozzleDimensions(state.nozzle.type, state.nozzle.size).smallestDuct);
 }
 
 } // namespace
@@ -94,25 +120,6 @@ void chooseDuctVelocity(PageContext& context, int choice) {
     context.state.nozzle.ductVelocityChoice = choice;
 }
 
-void updateDuctVelocity(PageContext& context) {
-    model::DesignState& state = context.state;
-    const int supply = supplyArrangement(state.nozzle.supply);
-    if (!isDuctSupply(supply)) {
-        return;
-    }
-    const double vk = ductVelocity(state.qSpace, ductDiameter(state.nozzle.ductDiameterIndex),
-                                   supply == kOppositeDucts);
-    state.nozzle.ductVelocityChoice = ductVelocityChoiceFor(vk);
-    context.view.setText(kDuctVelocityBox, context.format.fixed(vk, 1));
-    showInstallation(context);
-}
-
-std::string ductDiameterMinimumMessage(const model::DesignState& state) {
-    return model::formatTemplate(
-        "Minimum diameter of the duct is %1.3fm !",
-        nozzleDimensions(state.nozzle.type, state.nozzle.size).smallestDuct);
-}
-
 bool chooseDuctDiameter(PageContext& context, int index) {
     context.state.nozzle.ductDiameterIndex = index;
     updateDuctVelocity(context);
@@ -124,30 +131,13 @@ bool chooseDuctDiameter(PageContext& context, int index) {
 }
 
 bool leaveJetAngle(PageContext& context) {
-    const auto value = forms::readRequiredNumber(context, kJetAngleBox, kDetermineJetAngleMessage);
-    if (!value) {
-        return false;
-    }
-    context.state.nozzle.jetAngle = *value;
-    return true;
+    return forms::storeRequired(
+        context, {{kJetAngleBox, forms::kDetermineJetAngleMessage, context.state.nozzle.jetAngle}});
 }
 
 bool leaveInstallationAngle(PageContext& context) {
-    const auto value = forms::readRequiredNumber(context, kInstallationAngleBox,
-                                                 kDetermineInstallationAngleMessage);
-    if (!value) {
-        return false;
-    }
-    context.state.nozzle.installationAngle = *value;
-    if (*value < -kLargestInstallationAngle) {
-        forms::refuseBox(context, kInstallationAngleBox, kInstallationAngleMinimumMessage);
-        return false;
-    }
-    if (*value > kLargestInstallationAngle) {
-        forms::refuseBox(context, kInstallationAngleBox, kInstallationAngleMaximumMessage);
-        return false;
-    }
-    return true;
+    return forms::storeWithin(context, kInstallationAngleBox, kDetermineInstallationAngleMessage,
+                              context.state.nozzle.installationAngle, kInstallationAngleRange);
 }
 
 void showNozzlePage(PageContext& context) {
@@ -172,22 +162,29 @@ void showNozzlePage(PageContext& context) {
     showPlacement(context);
 }
 
+std::optional<std::string> parallelJetsNotice(const model::DesignState& state) {
+    const model::NozzleBlock& n = state.nozzle;
+    const int supply = supplyArrangement(n.supply);
+    const double throwLength =
+        supply == kOppositeWalls ? 0.5 * state.spaceLength : state.spaceLength;
+    return failsWhen(isWallSupply(supply) && n.nb > 1 &&
+                         n.db * kParallelJetsThrowFactor < throwLength,
+                     kParallelJetsMessage);
+}
+
+namespace {
+
 std::optional<std::string> nozzleStoredValueChecks(const model::DesignState& state) {
     if (auto failure = placementValueChecks(state)) {
         return failure;
     }
     const model::NozzleBlock& n = state.nozzle;
     if (isDuctSupply(n.supply)) {
-        if (auto failure = failsWhen(n.installationAngle < -kLargestInstallationAngle,
-                                     kInstallationAngleMinimumMessage)) {
-            return failure;
-        }
-        if (auto failure = failsWhen(n.installationAngle > kLargestInstallationAngle,
-                                     kInstallationAngleMaximumMessage)) {
+        if (auto failure = forms::rangeFailure(n.installationAngle, kInstallationAngleRange)) {
             return failure;
         }
     }
-    return failsWhen(n.nb > 0 && !(n.Vol > 0.0 && n.Vol <= state.qSpace), kNozzleFlowMessage);
+    return forms::terminalFlowFailure(n.nb, n.Vol, state.qSpace, kNozzleFlowMessage);
 }
 
 std::optional<std::string> nozzleCalculateChecks(const model::DesignState& state) {
@@ -216,10 +213,11 @@ std::optional<std::string> nozzleCalculateChecks(const model::DesignState& state
     }
     const bool placementMissing =
         n.X3 == 0 || n.X4 == 0 || n.nb == 0 || n.H == 0 || (!walls && (n.X1 == 0 || n.X2 == 0));
-    if (auto failure = failsWhen(placementMissing, kDeterminePlacementMessage)) {
+    if (auto failure = failsWhen(placementMissing, forms::kDeterminePlacementMessage)) {
         return failure;
     }
-    if (auto failure = failsWhen(!Nozzle_PlacementCheck(state), kInconsistentPlacementMessage)) {
+    if (auto failure =
+            failsWhen(!Nozzle_PlacementCheck(state), forms::kInconsistentPlacementMessage)) {
         return failure;
     }
     if (walls) {
@@ -231,33 +229,16 @@ std::optional<std::string> nozzleCalculateChecks(const model::DesignState& state
                      ductDiameterMinimumMessage(state));
 }
 
-std::optional<std::string> parallelJetsNotice(const model::DesignState& state) {
-    const model::NozzleBlock& n = state.nozzle;
-    const int supply = supplyArrangement(n.supply);
-    const double throwLength =
-        supply == kOppositeWalls ? 0.5 * state.spaceLength : state.spaceLength;
-    return failsWhen(isWallSupply(supply) && n.nb > 1 &&
-                         n.db * kParallelJetsThrowFactor < throwLength,
-                     kParallelJetsMessage);
-}
-
 std::vector<forms::NamedBox> nozzleNamedBoxes(const model::DesignState& state) {
     const model::NozzleBlock& n = state.nozzle;
     const bool walls = isWallSupply(n.supply);
-    // "Determine placement !" stands for the first of its boxes still 0.
-    model::FieldId placement = kHBox;
-    std::vector<std::pair<double, model::FieldId>> placementBoxes;
-    if (!walls) {
-        placementBoxes = {{n.X1, kX1Box}, {n.X2, kX2Box}};
-    }
-    placementBoxes.insert(placementBoxes.end(),
-                          {{n.X3, kX3Box}, {n.X4, kX4Box}, {static_cast<double>(n.nb), kNbBox}});
-    for (const auto& [value, box] : placementBoxes) {
-        if (value == 0.0) {
-            placement = box;
-            break;
-        }
-    }
+    // A wall nozzle has no distances to the side walls.
+    const model::FieldId placement =
+        walls
+            ? forms::firstMissingBox({{n.X3, kX3Box}, {n.X4, kX4Box}, {n.nb, kNbBox}}, kHBox)
+            : forms::firstMissingBox(
+                  {{n.X1, kX1Box}, {n.X2, kX2Box}, {n.X3, kX3Box}, {n.X4, kX4Box}, {n.nb, kNbBox}},
+                  kHBox);
     // A row that does not fill the width starts again at its first distance;
     // a duct that does not fit the length at its distance from the left wall.
     const double T = (static_cast<double>(n.nb) - 1) * n.db + n.X3 + n.X4;
@@ -283,66 +264,37 @@ std::vector<forms::NamedBox> nozzleNamedBoxes(const model::DesignState& state) {
         {kWallHeatingAngleMessage, kJetAngleBox},
         {kCoolingAngleMessage, kJetAngleBox},
         {kHeatingAngleMessage, kJetAngleBox},
-        {kDeterminePlacementMessage, placement},
-        {kInconsistentPlacementMessage, inconsistent},
+        {forms::kDeterminePlacementMessage, placement},
+        {forms::kInconsistentPlacementMessage, inconsistent},
         {kCeilingDistanceMessage, kHBox},
         {kDuctDiameterMinimumPrefix, kDuctDiameterList},
     };
 }
 
-void NozzlePageRules::flowChanged(PageContext& context) const {
+void showNozzleFlow(PageContext& context) {
     updateAndShowNozzleFlow(context);
     updateDuctVelocity(context);
 }
 
-std::optional<std::string>
-NozzlePageRules::storedValueChecks(const model::DesignState& state) const {
-    return nozzleStoredValueChecks(state);
+std::optional<forms::SizeChoice> nozzleSizeChoice(const model::DesignState&, int type, int size) {
+    const NozzleModel& nozzle = nozzleModel(type);
+    const NozzleSize& entry = nozzle.sizes[static_cast<std::size_t>(size)];
+    return forms::SizeChoice{type, size, std::string(nozzle.code) + " " + std::string(entry.item),
+                             entry.A0};
 }
 
-std::vector<forms::NamedBox> NozzlePageRules::namedBoxes(const model::DesignState& state) const {
-    return nozzleNamedBoxes(state);
-}
+constexpr forms::SizeCatalogue kSizes(
+    {kTypeList, kSizeList}, kNozzleModelCount,
+    [](const model::DesignState& s) { return s.nozzle.type; },
+    [](int type) { return static_cast<int>(nozzleModel(type).sizes.size()); }, nozzleSizeChoice,
+    chooseNozzleType, chooseNozzleSize);
 
-std::optional<std::string> NozzlePageRules::calculateChecks(const model::DesignState& state) const {
-    return nozzleCalculateChecks(state);
-}
+} // namespace
 
-std::vector<model::StoredIndex>
-NozzlePageRules::storedIndices(const model::DesignState& state) const {
-    return nozzleStoredIndices(state.nozzle);
-}
-
-std::vector<forms::SizeChoice> NozzlePageRules::sizeChoices(const model::DesignState& state,
-                                                            bool allModels) const {
-    std::vector<forms::SizeChoice> choices;
-    const auto models = nozzleModels();
-    // The model the page shows, which for an index outside the catalogue is
-    // the first.
-    const auto shown = static_cast<int>(model::catalogueIndex(state.nozzle.type, models.size()));
-    for (int type = 0; type < static_cast<int>(models.size()); ++type) {
-        if (!allModels && type != shown) {
-            continue;
-        }
-        const NozzleModel& nozzle = models[static_cast<std::size_t>(type)];
-        for (int size = 0; size < static_cast<int>(nozzle.sizes.size()); ++size) {
-            const NozzleSize& entry = nozzle.sizes[static_cast<std::size_t>(size)];
-            choices.push_back(
-                {type, size, std::string(nozzle.code) + " " + std::string(entry.item), entry.A0});
-        }
-    }
-    return choices;
-}
-
-void NozzlePageRules::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
-    if (choice.model != context.state.nozzle.type) {
-        chooseNozzleType(context, choice.model);
-    }
-    chooseNozzleSize(context, choice.size);
-}
-
-forms::SizeLists NozzlePageRules::sizeLists() const {
-    return {kTypeList, kSizeList};
-}
+NozzlePageRules::NozzlePageRules()
+    : forms::FamilyPageRules(
+          forms::TerminalPageKind::nozzles, showNozzleFlow, nozzleStoredValueChecks,
+          nozzleCalculateChecks, nozzleNamedBoxes,
+          [](const model::DesignState& s) { return nozzleStoredIndices(s.nozzle); }, kSizes) {}
 
 } // namespace orx::nozzles

@@ -4,17 +4,9 @@
 #include "placement/PlacementFrame.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 namespace orx::nozzles {
-
-using placement::addDimension;
-using placement::addDimensionChain;
-using placement::ChainDimension;
-using placement::dimensionText;
-using placement::ViewKind;
-using results::Point;
 
 namespace {
 
@@ -35,32 +27,16 @@ bool isPlan(int supply) {
 // hold (a hand-edited project) ends with the wall rather than drawing
 // nozzles into the void.
 std::vector<double> rowPositions(const NozzleLayout& layout) {
-    std::vector<double> positions;
-    for (int j = 0; j < layout.nb; ++j) {
-        const double z = layout.X3 + j * layout.db;
-        if (z > layout.width || (j > 0 && !(layout.db > 0.0))) {
-            break;
-        }
-        positions.push_back(z);
-    }
-    return positions;
+    return placement::positionsAlong(layout.X3, layout.db, layout.nb, layout.width);
 }
 
-void addCircle(results::Drawing& drawing, Point centre, double radius, results::Colour colour,
-               double width) {
-    results::Polyline circle;
-    for (int i = 0; i <= kCirclePoints; ++i) {
-        const double angle = 2.0 * std::numbers::pi * i / kCirclePoints;
-        circle.points.push_back(
-            {centre.x + radius * std::cos(angle), centre.z + radius * std::sin(angle)});
-    }
-    circle.colour = colour;
-    circle.width = width;
-    drawing.add(circle);
+void addCircle(results::Drawing& drawing, results::Point centre, double radius,
+               results::Colour colour, double width) {
+    drawing.add(results::circleLine(centre, radius, kCirclePoints, colour, width));
 }
 
 // The outlet seen face on: a ring with the nozzle body inside.
-void addNozzle(results::Drawing& drawing, Point centre, double radius) {
+void addNozzle(results::Drawing& drawing, results::Point centre, double radius) {
     const double body = radius * std::numbers::sqrt2 * 0.5;
     drawing.add(results::Rectangle{results::Space::room,
                                    {centre.x - body, centre.z - body},
@@ -73,8 +49,8 @@ void addNozzle(results::Drawing& drawing, Point centre, double radius) {
 
 // A nozzle on the side of a duct, seen from above, blowing in direction
 // (+1 along the length or -1).
-void addDuctNozzle(results::Drawing& drawing, Point outlet, double radius, double direction,
-                   double arrowLength) {
+void addDuctNozzle(results::Drawing& drawing, results::Point outlet, double radius,
+                   double direction, double arrowLength) {
     addCircle(drawing, outlet, radius, results::colours::blue, 1.5);
     const double tipX = outlet.x + direction * arrowLength;
     const double head = 0.3 * arrowLength;
@@ -104,7 +80,7 @@ void addDuct(results::Drawing& drawing, double centreX, double D, double width,
     drawing.add(results::Label{results::Space::room,
                                {centreX, width},
                                {0.0, -2.0},
-                               dimensionText("D=%1.3f", D, format),
+                               placement::dimensionText("D=%1.3f", D, format),
                                results::Anchor::bottom,
                                results::colours::maroon,
                                placement::kDimensionTextSize,
@@ -113,18 +89,13 @@ void addDuct(results::Drawing& drawing, double centreX, double D, double width,
 
 // X3, the first spacing and X4 of the row along a line (horizontal for the
 // wall, vertical at x = along for the plans).
-std::vector<ChainDimension> rowDimensions(const NozzleLayout& layout,
-                                          const std::vector<double>& positions,
-                                          const model::NumberFormat& format) {
-    std::vector<ChainDimension> dimensions;
-    dimensions.push_back({0.0, positions.front(), dimensionText("X3=%1.1f", layout.X3, format)});
-    if (positions.size() > 1) {
-        dimensions.push_back(
-            {positions[0], positions[1], dimensionText("db=%1.1f", layout.db, format)});
-    }
-    dimensions.push_back(
-        {positions.back(), layout.width, dimensionText("X4=%1.1f", layout.X4, format)});
-    return dimensions;
+std::vector<placement::ChainDimension> rowDimensions(const NozzleLayout& layout,
+                                                     const std::vector<double>& positions,
+                                                     const model::NumberFormat& format) {
+    return placement::rowDimensions(positions, layout.width,
+                                    placement::dimensionText("X3=%1.1f", layout.X3, format),
+                                    placement::dimensionText("db=%1.1f", layout.db, format),
+                                    placement::dimensionText("X4=%1.1f", layout.X4, format));
 }
 
 } // namespace
@@ -166,10 +137,11 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
                                                        double imageWidth, double imageHeight,
                                                        const model::NumberFormat& format) {
     const bool plan = isPlan(layout.supply);
-    const auto frame = plan ? placement::fitFrame(imageWidth, imageHeight, layout.length,
-                                                  layout.width, ViewKind::plan)
-                            : placement::fitFrame(imageWidth, imageHeight, layout.width,
-                                                  layout.height, ViewKind::wallElevation);
+    const auto frame = plan
+                           ? placement::fitFrame(imageWidth, imageHeight, layout.length,
+                                                 layout.width, placement::ViewKind::plan)
+                           : placement::fitFrame(imageWidth, imageHeight, layout.width,
+                                                 layout.height, placement::ViewKind::wallElevation);
     if (!frame) {
         return std::nullopt;
     }
@@ -185,17 +157,17 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
         if (positions.empty()) {
             return drawing;
         }
-        addDimensionChain(drawing, rowDimensions(layout, positions, format),
-                          layout.H - radius - kDimensionOffsetPixels * pixel, true);
+        placement::addDimensionChain(drawing, rowDimensions(layout, positions, format),
+                                     layout.H - radius - kDimensionOffsetPixels * pixel, true);
         const double hX = positions.front();
-        addDimension(drawing, {hX, 0.0}, {hX, layout.H - radius},
-                     dimensionText("H=%1.1f", layout.H, format), true);
+        placement::addDimension(drawing, {hX, 0.0}, {hX, layout.H - radius},
+                                placement::dimensionText("H=%1.1f", layout.H, format), true);
         return drawing;
     }
 
     // The plan: x along the length from the left wall, z along the width from
     // the lower wall.
-    std::vector<ChainDimension> lengthDimensions;
+    std::vector<placement::ChainDimension> lengthDimensions;
     double rowX = layout.X1; // where the vertical dimensions of the row run
     switch (layout.supply) {
     case kCeiling:
@@ -203,8 +175,8 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
             addNozzle(drawing, {layout.X1, along}, radius);
         }
         lengthDimensions = {
-            {0.0, layout.X1, dimensionText("X1=%1.1f", layout.X1, format)},
-            {layout.X1, layout.length, dimensionText("X2=%1.1f", layout.X2, format)}};
+            {0.0, layout.X1, placement::dimensionText("X1=%1.1f", layout.X1, format)},
+            {layout.X1, layout.length, placement::dimensionText("X2=%1.1f", layout.X2, format)}};
         rowX = layout.X1 + radius;
         break;
     case kOneDuct: {
@@ -214,8 +186,8 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
             addDuctNozzle(drawing, {outlet, along}, radius, 1.0, kJetArrowPixels * pixel);
         }
         lengthDimensions = {
-            {0.0, layout.X1, dimensionText("X1=%1.1f", layout.X1, format)},
-            {layout.X1, layout.length, dimensionText("X2=%1.1f", layout.X2, format)}};
+            {0.0, layout.X1, placement::dimensionText("X1=%1.1f", layout.X1, format)},
+            {layout.X1, layout.length, placement::dimensionText("X2=%1.1f", layout.X2, format)}};
         rowX = outlet + kJetArrowPixels * pixel;
         break;
     }
@@ -231,9 +203,9 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
                           kJetArrowPixels * pixel);
         }
         lengthDimensions = {
-            {0.0, layout.X1, dimensionText("X1=%1.1f", layout.X1, format)},
-            {layout.X1, second, dimensionText("a=%1.1f", layout.ductDistance, format)},
-            {second, layout.length, dimensionText("X2=%1.1f", layout.X2, format)}};
+            {0.0, layout.X1, placement::dimensionText("X1=%1.1f", layout.X1, format)},
+            {layout.X1, second, placement::dimensionText("a=%1.1f", layout.ductDistance, format)},
+            {second, layout.length, placement::dimensionText("X2=%1.1f", layout.X2, format)}};
         rowX = layout.X1 + 0.5 * layout.D + kJetArrowPixels * pixel;
         break;
     }
@@ -246,13 +218,14 @@ std::optional<results::Drawing> nozzlePlacementDrawing(const NozzleLayout& layou
             ? 0.5 * layout.width
             : positions[0] +
                   0.25 * ((positions.size() > 1 ? positions[1] : layout.width) - positions[0]);
-    addDimensionChain(drawing, lengthDimensions, lengthZ, false);
+    placement::addDimensionChain(drawing, lengthDimensions, lengthZ, false);
     if (positions.empty()) {
         return drawing;
     }
     const double lineX = rowX + kDimensionOffsetPixels * pixel;
-    for (const ChainDimension& dimension : rowDimensions(layout, positions, format)) {
-        addDimension(drawing, {lineX, dimension.from}, {lineX, dimension.to}, dimension.text, true);
+    for (const placement::ChainDimension& dimension : rowDimensions(layout, positions, format)) {
+        placement::addDimension(drawing, {lineX, dimension.from}, {lineX, dimension.to},
+                                dimension.text, true);
     }
     return drawing;
 }
@@ -261,18 +234,15 @@ std::vector<std::string> nozzlePlacementPanel(const NozzleLayout& layout,
                                               const model::NumberFormat& format) {
     // The plans add the distances from the left and right walls; the distance
     // between two ducts and the duct diameter stand in the drawing.
-    std::vector<std::string> values;
-    if (isPlan(layout.supply)) {
-        values = {dimensionText("X1=%1.2fm", layout.X1, format),
-                  dimensionText("X2=%1.2fm", layout.X2, format)};
-    }
-    values.push_back(dimensionText("X3=%1.2fm", layout.X3, format));
-    values.push_back(dimensionText("X4=%1.2fm", layout.X4, format));
-    values.push_back(model::formatTemplate("nb=%d", layout.nb));
-    values.push_back(dimensionText("db=%1.2fm", layout.db, format));
     if (!isPlan(layout.supply)) {
-        values.push_back(dimensionText("H=%1.2fm", layout.H, format));
+        return placement::rowPanel(layout.X3, layout.X4, layout.nb, layout.db, format,
+                                   {placement::dimensionText("H=%1.2fm", layout.H, format)});
     }
+    std::vector<std::string> values{placement::dimensionText("X1=%1.2fm", layout.X1, format),
+                                    placement::dimensionText("X2=%1.2fm", layout.X2, format)};
+    const std::vector<std::string> row =
+        placement::rowPanel(layout.X3, layout.X4, layout.nb, layout.db, format);
+    values.insert(values.end(), row.begin(), row.end());
     return values;
 }
 

@@ -26,15 +26,8 @@ inline constexpr double kLeastFittingGap = 0.1;       // counts a spacing may gi
 inline constexpr double kLargestInstallationAngle = 30.0;
 
 // The messages of the placement boxes.
-inline constexpr std::string_view kDetermineX1Message = "Determine distance from the left wall !";
-inline constexpr std::string_view kDetermineX2Message = "Determine distance from the right wall !";
-inline constexpr std::string_view kDetermineX3Message = "Determine distance from the lower wall !";
-inline constexpr std::string_view kDetermineX4Message = "Determine distance from the upper wall !";
 inline constexpr std::string_view kDetermineCountMessage =
     "Determine number of nozzles on broad side of the space !";
-inline constexpr std::string_view kDetermineSpacingMessage =
-    "Determine distance along broad side of the space !";
-inline constexpr std::string_view kDetermineHeightMessage = "Determine installation height !";
 inline constexpr std::string_view kX1MinimumMessage =
     "Minimum distance from the left wall to the nozzle is 0.5m !";
 inline constexpr std::string_view kX2MinimumMessage =

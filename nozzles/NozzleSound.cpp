@@ -1,6 +1,7 @@
 #include "nozzles/NozzleSound.h"
 
 #include "engine/Directivity.h"
+#include "engine/Interpolation.h"
 #include "engine/ProductData.h"
 #include "model/CatalogueIndex.h"
 #include "model/DesignState.h"
@@ -54,24 +55,14 @@ constexpr std::array<Rows, 6> kBranchRows{{
     {5.6, 7.1, 8.6, 9.7, 11.6, 14.9, 16.1, 21.0},
 }};
 
-// The row interval [k, k + 1] of v on the nodes (first <= v <= last), with
-// the weight of row k + 1; an exact node reads its row alone.
-struct RowInterval {
-    int row = 0;
-    double weight = 0.0;
-};
+using engine::RowInterval;
+
+// The row interval of v on the nodes, where first <= v <= last.
 std::optional<RowInterval> intervalOf(std::span<const double> nodes, double v) {
     if (!(v >= nodes.front() && v <= nodes.back())) {
         return std::nullopt;
     }
-    std::size_t k = 0;
-    while (k + 1 < nodes.size() && v >= nodes[k + 1]) {
-        ++k;
-    }
-    if (v == nodes[k] || k + 1 == nodes.size()) {
-        return RowInterval{static_cast<int>(k), 0.0};
-    }
-    return RowInterval{static_cast<int>(k), (v - nodes[k]) / (nodes[k + 1] - nodes[k])};
+    return engine::rowInterval(nodes, v);
 }
 
 double fieldAt(const engine::ProductData& data, const char* database, const char* table,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace orx::placement {
 
@@ -23,6 +24,47 @@ constexpr double kLabelClearance = 3.0;
 constexpr double kMaxGridLines = 1000.0;
 
 } // namespace
+
+results::Drawing framedDrawing(double imageWidth, double imageHeight, double first, double second,
+                               ViewKind kind, const model::NumberFormat& format) {
+    const std::optional<Frame> frame = fitFrame(imageWidth, imageHeight, first, second, kind);
+    if (!frame) {
+        return results::emptyDrawing(imageWidth, imageHeight);
+    }
+    return frameDrawing(*frame, format);
+}
+
+std::vector<double> positionsAlong(double first, double step, int count, double side, int most) {
+    std::vector<double> positions;
+    for (int i = 0; i < count && i < most; ++i) {
+        const double at = first + i * step;
+        if (at > side || (i > 0 && !(at > positions.back()))) {
+            break;
+        }
+        positions.push_back(at);
+    }
+    return positions;
+}
+
+std::vector<std::string> ceilingGridPanel(const CeilingGrid& grid,
+                                          const model::NumberFormat& format) {
+    return {
+        dimensionText("X1=%1.2f m", grid.X1, format), dimensionText("X2=%1.2f m", grid.X2, format),
+        dimensionText("X3=%1.2f m", grid.X3, format), dimensionText("X4=%1.2f m", grid.X4, format),
+        model::formatTemplate("nl=%d", grid.nl),      model::formatTemplate("nb=%d", grid.nb),
+        dimensionText("dl=%1.2f m", grid.dl, format), dimensionText("db=%1.2f m", grid.db, format),
+    };
+}
+
+std::vector<std::string> rowPanel(double X3, double X4, int nb, double db,
+                                  const model::NumberFormat& format,
+                                  const std::vector<std::string>& more) {
+    std::vector<std::string> values{
+        dimensionText("X3=%1.2fm", X3, format), dimensionText("X4=%1.2fm", X4, format),
+        model::formatTemplate("nb=%d", nb), dimensionText("db=%1.2fm", db, format)};
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
 
 std::string dimensionText(const char* templateText, double value,
                           const model::NumberFormat& format) {
@@ -182,11 +224,62 @@ void addDimension(results::Drawing& drawing, Point from, Point to, const std::st
     drawing.add(label);
 }
 
+Span spanInRow(double start, double length, double gap, int j) {
+    return {start + j * (length + gap), start + (j + 1) * length + j * gap};
+}
+
+std::vector<ChainDimension> rowDimensions(Span first, std::optional<Span> second, Span last,
+                                          double side, std::string toFirst, std::string between,
+                                          std::string fromLast) {
+    std::vector<ChainDimension> dimensions{{0.0, first.from, std::move(toFirst)}};
+    if (second) {
+        dimensions.push_back({first.to, second->from, std::move(between)});
+    }
+    dimensions.push_back({last.to, side, std::move(fromLast)});
+    return dimensions;
+}
+
+std::vector<ChainDimension> rowDimensions(const std::vector<double>& centres, double side,
+                                          std::string toFirst, std::string between,
+                                          std::string fromLast) {
+    const auto at = [](double centre) {
+        return Span{centre, centre};
+    };
+    return rowDimensions(at(centres.front()),
+                         centres.size() > 1 ? std::optional<Span>(at(centres[1])) : std::nullopt,
+                         at(centres.back()), side, std::move(toFirst), std::move(between),
+                         std::move(fromLast));
+}
+
+GridDimensions gridDimensions(const CeilingGrid& grid, const std::vector<double>& xs,
+                              const std::vector<double>& zs, double length, double width,
+                              int decimals, const model::NumberFormat& format) {
+    const auto text = [&](const char* name, double value) {
+        const std::string templateText =
+            std::string(name) + "=%1." + std::to_string(decimals) + "f";
+        return dimensionText(templateText.c_str(), value, format);
+    };
+    return {
+        rowDimensions(xs, length, text("X1", grid.X1), text("dl", grid.dl), text("X2", grid.X2)),
+        rowDimensions(zs, width, text("X3", grid.X3), text("db", grid.db), text("X4", grid.X4))};
+}
+
+void addDimensions(results::Drawing& drawing, const std::vector<ChainDimension>& dimensions,
+                   LineDirection direction, double at, bool textBelow, double textGap) {
+    for (const ChainDimension& dimension : dimensions) {
+        if (direction == LineDirection::horizontal) {
+            addDimension(drawing, {dimension.from, at}, {dimension.to, at}, dimension.text,
+                         textBelow, textGap);
+        } else {
+            addDimension(drawing, {at, dimension.from}, {at, dimension.to}, dimension.text,
+                         textBelow, textGap);
+        }
+    }
+}
+
 void addDimensionChain(results::Drawing& drawing, const std::vector<ChainDimension>& dimensions,
-                       double z, bool textBelow) {
-    constexpr double kFirstGap = 3.0;
+                       double z, bool textBelow, double firstGap, double textClearance) {
     constexpr double kTextRow = 16.0;
-    constexpr double kTextClearance = 4.0;
     double previousRight = -std::numeric_limits<double>::infinity();
     double previousGap = 0.0;
     for (const ChainDimension& dimension : dimensions) {
@@ -194,8 +287,8 @@ void addDimensionChain(results::Drawing& drawing, const std::vector<ChainDimensi
             drawing.viewport.toCanvas({0.5 * (dimension.from + dimension.to), z}).x;
         const double halfWidth =
             0.5 * results::estimatedTextWidth(dimension.text, kDimensionTextSize);
-        double gap = kFirstGap;
-        if (centre - halfWidth < previousRight + kTextClearance && previousGap == gap) {
+        double gap = firstGap;
+        if (centre - halfWidth < previousRight + textClearance && previousGap == gap) {
             gap += kTextRow;
         }
         addDimension(drawing, {dimension.from, z}, {dimension.to, z}, dimension.text, textBelow,

@@ -1,6 +1,8 @@
 #include "results/Drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace orx::results {
 
@@ -16,6 +18,28 @@ std::vector<std::string> Drawing::texts() const {
         }
     }
     return result;
+}
+
+Drawing emptyDrawing(double canvasWidth, double canvasHeight) {
+    Drawing empty;
+    empty.canvasWidth = canvasWidth;
+    empty.canvasHeight = canvasHeight;
+    return empty;
+}
+
+std::vector<Point> ellipsePoints(Point centre, double radiusX, double radiusZ, int corners) {
+    std::vector<Point> points;
+    for (int k = 0; k <= corners; ++k) {
+        const double angle = 2.0 * std::numbers::pi * k / corners;
+        points.push_back(
+            {centre.x + radiusX * std::cos(angle), centre.z + radiusZ * std::sin(angle)});
+    }
+    return points;
+}
+
+Polyline circleLine(Point centre, double radius, int corners, Colour colour, double width) {
+    return {Space::room, ellipsePoints(centre, radius, radius, corners), colour, width,
+            LineStyle::solid};
 }
 
 namespace {

@@ -111,6 +111,17 @@ struct Drawing {
     std::vector<std::string> texts() const;
 };
 
+// A drawing with nothing on it, on a canvas of the given size: what a chart
+// or placement view shows where there is nothing to draw to scale.
+Drawing emptyDrawing(double canvasWidth, double canvasHeight);
+
+// A closed ellipse of radii radiusX and radiusZ around centre as the points
+// of a polygon with `corners` corners, the first point repeated at the end.
+std::vector<Point> ellipsePoints(Point centre, double radiusX, double radiusZ, int corners);
+
+// A circle in room units drawn as such a polygon, a solid line.
+Polyline circleLine(Point centre, double radius, int corners, Colour colour, double width);
+
 // An axis-parallel box used for clipping, in the units of the points clipped.
 struct Box {
     double xMin = 0.0;

@@ -80,9 +80,9 @@ public:
     // The Results lines with their side messages and key figures.
     virtual ResultSheet sheet() const = 0;
     virtual std::string definitions() const = 0;
-    // The chart on a canvas (the window's or the printed page's). A window
+    // The chart on a canvas (the window's or the printed page's); a window
     // without a chart page draws nothing.
-    virtual Drawing chart(const ChartCanvas& canvas) = 0;
+    virtual Drawing chart(const ChartCanvas&) { return {}; }
     // The printed page's own blocks, its results lines taken from sheet.
     virtual ReportContent report(const ResultSheet& sheet) = 0;
     // The chart menu as it stands for the chart last drawn.

@@ -40,6 +40,22 @@ void addVelocity(ResultSheet& sheet, std::string_view id, const char* valueTempl
     sheet.add(id, format.localize(velocityLine(valueTemplate, belowTemplate, v)), v);
 }
 
+void addZoneVelocities(ResultSheet& sheet, bool computed, float vH1, float vH2, double dtz,
+                       const model::NumberFormat& format) {
+    KeyFigure floor{"vH2", "m/s", 2, std::nullopt};
+    if (computed) {
+        addVelocity(sheet, "vH1",
+                    "\nMean air velocity at the occupied zone level : vH1 = %1.2f m/s",
+                    "\nMean air velocity at the occupied zone level : vH1 < 0.10 m/s", vH1, format);
+        addVelocity(sheet, "vH2", "\nMean air velocity at the floor level : vH2 = %1.2f m/s",
+                    "\nMean air velocity at the floor level : vH2 < 0.10 m/s", vH2, format);
+        sheet.figures.vH1 = vH1;
+        floor.value = vH2;
+    }
+    sheet.figures.familyFigures.push_back(std::move(floor));
+    sheet.figures.familyFigures.push_back({"dtz", "K", 1, dtz});
+}
+
 void addPressureDrop(ResultSheet& sheet, const std::string& line, double dpt) {
     sheet.add("dpt", line, dpt);
     sheet.figures.dpt = dpt;

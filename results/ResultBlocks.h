@@ -5,6 +5,8 @@
 #include "model/NumberFormat.h"
 #include "results/ResultSheet.h"
 
+#include <string>
+
 namespace orx::results {
 
 // The blocks the Results pages of every family print alike, each added to a
@@ -26,6 +28,12 @@ void addDesignConditions(ResultSheet& sheet, const model::DesignState& state,
 void addVelocity(ResultSheet& sheet, std::string_view id, const char* valueTemplate,
                  const char* belowTemplate, float v, const model::NumberFormat& format);
 
+// The velocities of a jet at the occupied zone level (vH1) and at the floor
+// (vH2), where the jet was computed, marking vH1 and, as the family's own
+// figures, vH2 and the supply temperature difference dtz.
+void addZoneVelocities(ResultSheet& sheet, bool computed, float vH1, float vH2, double dtz,
+                       const model::NumberFormat& format);
+
 // The pressure-drop line as given (id "dpt"), marked as the key figure.
 void addPressureDrop(ResultSheet& sheet, const std::string& line, double dpt);
 
@@ -46,5 +54,29 @@ void addSoundPower(ResultSheet& sheet, const std::string& heading, const engine:
 // or the error line in place of the bands.
 void addSoundPressure(ResultSheet& sheet, const model::DesignState& state,
                       const engine::SoundPressure& pressure, const model::NumberFormat& format);
+
+// The sound block of a family whose sound power comes from tables that may
+// not cover the operating point (computed.power: its code, 0 where the
+// tables gave the levels, and the levels) and whose sound pressure is
+// computed from a computed power only (computed.pressure alike): the power
+// and then the pressure, each where computed or where its levels cannot be
+// rated; outside the tables the block is left out.
+template <typename Computed>
+void addTableSoundLevels(ResultSheet& sheet, const model::DesignState& state,
+                         const std::string& powerHeading, const Computed& computed,
+                         const model::NumberFormat& format) {
+    const auto& power = computed.power;
+    if (power.code != 0) {
+        if (power.power.status != engine::AcousticsStatus::ok) {
+            addSoundPower(sheet, powerHeading, power.power, format);
+        }
+        return;
+    }
+    addSoundPower(sheet, powerHeading, power.power, format);
+    const auto& pressure = computed.pressure;
+    if (pressure.code == 0 || pressure.pressure.status != engine::AcousticsStatus::ok) {
+        addSoundPressure(sheet, state, pressure.pressure, format);
+    }
+}
 
 } // namespace orx::results

@@ -2,6 +2,8 @@
 
 #include "model/NumberFormat.h"
 
+#include <vector>
+
 namespace orx::results {
 
 std::string velocityLine(const char* valueTemplate, const char* belowTemplate, float v) {
@@ -24,6 +26,14 @@ std::string joinLines(std::span<const char* const> lines) {
         text += line;
     }
     return text;
+}
+
+std::string joinLines(std::initializer_list<std::span<const char* const>> blocks) {
+    std::vector<const char*> lines;
+    for (const std::span<const char* const> block : blocks) {
+        lines.insert(lines.end(), block.begin(), block.end());
+    }
+    return joinLines(lines);
 }
 
 std::string separationPointMessage(float Ld, const model::NumberFormat& format) {

@@ -1,5 +1,7 @@
 #include "slots/SlotCatalogue.h"
 
+#include "engine/CatalogueTable.h"
+
 #include <cmath>
 
 namespace orx::slots {
@@ -75,7 +77,7 @@ std::span<const SlotModel> slotModels() {
 }
 
 const SlotModel& slotModel(int type) {
-    return kModels[model::catalogueIndex(type, kModels.size())];
+    return engine::catalogueEntry(kModels, type);
 }
 
 bool isLargeModel(int type) {
@@ -84,11 +86,7 @@ bool isLargeModel(int type) {
 }
 
 std::vector<std::string> slotTypeItems() {
-    std::vector<std::string> items;
-    for (const SlotModel& model : kModels) {
-        items.emplace_back(model.item);
-    }
-    return items;
+    return engine::catalogueItems(kModels);
 }
 
 std::vector<std::string> slotCountItems(int type) {

@@ -1,5 +1,6 @@
 #include "slots/SlotChart.h"
 
+#include "results/JetChart.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotJetModel.h"
 
@@ -9,30 +10,10 @@
 
 namespace orx::slots {
 
-using results::addHeading;
-using results::addJetSections;
-using results::addLegend;
-using results::addRoomCurve;
-using results::ChartCanvas;
-using results::Colour;
-using results::contourLines;
-using results::Drawing;
-using results::ElevationChart;
-using results::elevationChart;
-using results::JetPath;
-using results::JetSection;
-using results::LegendEntry;
-using results::LineStyle;
-using results::Point;
-using results::Rectangle;
-using results::roundedCorners;
-using results::ScalarGrid;
 namespace colours = results::colours;
 
 namespace {
 
-// The reach drawn besides the permissible velocity, m/s.
-constexpr double kReachVelocity = 0.1;
 // Steps along a jet path, m: the vertical heating jets are traced in
 // millimetres from 0.1 m below the diffuser, the ceiling jets in centimetres.
 constexpr double kHeatingStep = 0.001;
@@ -42,20 +23,15 @@ constexpr double kCoolingStep = 0.01;
 // along the floor, the chart lets the velocity fall as a free jet's does,
 // inversely with the path length.
 constexpr double kLongestRegressionPath = 10.0;
-// A jet spreading along the floor thickens at about a third of the rate of
-// the free jet.
-constexpr double kFloorJetGrowth = 0.35;
 // A path is traced at most this far, m (far beyond any room the page allows).
 constexpr double kLongestPath = 2000.0;
-// The grid the velocity field is sampled on, in chart pixels.
-constexpr double kGridPixels = 3.0;
 // Sections of a wide jet follow each other at this share of its width.
 constexpr double kSectionShare = 0.08;
 
 // One straight run of the path: from a point in a direction for a length.
 struct Leg {
-    Point from;
-    Point direction;
+    results::Point from;
+    results::Point direction;
     double length = 0.0;
 };
 
@@ -85,7 +61,7 @@ SlotJetPath trace(const JetRoute& jet, const SlotJetInputs& in, const SlotJetFun
     SlotJetInputs isothermal = in;
     isothermal.tz = in.To();
     SlotJetPath result;
-    JetPath& path = result.path;
+    results::JetPath& path = result.path;
     double legStart = 0.0;
     double previous = std::numeric_limits<double>::infinity();
     double lastRegression = 0.0; // x and v where the regression was left
@@ -134,8 +110,9 @@ SlotJetPath trace(const JetRoute& jet, const SlotJetInputs& in, const SlotJetFun
         previous = v;
         const Leg& leg = jet.legs[legIndex];
         const double along = x - legStart;
-        const double width =
-            onFloor ? kSlotJetSpread * (floorFrom + kFloorJetGrowth * along) : kSlotJetSpread * x;
+        const double width = onFloor
+                                 ? kSlotJetSpread * (floorFrom + results::kSurfaceJetGrowth * along)
+                                 : kSlotJetSpread * x;
         path.sections.push_back(
             {{leg.from.x + along * leg.direction.x, leg.from.z + along * leg.direction.z},
              width,
@@ -238,25 +215,12 @@ bool drawsJets(const SlotJetInputs& in) {
     return isCooling(in) ? in.supply != kLargeHeatingVertical : in.supply == kLargeHeatingVertical;
 }
 
-struct Boundary {
-    double velocity;
-    Colour colour;
-    LineStyle style;
-    double width;
-    std::string legend;
-};
-
-void drawDiffusers(ElevationChart& chart, const SlotJetInputs& in, double face) {
+void drawDiffusers(results::ElevationChart& chart, const SlotJetInputs& in, double face) {
     const double halfFace = 0.5 * std::max(face, 8.0 / chart.drawing.viewport.xScale());
     const double depth = 8.0 / chart.drawing.viewport.zScale();
     for (int i = 0; i < std::max(in.nl, 0); ++i) {
         const double x = in.X1 + i * in.dl;
-        Rectangle diffuser;
-        diffuser.corner = {x - halfFace, in.H - depth};
-        diffuser.oppositeCorner = {x + halfFace, in.H + depth};
-        diffuser.fill = colours::red;
-        diffuser.outline = colours::maroon;
-        chart.drawing.add(diffuser);
+        results::addOutlet(chart, {x - halfFace, in.H - depth}, {x + halfFace, in.H + depth});
     }
 }
 
@@ -279,66 +243,36 @@ std::vector<SlotJetPath> slotJetPaths(const model::DesignState& state, double sl
     return paths;
 }
 
-Drawing slotChart(const model::DesignState& state, const model::NumberFormat& format,
-                  ChartCanvas canvas) {
+results::Drawing slotChart(const model::DesignState& state, const model::NumberFormat& format,
+                           results::ChartCanvas canvas) {
     const SlotJetInputs in = slotJetInputs(state);
     if (!drawsJets(in)) {
-        Drawing empty;
+        results::Drawing empty;
         empty.canvasWidth = canvas.width;
         empty.canvasHeight = canvas.height;
         return empty;
     }
-    ElevationChart chart = elevationChart(
+    results::ElevationChart chart = results::elevationChart(
         {state.spaceLength, state.spaceHeight, state.occupiedZoneHeight}, format, canvas);
     if (chart.drawing.items.empty()) {
         return std::move(chart.drawing);
     }
-    addHeading(chart, {{format.localize(model::formatTemplate("Vol = %1.1f l/sm", state.slot.Vol)),
-                        colours::red},
-                       {format.localize(model::formatTemplate(
-                           "dtz = %1.1f K", model::supplyTemperatureDifference(state)))}});
-
-    std::vector<Boundary> boundaries{
-        {kReachVelocity, colours::blue, LineStyle::dashed, 1.3,
-         format.localize(model::formatTemplate("%1.1f m/s", kReachVelocity))}};
-    if (state.vH1 > 0.0 && std::abs(state.vH1 - kReachVelocity) > 1e-6) {
-        boundaries.push_back(
-            {state.vH1, colours::blue, LineStyle::solid, 1.8,
-             format.localize(model::formatTemplate("permissible %1.2f m/s", state.vH1))});
-    }
-    std::sort(boundaries.begin(), boundaries.end(),
-              [](const Boundary& a, const Boundary& b) { return a.velocity < b.velocity; });
-    std::vector<LegendEntry> legend{{colours::maroon, LineStyle::dashDot, 1.2, "centre line"}};
-    for (const Boundary& boundary : boundaries) {
-        legend.push_back({boundary.colour, boundary.style, boundary.width, boundary.legend});
-    }
-    addLegend(chart, legend);
+    results::addSupplyHeading(chart, format, state.slot.Vol, "l/sm", state);
+    const std::vector<results::JetBoundary> boundaries =
+        results::jetBoundaries({results::kReachVelocity}, state.vH1,
+                               results::permissibleBoundary(state.vH1, colours::blue, 1.8, format),
+                               results::SharedReference::drawnAsReference, format);
+    results::addJetLegend(chart, boundaries, results::KeyOrder::slowestFirst);
 
     const double slowest = boundaries.front().velocity;
-    const std::vector<SlotJetPath> paths = slotJetPaths(state, slowest);
-    const results::Viewport& viewport = chart.drawing.viewport;
-    const int columns = static_cast<int>(std::ceil(viewport.width / kGridPixels)) + 1;
-    const int rows = static_cast<int>(std::ceil(viewport.height / kGridPixels)) + 1;
-    const ScalarGrid empty(chart.room, columns, rows);
-    const double spacing = 0.5 * std::min(empty.dx(), empty.dz());
-    for (const Boundary& boundary : boundaries) {
-        ScalarGrid field = empty;
-        for (const SlotJetPath& path : paths) {
-            addJetSections(field,
-                           thinnedSections(roundedCorners(path.path, boundary.velocity),
-                                           path.path.corners, spacing, kSectionShare),
-                           boundary.velocity);
-        }
-        for (const auto& line : contourLines(field, boundary.velocity)) {
-            addRoomCurve(chart, line, boundary.colour, boundary.width, boundary.style);
-        }
+    std::vector<results::JetPath> paths;
+    for (SlotJetPath& path : slotJetPaths(state, slowest)) {
+        paths.push_back(std::move(path.path));
     }
-    for (const SlotJetPath& path : paths) {
-        std::vector<Point> centre;
-        for (const JetSection& section : roundedCorners(path.path, slowest)) {
-            centre.push_back(section.centre);
-        }
-        addRoomCurve(chart, centre, colours::maroon, 1.2, LineStyle::dashDot);
+    results::drawJetBoundaries(chart, results::fieldGrid(chart, chart.room), paths, boundaries,
+                               kSectionShare);
+    for (const results::JetPath& path : paths) {
+        results::addCentreLine(chart, results::centreLine(path, slowest));
     }
     drawDiffusers(chart, in, faceWidth(slotSelection(state.slot)));
     return std::move(chart.drawing);

@@ -259,7 +259,7 @@ void addDiffuserSoundPower(ResultSheet& sheet, const std::string& heading,
 }
 
 std::string slotDefinitionsText() {
-    static constexpr std::array<const char*, 22> kLines{
+    static constexpr std::array<const char*, 9> kLines{
         "Vol [ l/sm ] :   Air flow rate at the diffuser per meter",
         "H1 [ m ] :   Distance between the diffuser and the stand level",
         "H [ m ] :   Installation height of the diffuser",
@@ -269,21 +269,10 @@ std::string slotDefinitionsText() {
         "vL [ m/s ] :   Air velocity by the wall at the distance L",
         "dtz [ K ] :   Temperature difference between the supply air and the room air",
         "dtL [ K ] :   Temperature difference at the distance L",
-        "LwA [ dB(A) ] :   A-weighted sound power level",
-        "LpA [ dB(A) ] :   A-weighted sound pressure level in room",
-        "dpt [ Pa ] :   Pressure drop at the diffuser",
-        "",
-        "Placement :",
-        "dl [ m ] :   Distance along long side of the space",
-        "db [ m ] :   Distance along broad side of the space",
-        "X1 [ m ] :   Distance from the left wall",
-        "X2 [ m ] :   Distance from the right wall",
-        "X3 [ m ] :   Distance from the lower wall",
-        "X4 [ m ] :   Distance from the upper wall",
-        "nl [  ] :   Number of diffusers along long side of the space",
-        "nb [  ] :   Number of diffusers along broad side of the space",
     };
-    return results::joinLines(kLines);
+    static constexpr std::array<const char*, 1> kGap{""};
+    return results::joinLines(
+        {kLines, results::kDiffuserSoundDefinitions, kGap, results::kCeilingGridDefinitions});
 }
 
 results::WindowIdentity slotWindowIdentity(const model::DesignState& state) {

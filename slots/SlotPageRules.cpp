@@ -28,6 +28,16 @@ constexpr double kLongestWallPath = 10.0;
 constexpr double kLargeModelWallDistance = 0.5;
 constexpr double kFullRegulation = 100.0;
 
+// The air flow per metre a model accepts in a supply mode with a slot count,
+// l/s per m. The minimum is refused a hair below its value (7.49999 for
+// 7.5) except where minimumExact says it is refused below the value itself;
+// the maximum only above it.
+struct SlotFlowLimit {
+    double minimum = 0.0;
+    std::optional<double> maximum;
+    bool minimumExact = false;
+};
+
 using Limits = std::array<std::optional<SlotFlowLimit>, kMostSlots>;
 
 constexpr SlotFlowLimit minimumOnly(double minimum) {
@@ -138,14 +148,14 @@ std::optional<std::string> smallModelChecks(const model::DesignState& state,
         if (auto failure = failsWhen(s.X2 < kMinimumWallDistance, kRightWallMinimumMessage)) {
             return failure;
         }
-        if (auto failure = failsWhen(s.nl == 0, kDetermineLongSideCountMessage)) {
+        if (auto failure = failsWhen(s.nl == 0, forms::kDetermineLongSideCountMessage)) {
             return failure;
         }
     }
-    if (auto failure = failsWhen(s.nb == 0, kDetermineBroadSideCountMessage)) {
+    if (auto failure = failsWhen(s.nb == 0, forms::kDetermineBroadSideCountMessage)) {
         return failure;
     }
-    if (auto failure = failsWhen(wall && s.H == 0.0, kDetermineWallHeightMessage)) {
+    if (auto failure = failsWhen(wall && s.H == 0.0, forms::kDetermineInstallationHeightMessage)) {
         return failure;
     }
     if (auto failure = failsWhen(s.Vol == 0.0, kDetermineFlowPerMetreMessage)) {
@@ -187,10 +197,10 @@ std::optional<std::string> largeModelChecks(const model::DesignState& state,
     }
     // The vertical heating mode is a ceiling mode too: its air flow per
     // metre and its sound count the diffusers on both sides.
-    if (auto failure = failsWhen(s.nl == 0, kDetermineLongSideCountMessage)) {
+    if (auto failure = failsWhen(s.nl == 0, forms::kDetermineLongSideCountMessage)) {
         return failure;
     }
-    if (auto failure = failsWhen(s.nb == 0, kDetermineBroadSideCountMessage)) {
+    if (auto failure = failsWhen(s.nb == 0, forms::kDetermineBroadSideCountMessage)) {
         return failure;
     }
     if (auto failure = failsWhen(mode == kOneSided && s.nl > 2, kOneOrTwoDiffusersMessage)) {
@@ -211,6 +221,38 @@ std::optional<std::string> largeModelChecks(const model::DesignState& state,
         return failure;
     }
     return flowLimitFailure(state);
+}
+
+// Nothing for a combination without limits (the small models' modes 4 to 8)
+// or one the coupling never lets through.
+std::optional<SlotFlowLimit> slotFlowLimit(int type, int supply, int slotIndex) {
+    if (!model::isCatalogueIndex(slotIndex, kMostSlots) || supply < 0) {
+        return std::nullopt;
+    }
+    const auto slot = static_cast<std::size_t>(slotIndex);
+    const auto mode = static_cast<std::size_t>(supply);
+    const std::size_t model = model::catalogueIndex(type, kSlotModelCount);
+    if (model == kSl40) {
+        return mode < kSl40Limits.size() ? kSl40Limits[mode][slot] : std::nullopt;
+    }
+    if (model == kSl50) {
+        return mode < kSl50Limits.size() ? kSl50Limits[mode][slot] : std::nullopt;
+    }
+    return mode < kSmallModelLimits.size() ? kSmallModelLimits[mode][slot] : std::nullopt;
+}
+
+// The length rule of the model against a length: its message, nothing when
+// it lies within.
+std::optional<std::string> lengthFailure(int type, double length, double spaceWidth) {
+    if (length > mostAcceptedLength(type, spaceWidth)) {
+        return std::string(kMaximumLengthPrefix) +
+               model::formatTemplate("%1.1fm !", maximumLength(type, spaceWidth));
+    }
+    if (length < leastAcceptedLength(type)) {
+        return std::string(kMinimumLengthPrefix) +
+               model::formatTemplate("%1.1fm !", minimumLength(type));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -249,18 +291,6 @@ void chooseJetSide(PageContext& context, int jetSide) {
     context.state.slot.jetSide = jetSide;
 }
 
-std::optional<std::string> lengthFailure(int type, double length, double spaceWidth) {
-    if (length > mostAcceptedLength(type, spaceWidth)) {
-        return std::string(kMaximumLengthPrefix) +
-               model::formatTemplate("%1.1fm !", maximumLength(type, spaceWidth));
-    }
-    if (length < leastAcceptedLength(type)) {
-        return std::string(kMinimumLengthPrefix) +
-               model::formatTemplate("%1.1fm !", minimumLength(type));
-    }
-    return std::nullopt;
-}
-
 bool leaveLength(PageContext& context) {
     const auto value = forms::readRequiredNumber(context, kLengthBox, kDetermineLengthMessage);
     if (!value) {
@@ -292,14 +322,7 @@ void moveRegulationSlider(PageContext& context, int position) {
 }
 
 int regulationSliderPosition(const model::DesignState& state) {
-    const double position = kFullRegulation - state.slot.regulation;
-    if (!(position > 0.0)) {
-        return 0;
-    }
-    if (position > kRegulationSliderMaximum) {
-        return kRegulationSliderMaximum;
-    }
-    return static_cast<int>(std::lround(position));
+    return forms::regulationSliderPosition(state.slot.regulation, kRegulationSliderMaximum);
 }
 
 void showSlotSelection(PageContext& context) {
@@ -317,22 +340,6 @@ void showSlotPage(PageContext& context) {
     showLength(context);
     showPlacement(context);
     showRegulation(context);
-}
-
-std::optional<SlotFlowLimit> slotFlowLimit(int type, int supply, int slotIndex) {
-    if (!model::isCatalogueIndex(slotIndex, kMostSlots) || supply < 0) {
-        return std::nullopt;
-    }
-    const auto slot = static_cast<std::size_t>(slotIndex);
-    const auto mode = static_cast<std::size_t>(supply);
-    const std::size_t model = model::catalogueIndex(type, kSlotModelCount);
-    if (model == kSl40) {
-        return mode < kSl40Limits.size() ? kSl40Limits[mode][slot] : std::nullopt;
-    }
-    if (model == kSl50) {
-        return mode < kSl50Limits.size() ? kSl50Limits[mode][slot] : std::nullopt;
-    }
-    return mode < kSmallModelLimits.size() ? kSmallModelLimits[mode][slot] : std::nullopt;
 }
 
 std::optional<std::string> flowLimitFailure(const model::DesignState& state) {
@@ -358,6 +365,8 @@ std::optional<std::string> flowLimitFailure(const model::DesignState& state) {
     return std::nullopt;
 }
 
+namespace {
+
 std::optional<std::string> slotStoredValueChecks(const model::DesignState& state) {
     const model::SlotDiffuserBlock& s = state.slot;
     if (s.length != 0.0) {
@@ -368,8 +377,8 @@ std::optional<std::string> slotStoredValueChecks(const model::DesignState& state
     if (auto failure = placementValueChecks(state)) {
         return failure;
     }
-    return failsWhen(!(s.regulation >= 0.0 && s.regulation <= kFullRegulation),
-                     kRegulationRangeMessage);
+    return forms::rangeFailure(
+        s.regulation, {0.0, kRegulationRangeMessage, kFullRegulation, kRegulationRangeMessage});
 }
 
 std::optional<std::string> slotCalculateChecks(const model::DesignState& state) {
@@ -404,15 +413,15 @@ std::vector<forms::NamedBox> slotNamedBoxes(const model::DesignState& state) {
         {kUpperWallMinimumMessage, x4},
         {kLongSideCountMinimumMessage, kNlBox},
         {kLongSideSpacingMessage, kNlBox},
-        {kDetermineLongSideCountMessage, kNlBox},
+        {forms::kDetermineLongSideCountMessage, kNlBox},
         {kOneOrTwoDiffusersMessage, kNlBox},
         {kOneDiffuserMessage, kNlBox},
         {kBroadSideCountMinimumMessage, nb},
         {kBroadSideGapMessage, nb},
-        {kDetermineBroadSideCountMessage, nb},
+        {forms::kDetermineBroadSideCountMessage, nb},
         {kHeightMinimumMessage, kWallHeightBox},
         {kCeilingDistanceMessage, kWallHeightBox},
-        {kDetermineWallHeightMessage, kWallHeightBox},
+        {forms::kDetermineInstallationHeightMessage, kWallHeightBox},
         // The row does not add up to the side of the space; its first
         // distance is where the user starts again.
         {kInconsistentPlacementMessage, wall ? kWallX3Box : kX1Box},
@@ -428,62 +437,33 @@ std::vector<forms::NamedBox> slotNamedBoxes(const model::DesignState& state) {
     };
 }
 
-void SlotPageRules::flowChanged(PageContext& context) const {
-    updateAndShowSlotFlow(context);
-}
-
-std::optional<std::string> SlotPageRules::storedValueChecks(const model::DesignState& state) const {
-    return slotStoredValueChecks(state);
-}
-
-std::optional<std::string> SlotPageRules::calculateChecks(const model::DesignState& state) const {
-    return slotCalculateChecks(state);
-}
-
-std::vector<forms::NamedBox> SlotPageRules::namedBoxes(const model::DesignState& state) const {
-    return slotNamedBoxes(state);
-}
-
-std::vector<model::StoredIndex>
-SlotPageRules::storedIndices(const model::DesignState& state) const {
-    return slotStoredIndices(state.slot);
-}
-
-std::vector<forms::SizeChoice> SlotPageRules::sizeChoices(const model::DesignState& state,
-                                                          bool allModels) const {
-    std::vector<forms::SizeChoice> choices;
+std::optional<forms::SizeChoice> slotSizeChoice(const model::DesignState& state, int type,
+                                                int slotIndex) {
     const SlotSelection shown = slotSelection(state.slot);
-    const auto models = slotModels();
-    for (int type = 0; type < static_cast<int>(models.size()); ++type) {
-        if (!allModels && type != shown.type) {
-            continue;
-        }
-        // Another model starts with its first supply mode, as choosing it in
-        // the list does.
-        const int supply = type == shown.type ? shown.supply : 0;
-        for (int slotIndex = 0; slotIndex < models[static_cast<std::size_t>(type)].slotCounts;
-             ++slotIndex) {
-            // A count the supply mode moves to another is that other size.
-            if (coupledSlotIndex(type, supply, slotIndex) != slotIndex) {
-                continue;
-            }
-            const SlotSelection selection{type, slotIndex, slotIndex + 1, supply, 0};
-            choices.push_back({type, slotIndex, slotDesignation(selection),
-                               faceWidth(selection) * state.slot.length});
-        }
+    // Another model starts with its first supply mode, as choosing it in the
+    // list does.
+    const int supply = type == shown.type ? shown.supply : 0;
+    // A count the supply mode moves to another is that other size.
+    if (coupledSlotIndex(type, supply, slotIndex) != slotIndex) {
+        return std::nullopt;
     }
-    return choices;
+    const SlotSelection selection{type, slotIndex, slotIndex + 1, supply, 0};
+    return forms::SizeChoice{type, slotIndex, slotDesignation(selection),
+                             faceWidth(selection) * state.slot.length};
 }
 
-void SlotPageRules::chooseSize(PageContext& context, const forms::SizeChoice& choice) const {
-    if (choice.model != slotSelection(context.state.slot).type) {
-        chooseSlotType(context, choice.model);
-    }
-    chooseSlotCount(context, choice.size);
-}
+constexpr forms::SizeCatalogue kSizes(
+    {kTypeList, kSlotCountList}, kSlotModelCount,
+    [](const model::DesignState& s) { return slotSelection(s.slot).type; },
+    [](int type) { return slotModel(type).slotCounts; }, slotSizeChoice, chooseSlotType,
+    chooseSlotCount);
 
-forms::SizeLists SlotPageRules::sizeLists() const {
-    return {kTypeList, kSlotCountList};
-}
+} // namespace
+
+SlotPageRules::SlotPageRules()
+    : forms::FamilyPageRules(
+          forms::TerminalPageKind::slotDiffusers, updateAndShowSlotFlow, slotStoredValueChecks,
+          slotCalculateChecks, slotNamedBoxes,
+          [](const model::DesignState& s) { return slotStoredIndices(s.slot); }, kSizes) {}
 
 } // namespace orx::slots

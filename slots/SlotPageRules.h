@@ -1,12 +1,11 @@
 #pragma once
 
-#include "forms/TerminalFamily.h"
+#include "forms/FamilyPageRules.h"
 #include "model/DesignState.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace orx::slots {
 
@@ -35,25 +34,9 @@ void showSlotSelection(forms::PageContext& context);
 // from the design state when the page is shown.
 void showSlotPage(forms::PageContext& context);
 
-// The air flow per metre a model accepts in a supply mode with a slot count,
-// l/s per m. The minimum is refused a hair below its value (7.49999 for
-// 7.5) except where minimumExact says it is refused below the value itself;
-// the maximum only above it.
-struct SlotFlowLimit {
-    double minimum = 0.0;
-    std::optional<double> maximum;
-    bool minimumExact = false;
-};
-// Nothing for a combination without limits (the small models' modes 4 to 8)
-// or one the coupling never lets through.
-std::optional<SlotFlowLimit> slotFlowLimit(int type, int supply, int slotIndex);
 // The message of the limit the stored air flow per metre breaks, for the
 // selection the design state makes.
 std::optional<std::string> flowLimitFailure(const model::DesignState& state);
-
-// The length rule of the model against a length: its message, nothing when
-// it lies within.
-std::optional<std::string> lengthFailure(int type, double length, double spaceWidth);
 
 inline constexpr std::string_view kDetermineLengthMessage = "Determine length of the diffuser !";
 inline constexpr std::string_view kMaximumLengthPrefix = "Maximum length of the diffuser is ";
@@ -66,12 +49,6 @@ inline constexpr std::string_view kLargeLeftWallMessage =
     "Minimum distance from the left wall is 0.5 m !";
 inline constexpr std::string_view kLargeRightWallMessage =
     "Minimum distance from the right wall is 0.5 m !";
-inline constexpr std::string_view kDetermineLongSideCountMessage =
-    "Determine number of diffusers on long side of the space !";
-inline constexpr std::string_view kDetermineBroadSideCountMessage =
-    "Determine number of diffusers on broad side of the space !";
-inline constexpr std::string_view kDetermineWallHeightMessage =
-    "Determine installation height of the diffuser !";
 inline constexpr std::string_view kDetermineFlowPerMetreMessage =
     "Determine diffuser air flow per meter !";
 inline constexpr std::string_view kCoolingTemperatureMessage =
@@ -93,32 +70,14 @@ inline constexpr std::string_view kRightWallPathMessage =
 inline constexpr std::string_view kRegulationRangeMessage =
     "Air flow regulation should be within range [ from 0 % to 100 % ] !";
 
-// The stored values of the page against the limits of their boxes and
-// controls: the length rule of the model (a length typed for another model
-// is caught here), the placement of the present arrangement, the regulation.
-std::optional<std::string> slotStoredValueChecks(const model::DesignState& state);
-
-// The Calculate checks of the Slot Diffusers page in their order, by the
-// list of the model: the message of the first that fails.
-std::optional<std::string> slotCalculateChecks(const model::DesignState& state);
-
-// The boxes of the page's Calculate messages, for the focus after one.
-std::vector<forms::NamedBox> slotNamedBoxes(const model::DesignState& state);
-
-// The slot family's part of the page rules.
-class SlotPageRules final : public forms::TerminalFamily {
+// The slot family's part of the page rules. Calculate checks the stored
+// length by the rule of the model (a length typed for another model is
+// caught here), the placement of the present arrangement and the regulation,
+// then the list of the model. The sizes of the size selection are the slot
+// counts a model's supply mode works with.
+class SlotPageRules final : public forms::FamilyPageRules {
 public:
-    forms::TerminalPageKind page() const override { return forms::TerminalPageKind::slotDiffusers; }
-    void flowChanged(forms::PageContext& context) const override;
-    std::optional<std::string> storedValueChecks(const model::DesignState& state) const override;
-    std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
-    std::vector<forms::NamedBox> namedBoxes(const model::DesignState& state) const override;
-    std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
-    // The sizes are the slot counts a model's supply mode works with.
-    std::vector<forms::SizeChoice> sizeChoices(const model::DesignState& state,
-                                               bool allModels) const override;
-    void chooseSize(forms::PageContext& context, const forms::SizeChoice& choice) const override;
-    forms::SizeLists sizeLists() const override;
+    SlotPageRules();
 };
 
 } // namespace orx::slots

@@ -7,12 +7,6 @@
 
 namespace orx::slots {
 
-using placement::addDimension;
-using placement::dimensionText;
-using placement::fitFrame;
-using placement::frameDrawing;
-using placement::ViewKind;
-
 namespace {
 
 // Canvas pixels between the diffusers and their dimension lines.
@@ -23,13 +17,6 @@ constexpr double kLeastDrawnWidth = 2.0;
 // No drawing holds more diffusers than this: a count that a hand-edited
 // project may hold ends the drawing rather than the program.
 constexpr int kMostDrawn = 5000;
-
-results::Drawing emptyDrawing(double imageWidth, double imageHeight) {
-    results::Drawing empty;
-    empty.canvasWidth = imageWidth;
-    empty.canvasHeight = imageHeight;
-    return empty;
-}
 
 void addDiffuser(results::Drawing& drawing, results::Point corner, results::Point opposite) {
     results::Rectangle face;
@@ -67,16 +54,9 @@ template <typename SpanOf> int drawnCount(int count, double end, SpanOf spanOf) 
 SlotCeilingLayout slotCeilingLayout(const model::DesignState& state) {
     const model::SlotDiffuserBlock& s = state.slot;
     SlotCeilingLayout layout;
+    static_cast<placement::CeilingGrid&>(layout) = placement::ceilingGridOf(s);
     layout.spaceLength = state.spaceLength;
     layout.spaceWidth = state.spaceWidth;
-    layout.X1 = s.X1;
-    layout.X2 = s.X2;
-    layout.X3 = s.X3;
-    layout.X4 = s.X4;
-    layout.dl = s.dl;
-    layout.db = s.db;
-    layout.nl = s.nl;
-    layout.nb = s.nb;
     layout.length = s.length;
     layout.faceWidth = faceWidth(slotSelection(s));
     return layout;
@@ -104,24 +84,22 @@ Span ceilingColumnSpan(const SlotCeilingLayout& layout, int i) {
 }
 
 Span ceilingRowSpan(const SlotCeilingLayout& layout, int j) {
-    return {layout.X4 + j * (layout.length + layout.db),
-            layout.X4 + (j + 1) * layout.length + j * layout.db};
+    return placement::spanInRow(layout.X4, layout.length, layout.db, j);
 }
 
 Span wallSpan(const SlotWallLayout& layout, int j) {
     const double start = layout.wallSide == 1 ? layout.X4 : layout.X3;
-    return {start + j * (layout.length + layout.db),
-            start + (j + 1) * layout.length + j * layout.db};
+    return placement::spanInRow(start, layout.length, layout.db, j);
 }
 
 results::Drawing slotCeilingDrawing(const SlotCeilingLayout& layout, double imageWidth,
                                     double imageHeight, const model::NumberFormat& format) {
-    const auto frame =
-        fitFrame(imageWidth, imageHeight, layout.spaceLength, layout.spaceWidth, ViewKind::plan);
-    if (!frame) {
-        return emptyDrawing(imageWidth, imageHeight);
+    results::Drawing drawing =
+        placement::framedDrawing(imageWidth, imageHeight, layout.spaceLength, layout.spaceWidth,
+                                 placement::ViewKind::plan, format);
+    if (drawing.items.empty()) {
+        return drawing;
     }
-    results::Drawing drawing = frameDrawing(*frame, format);
     const double B = layout.spaceWidth;
     // Spans run along the long side with a column's centre line: a column
     // counts while its centre line lies in the space.
@@ -152,54 +130,47 @@ results::Drawing slotCeilingDrawing(const SlotCeilingLayout& layout, double imag
     const double firstCentre = layout.X1;
     const double lastCentre = layout.X1 + (columns - 1) * layout.dl;
     if (lineZ > 0.0) {
-        addDimension(drawing, {0.0, lineZ}, {firstCentre, lineZ},
-                     dimensionText("X1=%1.2f", layout.X1, format), true);
-        if (columns > 1) {
-            addDimension(drawing, {firstCentre, lineZ}, {firstCentre + layout.dl, lineZ},
-                         dimensionText("dl=%1.2f", layout.dl, format), true);
-        }
-        addDimension(drawing, {lastCentre, lineZ}, {layout.spaceLength, lineZ},
-                     dimensionText("X2=%1.2f", layout.X2, format), true);
+        const Span secondCentre{firstCentre + layout.dl, firstCentre + layout.dl};
+        placement::addDimensions(
+            drawing,
+            placement::rowDimensions({firstCentre, firstCentre},
+                                     columns > 1 ? std::optional<Span>(secondCentre) : std::nullopt,
+                                     {lastCentre, lastCentre}, layout.spaceLength,
+                                     placement::dimensionText("X1=%1.2f", layout.X1, format),
+                                     placement::dimensionText("dl=%1.2f", layout.dl, format),
+                                     placement::dimensionText("X2=%1.2f", layout.X2, format)),
+            placement::LineDirection::horizontal, lineZ, true);
     }
 
     // X4, db and X3 beside the first column.
     const double lineX = firstCentre + half + kDimensionOffset / drawing.viewport.xScale();
     const Span first = ceilingRowSpan(layout, 0);
     const Span last = ceilingRowSpan(layout, rows - 1);
-    addDimension(drawing, {lineX, B}, {lineX, B - first.from},
-                 dimensionText("X4=%1.2f", layout.X4, format), true);
+    placement::addDimension(drawing, {lineX, B}, {lineX, B - first.from},
+                            placement::dimensionText("X4=%1.2f", layout.X4, format), true);
     if (rows > 1) {
         const Span second = ceilingRowSpan(layout, 1);
-        addDimension(drawing, {lineX, B - first.to}, {lineX, B - second.from},
-                     dimensionText("db=%1.2f", layout.db, format), true);
+        placement::addDimension(drawing, {lineX, B - first.to}, {lineX, B - second.from},
+                                placement::dimensionText("db=%1.2f", layout.db, format), true);
     }
-    addDimension(drawing, {lineX, B - last.to}, {lineX, 0.0},
-                 dimensionText("X3=%1.2f", layout.X3, format), true);
+    placement::addDimension(drawing, {lineX, B - last.to}, {lineX, 0.0},
+                            placement::dimensionText("X3=%1.2f", layout.X3, format), true);
     return drawing;
 }
 
 std::vector<std::string> slotCeilingPanel(const SlotCeilingLayout& layout,
                                           const model::NumberFormat& format) {
-    return {
-        dimensionText("X1=%1.2f m", layout.X1, format),
-        dimensionText("X2=%1.2f m", layout.X2, format),
-        dimensionText("X3=%1.2f m", layout.X3, format),
-        dimensionText("X4=%1.2f m", layout.X4, format),
-        model::formatTemplate("nl=%d", layout.nl),
-        model::formatTemplate("nb=%d", layout.nb),
-        dimensionText("dl=%1.2f m", layout.dl, format),
-        dimensionText("db=%1.2f m", layout.db, format),
-    };
+    return placement::ceilingGridPanel(layout, format);
 }
 
 results::Drawing slotWallDrawing(const SlotWallLayout& layout, double imageWidth,
                                  double imageHeight, const model::NumberFormat& format) {
-    const auto frame = fitFrame(imageWidth, imageHeight, layout.wallLength, layout.wallHeight,
-                                ViewKind::wallElevation);
-    if (!frame) {
-        return emptyDrawing(imageWidth, imageHeight);
+    results::Drawing drawing =
+        placement::framedDrawing(imageWidth, imageHeight, layout.wallLength, layout.wallHeight,
+                                 placement::ViewKind::wallElevation, format);
+    if (drawing.items.empty()) {
+        return drawing;
     }
-    results::Drawing drawing = frameDrawing(*frame, format);
     const int count =
         drawnCount(layout.nb, layout.wallLength, [&layout](int j) { return wallSpan(layout, j); });
     const double Hw = layout.installationHeight;
@@ -218,33 +189,30 @@ results::Drawing slotWallDrawing(const SlotWallLayout& layout, double imageWidth
     const Span last = wallSpan(layout, count - 1);
     const bool rightWall = layout.wallSide == 1;
     if (lineZ > 0.0) {
-        addDimension(drawing, {0.0, lineZ}, {first.from, lineZ},
-                     dimensionText(rightWall ? "X4=%1.2f" : "X3=%1.2f", first.from, format), true);
-        if (count > 1) {
-            addDimension(drawing, {first.to, lineZ}, {wallSpan(layout, 1).from, lineZ},
-                         dimensionText("db=%1.2f", layout.db, format), true);
-        }
-        addDimension(drawing, {last.to, lineZ}, {layout.wallLength, lineZ},
-                     dimensionText(rightWall ? "X3=%1.2f" : "X4=%1.2f",
-                                   rightWall ? layout.X3 : layout.X4, format),
-                     true);
+        placement::addDimensions(
+            drawing,
+            placement::rowDimensions(
+                first, count > 1 ? std::optional<Span>(wallSpan(layout, 1)) : std::nullopt, last,
+                layout.wallLength,
+                placement::dimensionText(rightWall ? "X4=%1.2f" : "X3=%1.2f", first.from, format),
+                placement::dimensionText("db=%1.2f", layout.db, format),
+                placement::dimensionText(rightWall ? "X3=%1.2f" : "X4=%1.2f",
+                                         rightWall ? layout.X3 : layout.X4, format)),
+            placement::LineDirection::horizontal, lineZ, true);
     }
     // The installation height from the floor to the centre of the first
     // diffuser.
     const double hX = 0.5 * (first.from + first.to);
-    addDimension(drawing, {hX, 0.0}, {hX, Hw}, dimensionText("H=%1.2f", Hw, format), true);
+    placement::addDimension(drawing, {hX, 0.0}, {hX, Hw},
+                            placement::dimensionText("H=%1.2f", Hw, format), true);
     return drawing;
 }
 
 std::vector<std::string> slotWallPanel(const SlotWallLayout& layout,
                                        const model::NumberFormat& format) {
-    return {
-        dimensionText("X3=%1.2fm", layout.X3, format),
-        dimensionText("X4=%1.2fm", layout.X4, format),
-        model::formatTemplate("nb=%d", layout.nb),
-        dimensionText("db=%1.2fm", layout.db, format),
-        dimensionText("inst. height=%1.2fm", layout.installationHeight, format),
-    };
+    return placement::rowPanel(
+        layout.X3, layout.X4, layout.nb, layout.db, format,
+        {placement::dimensionText("inst. height=%1.2fm", layout.installationHeight, format)});
 }
 
 std::string slotWallTitle(int wallSide) {

@@ -2,6 +2,7 @@
 
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
+#include "placement/PlacementFrame.h"
 #include "results/Drawing.h"
 
 #include <string>
@@ -13,19 +14,11 @@ namespace orx::slots {
 // long side with their centre lines dl apart, X1 from the left wall; in each
 // column nb diffusers of length Ls along the broad side, db between their
 // ends, the first X4 from the upper wall.
-struct SlotCeilingLayout {
+struct SlotCeilingLayout : placement::CeilingGrid {
     double spaceLength = 0.0; // L
     double spaceWidth = 0.0;  // B
-    double X1 = 0.0;
-    double X2 = 0.0;
-    double X3 = 0.0;
-    double X4 = 0.0;
-    double dl = 0.0;
-    double db = 0.0;
-    int nl = 0;
-    int nb = 0;
-    double length = 0.0;    // Ls
-    double faceWidth = 0.0; // w, across the slots
+    double length = 0.0;      // Ls
+    double faceWidth = 0.0;   // w, across the slots
 };
 
 // The diffusers of a wall arrangement: a row of nb diffusers of length Ls
@@ -51,10 +44,7 @@ SlotWallLayout slotWallLayout(const model::DesignState& state);
 
 // Edges of one diffuser, m: along the long side from the left wall, along
 // the broad side (or the wall) from its start.
-struct Span {
-    double from = 0.0;
-    double to = 0.0;
-};
+using Span = placement::Span;
 Span ceilingColumnSpan(const SlotCeilingLayout& layout, int i);
 // From the upper wall.
 Span ceilingRowSpan(const SlotCeilingLayout& layout, int j);

@@ -2,6 +2,8 @@
 
 #include "forms/BoxInput.h"
 #include "forms/CommonChecks.h"
+#include "forms/FamilyPageRules.h"
+#include "forms/PlacementRules.h"
 #include "model/NumberFormat.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotControls.h"
@@ -16,21 +18,10 @@ namespace orx::slots {
 namespace {
 
 using forms::PageContext;
-using forms::showDistance;
 
 constexpr int kFlowDecimals = 2;
 constexpr double kCeilingTolerance = 0.001;
 constexpr double kWallTolerance = 0.01;
-// No wall holds more diffusers than this; it keeps counts derived from
-// absurd dimensions within an int.
-constexpr double kMostDiffusers = 1.0e6;
-
-constexpr std::string_view kSingleDiffuserQuestion =
-    "Tevaro Orx is placing one single diffuser. Click OK if you want to proceed.";
-constexpr std::string_view kDetermineLongSideCount =
-    "Determine number of diffusers on long side of the space !";
-constexpr std::string_view kDetermineBroadSideCount =
-    "Determine number of diffusers on broad side of the space !";
 
 bool inWallMode(const model::DesignState& state) {
     const SlotSelection selection = slotSelection(state.slot);
@@ -63,26 +54,27 @@ void showBroadSide(PageContext& context, model::FieldId left = {}) {
     }
 }
 
-// A rule that spreads diffusers over a side of the space, or measures from
-// its ceiling, needs that dimension first.
-bool refuseWithoutDimension(PageContext& context, model::FieldId box, double dimension,
-                            std::string_view message) {
-    if (dimension > 0.0) {
-        return false;
-    }
-    forms::refuseBox(context, box, message);
-    return true;
+// The diffusers of the broad side, measured between their ends; those of the
+// long side, between their centres.
+forms::TerminalRow broadSide(model::DesignState& state) {
+    model::SlotDiffuserBlock& s = state.slot;
+    return {state.spaceWidth, s.length, s.X3, s.X4, s.nb, s.db};
 }
 
-// The gap between the ends of nb diffusers of length Ls that fill the span.
-double fittingGap(double span, double Ls, int nb) {
-    return (span - nb * Ls) / (nb - 1.0);
+forms::TerminalRow longSide(model::DesignState& state) {
+    model::SlotDiffuserBlock& s = state.slot;
+    return {state.spaceLength, 0.0, s.X1, s.X2, s.nl, s.dl};
 }
 
-bool storeDistance(PageContext& context, model::FieldId box, std::string_view emptyMessage,
-                   double& target, std::string_view minimumMessage) {
-    const bool stored = forms::storeRequired(
-        context, {{box, emptyMessage, target, kMinimumWallDistance, minimumMessage}});
+void showWholeBroadSide(PageContext& context) {
+    showBroadSide(context);
+}
+
+// A wall distance shows on both sub-pages where it stands on both.
+bool storeDistance(PageContext& context, model::FieldId box, forms::SpaceWall wall, double& target,
+                   std::string_view minimumMessage) {
+    const bool stored =
+        forms::leaveWallDistance(context, wall, box, target, kMinimumWallDistance, minimumMessage);
     showBroadSide(context, box);
     return stored;
 }
@@ -90,62 +82,30 @@ bool storeDistance(PageContext& context, model::FieldId box, std::string_view em
 // The broad-side count of either sub-page: one diffuser, or nb diffusers
 // spread between X3 and X4 with the gaps that fill the span.
 bool leaveBroadSideCount(PageContext& context, model::FieldId box) {
-    const auto count = forms::readRequiredWholeNumber(context, box, kDetermineBroadSideCount);
-    if (!count) {
-        return false;
-    }
-    if (*count < 1) {
-        forms::refuseBox(context, box, kBroadSideCountMinimumMessage);
-        return false;
-    }
-    model::DesignState& state = context.state;
-    model::SlotDiffuserBlock& s = state.slot;
-    const double B = state.spaceWidth;
-    if (refuseWithoutDimension(context, box, B, forms::kDetermineSpaceWidthMessage)) {
-        return false;
-    }
-    bool accepted = true;
-    if (*count == 1 && s.db == 0.0) {
-        s.nb = 1;
-        s.X4 = B - s.X3 - s.length;
-    } else if (*count == 1) {
-        if (!context.prompter.confirm("Warning", std::string(kSingleDiffuserQuestion))) {
-            context.view.setFocus(box);
-            return false;
-        }
-        s.nb = 1;
-        s.X3 = (B - s.length) * 0.5;
-        s.X4 = s.X3;
-        s.db = 0.0;
-    } else {
-        s.nb = *count;
-        s.db = fittingGap(B - s.X3 - s.X4, s.length, s.nb);
-        if (s.db < kMinimumBroadSideGap) {
-            forms::refuseBox(context, box, kBroadSideGapMessage);
-            accepted = false;
-        }
-    }
-    showBroadSide(context);
-    updateAndShowSlotFlow(context);
-    return accepted;
+    const forms::RowCountRule rule{.boxes = {kCeilingX3Box, kCeilingX4Box, box, kCeilingDbBox},
+                                   .emptyMessage = forms::kDetermineBroadSideCountMessage,
+                                   .minimumMessage = kBroadSideCountMinimumMessage,
+                                   .singleQuestion = forms::kSingleDiffuserQuestion,
+                                   .showFlow = updateAndShowSlotFlow,
+                                   .showRow = showWholeBroadSide,
+                                   .missingSideMessage = forms::kDetermineSpaceWidthMessage,
+                                   .tooClose = forms::TooCloseSpacing::shownAfterTheMessage};
+    return forms::leaveRowCount(context, rule, broadSide(context.state),
+                                {kMinimumBroadSideGap, std::string(kBroadSideGapMessage)});
 }
 
 } // namespace
 
 bool ceilingPlacementFits(const model::DesignState& state) {
     const model::SlotDiffuserBlock& s = state.slot;
-    const double L = state.spaceLength;
-    // In double, so that no count a file may hold overflows.
-    const double T = (static_cast<double>(s.nl) - 1.0) * s.dl + s.X1 + s.X2;
-    return L - kCeilingTolerance < T && T < L + kCeilingTolerance;
+    return forms::withinTolerance(forms::rowSpan(s.nl, s.dl, s.X1, s.X2, 0.0), state.spaceLength,
+                                  kCeilingTolerance);
 }
 
 bool wallPlacementFits(const model::DesignState& state) {
     const model::SlotDiffuserBlock& s = state.slot;
-    const double B = state.spaceWidth;
-    const double nb = s.nb;
-    const double T = nb * s.length + s.X3 + (nb - 1.0) * s.db + s.X4;
-    return B - kWallTolerance < T && T < B + kWallTolerance;
+    return forms::withinTolerance(forms::rowSpan(s.nb, s.db, s.X3, s.X4, s.length),
+                                  state.spaceWidth, kWallTolerance);
 }
 
 bool SlotDiffuser_PlacementCheck(const model::DesignState& state) {
@@ -175,77 +135,47 @@ void updateAndShowSlotFlow(PageContext& context) {
 }
 
 bool leaveX1(PageContext& context) {
-    return storeDistance(context, kX1Box, "Determine distance from the left wall !",
-                         context.state.slot.X1, kLeftWallMinimumMessage);
+    return storeDistance(context, kX1Box, forms::SpaceWall::left, context.state.slot.X1,
+                         kLeftWallMinimumMessage);
 }
 
 bool leaveX2(PageContext& context) {
-    return storeDistance(context, kX2Box, "Determine distance from the right wall !",
-                         context.state.slot.X2, kRightWallMinimumMessage);
+    return storeDistance(context, kX2Box, forms::SpaceWall::right, context.state.slot.X2,
+                         kRightWallMinimumMessage);
 }
 
 bool leaveCeilingX3(PageContext& context) {
-    return storeDistance(context, kCeilingX3Box, "Determine distance from the lower wall !",
-                         context.state.slot.X3, kLowerWallMinimumMessage);
+    return storeDistance(context, kCeilingX3Box, forms::SpaceWall::lower, context.state.slot.X3,
+                         kLowerWallMinimumMessage);
 }
 
 bool leaveCeilingX4(PageContext& context) {
-    return storeDistance(context, kCeilingX4Box, "Determine distance from the upper wall !",
-                         context.state.slot.X4, kUpperWallMinimumMessage);
+    return storeDistance(context, kCeilingX4Box, forms::SpaceWall::upper, context.state.slot.X4,
+                         kUpperWallMinimumMessage);
 }
 
 bool leaveWallX3(PageContext& context) {
-    return storeDistance(context, kWallX3Box, "Determine distance from the lower wall !",
-                         context.state.slot.X3, kLowerWallMinimumMessage);
+    return storeDistance(context, kWallX3Box, forms::SpaceWall::lower, context.state.slot.X3,
+                         kLowerWallMinimumMessage);
 }
 
 bool leaveWallX4(PageContext& context) {
-    return storeDistance(context, kWallX4Box, "Determine distance from the upper wall !",
-                         context.state.slot.X4, kUpperWallMinimumMessage);
+    return storeDistance(context, kWallX4Box, forms::SpaceWall::upper, context.state.slot.X4,
+                         kUpperWallMinimumMessage);
 }
 
 bool leaveLongSideCount(PageContext& context) {
-    const auto count = forms::readRequiredWholeNumber(context, kNlBox, kDetermineLongSideCount);
-    if (!count) {
-        return false;
-    }
-    if (*count < 1) {
-        forms::refuseBox(context, kNlBox, kLongSideCountMinimumMessage);
-        return false;
-    }
-    model::DesignState& state = context.state;
-    model::SlotDiffuserBlock& s = state.slot;
-    const double L = state.spaceLength;
-    if (refuseWithoutDimension(context, kNlBox, L, forms::kDetermineSpaceLengthMessage)) {
-        return false;
-    }
-    bool accepted = true;
-    if (*count == 1 && s.dl == 0.0) {
-        s.nl = 1;
-        s.X2 = L - s.X1;
-        showDistance(context, kX2Box, s.X2);
-    } else if (*count == 1) {
-        if (!context.prompter.confirm("Warning", std::string(kSingleDiffuserQuestion))) {
-            context.view.setFocus(kNlBox);
-            return false;
-        }
-        s.nl = 1;
-        s.X1 = L * 0.5;
-        s.X2 = s.X1;
-        s.dl = 0.0;
-        showDistance(context, kX1Box, s.X1);
-        showDistance(context, kX2Box, s.X2);
-    } else {
-        s.nl = *count;
-        s.dl = (L - s.X1 - s.X2) / (s.nl - 1.0);
-        if (s.dl < kMinimumLongSideSpacing) {
-            forms::refuseBox(context, kNlBox, kLongSideSpacingMessage);
-            accepted = false;
-        }
-    }
-    showDistance(context, kDlBox, s.dl);
-    updateAndShowSlotFlow(context);
-    return accepted;
+    static constexpr forms::RowCountRule kRule{
+        .boxes = {kX1Box, kX2Box, kNlBox, kDlBox},
+        .emptyMessage = forms::kDetermineLongSideCountMessage,
+        .minimumMessage = kLongSideCountMinimumMessage,
+        .singleQuestion = forms::kSingleDiffuserQuestion,
+        .showFlow = updateAndShowSlotFlow,
+        .missingSideMessage = forms::kDetermineSpaceLengthMessage,
+        .centringShowsCount = false,
+        .tooClose = forms::TooCloseSpacing::shownAfterTheMessage};
+    return forms::leaveRowCount(context, kRule, longSide(context.state),
+                                {kMinimumLongSideSpacing, std::string(kLongSideSpacingMessage)});
 }
 
 bool leaveCeilingBroadSideCount(PageContext& context) {
@@ -257,8 +187,8 @@ bool leaveWallBroadSideCount(PageContext& context) {
 }
 
 bool leaveWallSpacing(PageContext& context) {
-    const auto entered = forms::readRequiredNumber(
-        context, kWallDbBox, "Determine distance along broad side of the space !");
+    const auto entered =
+        forms::readRequiredNumber(context, kWallDbBox, forms::kDetermineBroadSideSpacingMessage);
     if (!entered) {
         return false;
     }
@@ -266,9 +196,11 @@ bool leaveWallSpacing(PageContext& context) {
     model::DesignState& state = context.state;
     model::SlotDiffuserBlock& s = state.slot;
     const double B = state.spaceWidth;
-    if (refuseWithoutDimension(context, kWallDbBox, B, forms::kDetermineSpaceWidthMessage)) {
+    if (!(B > 0.0)) {
+        forms::refuseBox(context, kWallDbBox, forms::kDetermineSpaceWidthMessage);
         return false;
     }
+    const forms::TerminalRow row = broadSide(state);
     const double Ls = s.length;
     const double span = B - s.X3 - s.X4;
     int nb = 1;
@@ -276,11 +208,11 @@ bool leaveWallSpacing(PageContext& context) {
         // Of the two counts around the one the entered spacing gives, the one
         // whose fitting spacing comes nearest to it; one diffuser takes the
         // rest of the wall as its spacing.
-        const double share = std::min((span - Ls) / (d + Ls), kMostDiffusers);
+        const double share = std::min((span - Ls) / (d + Ls), forms::kMostTerminalsAlongSide);
         const int fewer = static_cast<int>(std::floor(share)) + 1;
         const int more = fewer + 1;
-        const double fewerGap = fewer == 1 ? span - Ls : fittingGap(span, Ls, fewer);
-        const double moreGap = fittingGap(span, Ls, more);
+        const double fewerGap = fewer == 1 ? span - Ls : forms::fittingSpacing(row, fewer);
+        const double moreGap = forms::fittingSpacing(row, more);
         const bool fewerFits = fewer == 1 || fewerGap >= kMinimumBroadSideGap;
         const bool moreFits = moreGap >= kMinimumBroadSideGap;
         if (fewerFits && moreFits) {
@@ -296,7 +228,7 @@ bool leaveWallSpacing(PageContext& context) {
         s.X4 = B - s.X3 - Ls;
         s.db = 0.0;
     } else {
-        s.db = fittingGap(span, Ls, nb);
+        s.db = forms::fittingSpacing(row, nb);
     }
     showBroadSide(context);
     updateAndShowSlotFlow(context);
@@ -304,26 +236,14 @@ bool leaveWallSpacing(PageContext& context) {
 }
 
 bool leaveWallHeight(PageContext& context) {
-    const auto value =
-        forms::readRequiredNumber(context, kWallHeightBox, "Determine installation height !");
-    if (!value) {
-        return false;
-    }
-    if (*value < 0.0) {
-        forms::refuseBox(context, kWallHeightBox, kHeightMinimumMessage);
-        return false;
-    }
-    model::DesignState& state = context.state;
-    state.slot.H = *value;
-    if (refuseWithoutDimension(context, kWallHeightBox, state.spaceHeight,
-                               forms::kDetermineSpaceHeightMessage)) {
-        return false;
-    }
-    if (state.spaceHeight - state.slot.H < kMinimumCeilingDistance) {
-        forms::refuseBox(context, kWallHeightBox, kCeilingDistanceMessage);
-        return false;
-    }
-    return true;
+    static constexpr forms::RowHeightRule kRule{.box = kWallHeightBox,
+                                                .minimum = 0.0,
+                                                .minimumMessage = kHeightMinimumMessage,
+                                                .missingSpaceHeightMessage =
+                                                    forms::kDetermineSpaceHeightMessage};
+    return forms::leaveRowHeight(
+        context, kRule, context.state.slot.H,
+        forms::CeilingClearance{0.0, kMinimumCeilingDistance, kCeilingDistanceMessage});
 }
 
 void chooseWallSide(PageContext& context, int side) {
@@ -331,27 +251,14 @@ void chooseWallSide(PageContext& context, int side) {
 }
 
 bool mayShowCeilingPlacement(PageContext& context) {
-    if (ceilingPlacementFits(context.state)) {
-        return true;
-    }
-    context.prompter.information(std::string(kInconsistentPlacementMessage));
-    return false;
+    return forms::mayShowPlacement(context, ceilingPlacementFits(context.state));
 }
 
 void showPlacement(PageContext& context) {
     const model::SlotDiffuserBlock& s = context.state.slot;
-    const auto showWhenSet = [&context](model::FieldId box, double value) {
-        if (value > 0.0) {
-            showDistance(context, box, value);
-        }
-    };
-    showWhenSet(kX1Box, s.X1);
-    showWhenSet(kX2Box, s.X2);
-    if (s.nl > 0) {
-        context.view.setText(kNlBox, std::to_string(s.nl));
-        showDistance(context, kDlBox, s.dl);
-    }
-    showWhenSet(kWallHeightBox, s.H);
+    forms::showGivenDistances(context, {{kX1Box, s.X1}, {kX2Box, s.X2}});
+    forms::showGivenRow(context, kNlBox, kDlBox, s.nl, s.dl);
+    forms::showGivenDistances(context, {{kWallHeightBox, s.H}});
     showBroadSide(context);
     if (s.Vol > 0.0) {
         context.view.setText(kCeilingVolBox, context.format.fixed(s.Vol, kFlowDecimals));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/FamilyPageRules.h"
 #include "forms/PageContext.h"
 #include "model/DesignState.h"
 
@@ -84,6 +85,6 @@ inline constexpr std::string_view kLongSideSpacingMessage =
     "Minimum distance between the diffusers is 1.0m !";
 inline constexpr std::string_view kBroadSideGapMessage =
     "Minimum distance between the diffusers is 0.1m !";
-inline constexpr std::string_view kInconsistentPlacementMessage = "Inconsistency in placement !";
+using forms::kInconsistentPlacementMessage;
 
 } // namespace orx::slots

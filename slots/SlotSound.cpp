@@ -32,13 +32,6 @@ constexpr std::array<double, engine::kBandCount> kBandShares{
     7.68414004034303e-09, 0.00134702982259991, 0.0113839688122068, 0.0908850356459707,
     0.192179984319362,    0.456270639922389,   0.21423047225139,   0.0335531992457937};
 
-// The tables hold numbers in every field; an empty one is a fault of the
-// data files. Values are kept in single precision, as they are read.
-float readField(const engine::ProductData& data, const char* database, const char* table, int row,
-                int column) {
-    return static_cast<float>(engine::requiredField(data, database, table, row, column));
-}
-
 // A value tabulated at 0.5, 1.0, 1.5 and 2.0 m in the columns from `first`
 // on, at the length Ls: straight lines between the columns, the first and
 // the last segment carried on below 0.5 m and above 2.0 m.
@@ -50,8 +43,8 @@ double atLength(const engine::ProductData& data, const char* database, const cha
     } else if (Ls < 1.5) {
         segment = 1;
     }
-    const double from = readField(data, database, table, row, first + segment);
-    const double to = readField(data, database, table, row, first + segment + 1);
+    const double from = engine::singlePrecisionField(data, database, table, row, first + segment);
+    const double to = engine::singlePrecisionField(data, database, table, row, first + segment + 1);
     return from + (to - from) * (Ls - (0.5 + 0.5 * segment)) * 2.0;
 }
 
@@ -87,10 +80,7 @@ SlotSoundPower bandsOf(double LwA, double soundIncrement) {
         raw[k] = static_cast<float>(10.0 * std::log10(std::pow(10.0, 0.1 * LwA) * kBandShares[k]) -
                                     engine::kAWeighting[k]);
     }
-    SlotSoundPower result;
-    result.power = engine::soundPowerOfTerminal(raw, 0.0, soundIncrement);
-    result.status = result.power.status == engine::AcousticsStatus::ok ? 0 : 1;
-    return result;
+    return engine::terminalSoundPower(raw, 0.0, soundIncrement);
 }
 
 double weightedLevel(double A, double c, double Q, double Ls, double correction) {
@@ -101,18 +91,10 @@ double weightedLevel(double A, double c, double Q, double Ls, double correction)
 
 SlotSound roomSound(const SlotSoundPower& power, const model::DesignState& state, int type,
                     int slots) {
-    SlotSound sound;
-    sound.status = power.status;
-    sound.power = power.power;
-    if (power.status != 0) {
-        return sound;
-    }
-    const std::vector<engine::RoomPoint> terminals = slotTerminals(state);
-    sound.pressure =
-        engine::roomSoundPressure(power.power.Lw, engine::stepped::smerni_faktor_strop,
-                                  directivityArea(type, slots, state.slot.length), terminals,
-                                  slotReceiver(state), engine::Room::of(state));
-    return sound;
+    return engine::terminalSound(power, engine::stepped::smerni_faktor_strop,
+                                 directivityArea(type, slots, state.slot.length),
+                                 slotTerminals(state), slotReceiver(state),
+                                 engine::Room::of(state));
 }
 
 } // namespace
@@ -186,8 +168,10 @@ SlotSoundPower soundPower(const engine::ProductData& data, const SlotOperatingPo
             threshold = i;
         }
     }
-    const double A = readField(data, kSlotSoundDatabase, kSl40Lw, row, 2 * threshold);
-    const double c = readField(data, kSlotSoundDatabase, kSl40Lw, row, 2 * threshold + 1);
+    const double A =
+        engine::singlePrecisionField(data, kSlotSoundDatabase, kSl40Lw, row, 2 * threshold);
+    const double c =
+        engine::singlePrecisionField(data, kSlotSoundDatabase, kSl40Lw, row, 2 * threshold + 1);
     const double correction = blendAtLength(data, kSlotSoundDatabase, kSl40Lw, row,
                                             2 * kLengthColumns, 3 * kLengthColumns, point);
     return bandsOf(weightedLevel(A, c, point.Q(), point.Ls, correction), point.soundIncrement);
@@ -206,7 +190,7 @@ SlotPressureDrop Diffuser_dpt(const engine::ProductData& data, const SlotOperati
     const int row = supplyRow(point);
     const auto field = [&](int column) {
         return static_cast<double>(
-            readField(data, kSlotPressureDropDatabase, kSl50Dpt, row, column));
+            engine::singlePrecisionField(data, kSlotPressureDropDatabase, kSl50Dpt, row, column));
     };
     const double a = blend(point.reg, field(0), field(1));
     const double b = blend(point.reg, field(2), field(3));
@@ -222,7 +206,8 @@ SlotSoundPower soundPower(const engine::ProductData& data, const SlotOperatingPo
     }
     const int row = supplyRow(point);
     const auto field = [&](int column) {
-        return static_cast<double>(readField(data, kSlotSoundDatabase, kSl50Lw, row, column));
+        return static_cast<double>(
+            engine::singlePrecisionField(data, kSlotSoundDatabase, kSl50Lw, row, column));
     };
     const double A = blend(point.reg, field(0), field(1));
     const double c = blend(point.reg, field(2), field(3));

@@ -36,26 +36,16 @@ struct SlotOperatingPoint {
 };
 
 // Status 0: dpt is valid; 1: the operating point gives no finite value.
-struct SlotPressureDrop {
-    int status = 1;
-    float dpt = 0.0f; // Pa
-};
+using SlotPressureDrop = engine::TerminalPressureDrop;
 
 // Status 0: the sound power is valid (the sound increment added once, to
 // every band); 1: it cannot be computed (no length, no finite level).
-struct SlotSoundPower {
-    int status = 1;
-    engine::SoundPower power;
-};
+using SlotSoundPower = engine::TerminalSoundPower;
 
 // The sound power of one diffuser and the sound pressure of all of them at
 // the receiver. Status 1 leaves both out; a pressure that cannot be formed
 // (a space dimension of 0) keeps its own status.
-struct SlotSound {
-    int status = 1;
-    engine::SoundPower power;
-    engine::SoundPressure pressure;
-};
+using SlotSound = engine::TerminalSound;
 
 // The diffusers of the ceiling arrangement, nl columns of nb each, in the
 // ceiling plane (z = space height), and the receiver: under the first column

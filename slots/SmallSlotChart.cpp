@@ -1,5 +1,6 @@
 #include "slots/SmallSlotChart.h"
 
+#include "results/JetChart.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotChart.h"
 
@@ -18,7 +19,6 @@ namespace colours = results::colours;
 
 namespace {
 
-constexpr double kReachVelocity = 0.1;
 // Steps along the jet paths the chart traces, m.
 constexpr double kCeilingStep = 0.02;
 constexpr double kVerticalStep = 0.005;
@@ -26,8 +26,6 @@ constexpr double kWallTrajectoryStep = 0.05;
 constexpr double kInclinedTrajectoryStep = 0.025;
 // No path of the chart is traced further than this, m.
 constexpr double kLongestPath = 200.0;
-// The grid the velocity field is sampled on, in chart pixels.
-constexpr double kGridPixels = 3.0;
 // Sections of a wide jet follow each other at this share of its width.
 constexpr double kSectionShare = 0.08;
 
@@ -198,13 +196,6 @@ bool onRightWall(const model::DesignState& state) {
     return state.slot.wallSide == 1;
 }
 
-struct Boundary {
-    double velocity;
-    results::LineStyle style;
-    double width;
-    std::string legend;
-};
-
 void drawDiffusers(results::ElevationChart& chart, const SmallSlotInputs& in, bool wall,
                    bool rightWall) {
     const results::Viewport& viewport = chart.drawing.viewport;
@@ -218,17 +209,12 @@ void drawDiffusers(results::ElevationChart& chart, const SmallSlotInputs& in, bo
             centres.push_back({x, in.H});
         }
     }
+    // A wall diffuser stands upright, a ceiling one lies flat.
+    const double halfWidth = wall ? across : 2.0 * across;
+    const double halfHeight = wall ? 2.0 * down : down;
     for (const Point& centre : centres) {
-        results::Rectangle diffuser;
-        diffuser.corner = {centre.x - 2.0 * across, centre.z - down};
-        diffuser.oppositeCorner = {centre.x + 2.0 * across, centre.z + down};
-        if (wall) {
-            diffuser.corner = {centre.x - across, centre.z - 2.0 * down};
-            diffuser.oppositeCorner = {centre.x + across, centre.z + 2.0 * down};
-        }
-        diffuser.fill = colours::red;
-        diffuser.outline = colours::maroon;
-        chart.drawing.add(diffuser);
+        results::addOutlet(chart, {centre.x - halfWidth, centre.z - halfHeight},
+                           {centre.x + halfWidth, centre.z + halfHeight});
     }
 }
 
@@ -367,57 +353,25 @@ results::Drawing smallSlotChart(const model::DesignState& state, const SmallSlot
     if (chart.drawing.items.empty()) {
         return std::move(chart.drawing);
     }
-    std::vector<results::HeadingPart> heading{
-        {format.localize(model::formatTemplate("Vol = %1.1f l/sm", state.slot.Vol)), colours::red},
-        {format.localize(
-            model::formatTemplate("dtz = %1.1f K", model::supplyTemperatureDifference(state)))}};
     const bool wall = kind == SmallSlotChartKind::wallJet ||
                       kind == SmallSlotChartKind::wallCoanda ||
                       kind == SmallSlotChartKind::wallHeating;
+    std::vector<results::HeadingPart> angle;
     if (kind == SmallSlotChartKind::wallJet || kind == SmallSlotChartKind::wallHeating) {
-        heading.push_back({format.localize(model::formatTemplate("angle = %1.0f °", in.angle))});
+        angle.push_back({format.localize(model::formatTemplate("angle = %1.0f °", in.angle))});
     }
-    results::addHeading(chart, heading);
-
-    std::vector<Boundary> boundaries{
-        {kReachVelocity, results::LineStyle::dashed, 1.3,
-         format.localize(model::formatTemplate("%1.1f m/s", kReachVelocity))}};
-    if (state.vH1 > 0.0 && std::abs(state.vH1 - kReachVelocity) > 1e-6) {
-        boundaries.push_back(
-            {state.vH1, results::LineStyle::solid, 1.8,
-             format.localize(model::formatTemplate("permissible %1.2f m/s", state.vH1))});
-    }
-    std::sort(boundaries.begin(), boundaries.end(),
-              [](const Boundary& a, const Boundary& b) { return a.velocity < b.velocity; });
-    std::vector<results::LegendEntry> legend{
-        {colours::maroon, results::LineStyle::dashDot, 1.2, "centre line"}};
-    for (const Boundary& boundary : boundaries) {
-        legend.push_back({colours::blue, boundary.style, boundary.width, boundary.legend});
-    }
-    results::addLegend(chart, legend);
+    results::addSupplyHeading(chart, format, state.slot.Vol, "l/sm", state, angle);
+    const std::vector<results::JetBoundary> boundaries =
+        results::jetBoundaries({results::kReachVelocity}, state.vH1,
+                               results::permissibleBoundary(state.vH1, colours::blue, 1.8, format),
+                               results::SharedReference::drawnAsReference, format);
+    results::addJetLegend(chart, boundaries, results::KeyOrder::slowestFirst);
 
     const double slowest = boundaries.front().velocity;
     const std::vector<JetPath> paths = smallSlotJetPaths(in, data, slowest, onRightWall(state));
-    const results::Viewport& viewport = chart.drawing.viewport;
-    const int columns = static_cast<int>(std::ceil(viewport.width / kGridPixels)) + 1;
-    const int rows = static_cast<int>(std::ceil(viewport.height / kGridPixels)) + 1;
-    const results::ScalarGrid empty(chart.room, columns, rows);
-    for (const Boundary& boundary : boundaries) {
-        results::ScalarGrid field = empty;
-        for (const JetPath& path : paths) {
-            results::addJetSections(field, results::roundedCorners(path, boundary.velocity),
-                                    boundary.velocity);
-        }
-        for (const auto& line : results::contourLines(field, boundary.velocity)) {
-            results::addRoomCurve(chart, line, colours::blue, boundary.width, boundary.style);
-        }
-    }
+    results::drawJetBoundaries(chart, results::fieldGrid(chart, chart.room), paths, boundaries);
     for (const JetPath& path : paths) {
-        std::vector<Point> centre;
-        for (const JetSection& section : results::roundedCorners(path, slowest)) {
-            centre.push_back(section.centre);
-        }
-        results::addRoomCurve(chart, centre, colours::maroon, 1.2, results::LineStyle::dashDot);
+        results::addCentreLine(chart, results::centreLine(path, slowest));
     }
     drawDiffusers(chart, in, wall, onRightWall(state));
     return std::move(chart.drawing);

@@ -75,11 +75,6 @@ bool verticalOrWall(int supply) {
     return supply == kCoolingWall || supply == kHeatingVertical;
 }
 
-float readField(const engine::ProductData& data, const char* database, const std::string& table,
-                int row, int column) {
-    return static_cast<float>(engine::requiredField(data, database, table, row, column));
-}
-
 // The tables have columns at 0.5 .. 2.0 m only: a longer diffuser reads
 // the 2.0 m column, a shorter one (which the page does not let through) the
 // 0.5 m column.
@@ -121,8 +116,8 @@ std::optional<double> flowTable(const engine::ProductData& data, const char* dat
     const int column = lengthBracket(length);
     const double lengthWeight = (length - (0.5 + 0.5 * column)) / 0.5;
     const auto rowValue = [&](int r) {
-        const double from = readField(data, database, table, r, column);
-        const double to = readField(data, database, table, r, column + 1);
+        const double from = engine::singlePrecisionField(data, database, table, r, column);
+        const double to = engine::singlePrecisionField(data, database, table, r, column + 1);
         return from + (to - from) * lengthWeight;
     };
     const double low = rowValue(row);
@@ -246,38 +241,27 @@ SlotSoundPower soundPower(const engine::ProductData& data, const SmallSlotOperat
     engine::Spectrum raw{};
     for (std::size_t k = 0; k < raw.size(); ++k) {
         const int band = static_cast<int>(k);
-        const double from = readField(data, kSlotSoundDatabase, spectrum, row, band);
-        const double to = readField(data, kSlotSoundDatabase, spectrum, row + 1, band);
+        const double from =
+            engine::singlePrecisionField(data, kSlotSoundDatabase, spectrum, row, band);
+        const double to =
+            engine::singlePrecisionField(data, kSlotSoundDatabase, spectrum, row + 1, band);
         raw[k] = static_cast<float>(*base + from + (to - from) * weight);
     }
-    SlotSoundPower result;
-    result.power = engine::soundPowerOfTerminal(raw, 0.0, point.soundIncrement);
-    result.status = result.power.status == engine::AcousticsStatus::ok ? 0 : 1;
-    return result;
+    return engine::terminalSoundPower(raw, 0.0, point.soundIncrement);
 }
 
 SlotSound Diffuser_Lp(const engine::ProductData& data, const model::DesignState& state) {
     const SmallSlotOperatingPoint point = SmallSlotOperatingPoint::of(state);
     const SlotSoundPower power = soundPower(data, point);
-    SlotSound sound;
-    sound.status = power.status;
-    sound.power = power.power;
-    if (power.status != 0) {
-        return sound;
-    }
     const double area = smallSlotDirectivityArea(point.type, point.slots, point.Ls);
     if (isWallMode(point.type, point.supply)) {
-        const std::vector<engine::RoomPoint> terminals = smallSlotWallTerminals(state);
-        sound.pressure =
-            engine::roomSoundPressure(power.power.Lw, engine::smerni_faktor_vogal, area, terminals,
-                                      smallSlotWallReceiver(state), engine::Room::of(state));
-    } else {
-        const std::vector<engine::RoomPoint> terminals = slotTerminals(state);
-        sound.pressure =
-            engine::roomSoundPressure(power.power.Lw, engine::stepped::smerni_faktor_strop, area,
-                                      terminals, slotReceiver(state), engine::Room::of(state));
+        return engine::terminalSound(power, engine::smerni_faktor_vogal, area,
+                                     smallSlotWallTerminals(state), smallSlotWallReceiver(state),
+                                     engine::Room::of(state));
     }
-    return sound;
+    return engine::terminalSound(power, engine::stepped::smerni_faktor_strop, area,
+                                 slotTerminals(state), slotReceiver(state),
+                                 engine::Room::of(state));
 }
 
 } // namespace orx::slots::tform30

@@ -1,5 +1,6 @@
 #include "variable/VariableDiffuserCatalogue.h"
 
+#include "engine/CatalogueTable.h"
 #include "model/CatalogueIndex.h"
 
 namespace orx::variable {
@@ -18,7 +19,7 @@ std::span<const VariableDiffuserModel, kModelCount> variableDiffuserModels() {
 }
 
 const VariableDiffuserModel& variableDiffuserModel(int type) {
-    return kModels[model::catalogueIndex(type, kModelCount)];
+    return engine::catalogueEntry(kModels, type);
 }
 
 std::size_t sizeIndex(int size) {

@@ -199,30 +199,15 @@ ResultSheet VariableDiffuserKit::sheet() const {
 }
 
 std::string VariableDiffuserKit::definitions() const {
-    static constexpr std::array<const char*, 17> kLines{
+    static constexpr std::array<const char*, 5> kLines{
         "dtz [ K ] :   Temperature difference between the supply air and the room air",
         "Vol [ m3/h ] :   Air flow rate at the diffuser",
         "H [ m ] :   Installation height of the diffuser",
         "H1 [ m ] :   Distance between the diffuser and the stand level",
         "h1 [ m ] :   Throw of the diffuser",
-        "LwA [ dB(A) ] :   A-weighted sound power level",
-        "LpA [ dB(A) ] :   A-weighted sound pressure level in room",
-        "dpt [ Pa ] :   Pressure drop at the diffuser",
-        "Placement :",
-        "dl [ m ] :   Distance along long side of the space",
-        "db [ m ] :   Distance along broad side of the space",
-        "X1 [ m ] :   Distance from the left wall",
-        "X2 [ m ] :   Distance from the right wall",
-        "X3 [ m ] :   Distance from the lower wall",
-        "X4 [ m ] :   Distance from the upper wall",
-        "nl [  ] :   Number of diffusers along long side of the space",
-        "nb [  ] :   Number of diffusers along broad side of the space",
     };
-    return results::joinLines(kLines);
-}
-
-results::Drawing VariableDiffuserKit::chart(const results::ChartCanvas&) {
-    return {};
+    return results::joinLines(
+        {kLines, results::kDiffuserSoundDefinitions, results::kCeilingGridDefinitions});
 }
 
 results::ReportContent VariableDiffuserKit::report(const ResultSheet& sheet) {

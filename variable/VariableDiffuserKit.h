@@ -30,8 +30,6 @@ public:
     results::WindowIdentity identity() const override;
     results::ResultSheet sheet() const override;
     std::string definitions() const override;
-    // The window has no chart page: an empty drawing.
-    results::Drawing chart(const results::ChartCanvas& canvas) override;
     // Beyond the shared blocks: the room elevation with the diffusers and
     // their throw in the "Air diffusion" block, the plan of the diffusers,
     // the placement values, the printed definitions (the window's list with

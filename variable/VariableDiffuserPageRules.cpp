@@ -52,8 +52,27 @@ std::optional<std::string> angleLimit(const model::DesignState& state) {
     return std::nullopt;
 }
 
+// The diffuser hangs between the floor and the ceiling.
+forms::BoxRange heightRange(const model::DesignState& state) {
+    return {0.0, kHeightMinimumMessage, state.spaceHeight, kHeightAboveSpaceMessage};
+}
+
+constexpr forms::BoxRange kStartingAngleRange{kLowestCoolingAngle, kStartingAngleMinimumMessage,
+                                              kHighestCoolingAngle, kStartingAngleMaximumMessage};
+
 bool nothingPlaced(const model::VariableDiffuserBlock& v) {
     return v.X1 == 0 && v.X2 == 0 && v.X3 == 0 && v.X4 == 0 && v.nl == 0 && v.nb == 0;
+}
+
+void enableModelControls(PageContext& context) {
+    const model::VariableDiffuserBlock& v = context.state.variable;
+    const bool tr = isTr(context.state);
+    context.view.setEnabled(kFixedAngleCheck, !tr);
+    context.view.setEnabled(kAngleTrackBar, !tr && v.angleCheck != 0);
+    context.view.setEnabled(kStartingAngleCheck, tr);
+    context.view.setEnabled(kStartingAngleBox, tr && v.startingAngleGiven);
+    context.view.setEnabled(kMetalRingsCheck, tr);
+    context.view.setEnabled(kMetalRingsList, tr && v.metalRingsGiven);
 }
 
 } // namespace
@@ -74,17 +93,6 @@ std::vector<std::string> variableSizeItems(int type) {
     return items;
 }
 
-void enableModelControls(PageContext& context) {
-    const model::VariableDiffuserBlock& v = context.state.variable;
-    const bool tr = isTr(context.state);
-    context.view.setEnabled(kFixedAngleCheck, !tr);
-    context.view.setEnabled(kAngleTrackBar, !tr && v.angleCheck != 0);
-    context.view.setEnabled(kStartingAngleCheck, tr);
-    context.view.setEnabled(kStartingAngleBox, tr && v.startingAngleGiven);
-    context.view.setEnabled(kMetalRingsCheck, tr);
-    context.view.setEnabled(kMetalRingsList, tr && v.metalRingsGiven);
-}
-
 void chooseVariableType(PageContext& context, int type) {
     context.state.variable.type = type;
     enableModelControls(context);
@@ -95,38 +103,13 @@ void chooseVariableSize(PageContext& context, int size) {
 }
 
 bool leaveInstallationHeight(PageContext& context) {
-    const auto value = forms::readRequiredNumber(context, kHeightBox, kDetermineHeightMessage);
-    if (!value) {
-        return false;
-    }
-    context.state.variable.H = *value;
-    if (*value < 0.0) {
-        forms::refuseBox(context, kHeightBox, kHeightMinimumMessage);
-        return false;
-    }
-    if (*value > context.state.spaceHeight) {
-        forms::refuseBox(context, kHeightBox, kHeightAboveSpaceMessage);
-        return false;
-    }
-    return true;
+    return forms::storeWithin(context, kHeightBox, forms::kDetermineInstallationHeightMessage,
+                              context.state.variable.H, heightRange(context.state));
 }
 
 bool leaveStartingAngle(PageContext& context) {
-    const auto value =
-        forms::readRequiredNumber(context, kStartingAngleBox, kDetermineStartingAngleMessage);
-    if (!value) {
-        return false;
-    }
-    context.state.variable.startingAngle = *value;
-    if (*value < kLowestCoolingAngle) {
-        forms::refuseBox(context, kStartingAngleBox, kStartingAngleMinimumMessage);
-        return false;
-    }
-    if (*value > kHighestCoolingAngle) {
-        forms::refuseBox(context, kStartingAngleBox, kStartingAngleMaximumMessage);
-        return false;
-    }
-    return true;
+    return forms::storeWithin(context, kStartingAngleBox, kDetermineStartingAngleMessage,
+                              context.state.variable.startingAngle, kStartingAngleRange);
 }
 
 void setFixedAngle(PageContext& context, bool checked) {
@@ -191,33 +174,23 @@ void showVariablePage(PageContext& context) {
     showPlacement(context);
 }
 
+namespace {
+
 std::optional<std::string> variableStoredValueChecks(const model::DesignState& state) {
     if (auto failure = placementValueChecks(state)) {
         return failure;
     }
     const model::VariableDiffuserBlock& v = state.variable;
-    if (auto failure = failsWhen(v.H < 0.0, kHeightMinimumMessage)) {
+    if (auto failure = forms::rangeFailure(v.H, heightRange(state))) {
         return failure;
     }
-    if (auto failure = failsWhen(v.H > state.spaceHeight, kHeightAboveSpaceMessage)) {
+    if (auto failure =
+            forms::rangeFailure(v.bladeAngle, {kAngleTrackBarMinimum, kAngleRangeMessage,
+                                               kAngleTrackBarMaximum, kAngleRangeMessage})) {
         return failure;
     }
-    if (auto failure = failsWhen(
-            !(v.bladeAngle >= kAngleTrackBarMinimum && v.bladeAngle <= kAngleTrackBarMaximum),
-            kAngleRangeMessage)) {
-        return failure;
-    }
-    if (v.startingAngleGiven) {
-        if (auto failure = failsWhen(!(v.startingAngle >= kLowestCoolingAngle),
-                                     kStartingAngleMinimumMessage)) {
-            return failure;
-        }
-        if (auto failure = failsWhen(!(v.startingAngle <= kHighestCoolingAngle),
-                                     kStartingAngleMaximumMessage)) {
-            return failure;
-        }
-    }
-    return std::nullopt;
+    return v.startingAngleGiven ? forms::rangeFailure(v.startingAngle, kStartingAngleRange)
+                                : std::nullopt;
 }
 
 std::optional<std::string> variableCalculateChecks(const model::DesignState& state) {
@@ -228,18 +201,19 @@ std::optional<std::string> variableCalculateChecks(const model::DesignState& sta
         return failure;
     }
     const model::VariableDiffuserBlock& v = state.variable;
-    if (auto failure = failsWhen(v.H == 0.0, kDetermineHeightMessage)) {
+    if (auto failure = failsWhen(v.H == 0.0, forms::kDetermineInstallationHeightMessage)) {
         return failure;
     }
     if (auto failure = angleLimit(state)) {
         return failure;
     }
-    if (auto failure = failsWhen(nothingPlaced(v), kDeterminePlacementMessage)) {
+    if (auto failure = failsWhen(nothingPlaced(v), forms::kDeterminePlacementMessage)) {
         return failure;
     }
-    return failsWhen(!VariableDiffuser_PlacementCheck(state), kInconsistentPlacementMessage);
+    return failsWhen(!VariableDiffuser_PlacementCheck(state), forms::kInconsistentPlacementMessage);
 }
 
+// A vane angle past the tables' limit is set to the limit.
 void correctAngleLimit(PageContext& context, std::string_view message) {
     double limit = 0.0;
     if (message == kCoolingAngleLimitMessage) {
@@ -255,16 +229,10 @@ void correctAngleLimit(PageContext& context, std::string_view message) {
 
 std::vector<forms::NamedBox> variableNamedBoxes(const model::DesignState& state) {
     const model::VariableDiffuserBlock& v = state.variable;
-    model::FieldId placement = kX1Box;
-    for (const auto& [value, box] : {std::pair{v.X1, kX1Box}, std::pair{v.X2, kX2Box},
-                                     std::pair{v.X3, kX3Box}, std::pair{v.X4, kX4Box}}) {
-        if (value == 0.0) {
-            placement = box;
-            break;
-        }
-    }
+    const model::FieldId placement = forms::firstMissingBox(
+        {{v.X1, kX1Box}, {v.X2, kX2Box}, {v.X3, kX3Box}, {v.X4, kX4Box}}, kX1Box);
     return {
-        {kDetermineHeightMessage, kHeightBox},
+        {forms::kDetermineInstallationHeightMessage, kHeightBox},
         {kHeightMinimumMessage, kHeightBox},
         {kHeightAboveSpaceMessage, kHeightBox},
         {kCoolingAngleLimitMessage, kAngleTrackBar},
@@ -275,38 +243,13 @@ std::vector<forms::NamedBox> variableNamedBoxes(const model::DesignState& state)
         {kDistanceMinimumMessage, placement},
         {kSpacingMinimumMessage, kDlBox},
         {kCountRangeMessage, kNlBox},
-        {kDeterminePlacementMessage, placement},
+        {forms::kDeterminePlacementMessage, placement},
         // The row along the long side does not add up to the length.
-        {kInconsistentPlacementMessage, kX1Box},
+        {forms::kInconsistentPlacementMessage, kX1Box},
     };
 }
 
-void VariableDiffuserPageRules::flowChanged(PageContext& context) const {
-    updateAndShowDiffuserFlow(context);
-}
-
-std::optional<std::string>
-VariableDiffuserPageRules::storedValueChecks(const model::DesignState& state) const {
-    return variableStoredValueChecks(state);
-}
-
-std::optional<std::string>
-VariableDiffuserPageRules::calculateChecks(const model::DesignState& state) const {
-    return variableCalculateChecks(state);
-}
-
-std::vector<forms::NamedBox>
-VariableDiffuserPageRules::namedBoxes(const model::DesignState& state) const {
-    return variableNamedBoxes(state);
-}
-
-void VariableDiffuserPageRules::correctAfterFailedCheck(PageContext& context,
-                                                        std::string_view message) const {
-    correctAngleLimit(context, message);
-}
-
-std::vector<model::StoredIndex>
-VariableDiffuserPageRules::storedIndices(const model::DesignState& state) const {
+std::vector<model::StoredIndex> variableStoredIndices(const model::DesignState& state) {
     const model::VariableDiffuserBlock& v = state.variable;
     return {
         {"variable diffuser type", v.type, kModelCount},
@@ -315,34 +258,22 @@ VariableDiffuserPageRules::storedIndices(const model::DesignState& state) const 
     };
 }
 
-std::vector<forms::SizeChoice>
-VariableDiffuserPageRules::sizeChoices(const model::DesignState& state, bool allModels) const {
-    std::vector<forms::SizeChoice> choices;
-    // The model the page shows, which for an index outside the catalogue is
-    // the first.
-    const auto shown = static_cast<int>(model::catalogueIndex(state.variable.type, kModelCount));
-    for (int type = 0; type < static_cast<int>(kModelCount); ++type) {
-        if (!allModels && type != shown) {
-            continue;
-        }
-        for (int size = 0; size < static_cast<int>(kSizeCount); ++size) {
-            choices.push_back({type, size, variableDiffuserDesignation(type, size),
-                               kEffectiveAreas[static_cast<std::size_t>(size)]});
-        }
-    }
-    return choices;
+std::optional<forms::SizeChoice> variableSizeChoice(const model::DesignState&, int type, int size) {
+    return forms::SizeChoice{type, size, variableDiffuserDesignation(type, size),
+                             kEffectiveAreas[static_cast<std::size_t>(size)]};
 }
 
-void VariableDiffuserPageRules::chooseSize(PageContext& context,
-                                           const forms::SizeChoice& choice) const {
-    if (choice.model != context.state.variable.type) {
-        chooseVariableType(context, choice.model);
-    }
-    chooseVariableSize(context, choice.size);
-}
+constexpr forms::SizeCatalogue kSizes(
+    {kTypeList, kSizeList}, kModelCount,
+    [](const model::DesignState& s) { return s.variable.type; },
+    [](int) { return static_cast<int>(kSizeCount); }, variableSizeChoice, chooseVariableType,
+    chooseVariableSize);
 
-forms::SizeLists VariableDiffuserPageRules::sizeLists() const {
-    return {kTypeList, kSizeList};
-}
+} // namespace
+
+VariableDiffuserPageRules::VariableDiffuserPageRules()
+    : forms::FamilyPageRules(forms::TerminalPageKind::variableDiffusers, updateAndShowDiffuserFlow,
+                             variableStoredValueChecks, variableCalculateChecks, variableNamedBoxes,
+                             variableStoredIndices, kSizes, nullptr, correctAngleLimit) {}
 
 } // namespace orx::variable

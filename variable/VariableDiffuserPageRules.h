@@ -1,16 +1,10 @@
 #pragma once
 
-#include "forms/TerminalFamily.h"
-#include "model/DesignState.h"
+#include "forms/FamilyPageRules.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace orx::engine {
-class ProductData;
-}
 
 namespace orx::variable {
 
@@ -23,8 +17,6 @@ std::vector<std::string> variableTypeItems();
 std::vector<std::string> variableSizeItems(int type);
 
 // The page's messages.
-inline constexpr std::string_view kDetermineHeightMessage =
-    "Determine installation height of the diffuser !";
 inline constexpr std::string_view kHeightMinimumMessage =
     "Minimum value for installation height is 0.0m !";
 inline constexpr std::string_view kHeightAboveSpaceMessage =
@@ -41,15 +33,12 @@ inline constexpr std::string_view kHeatingAngleLimitMessage =
     "Angle of the vanes database limitation. Minimum angle for heating is 45";
 inline constexpr std::string_view kAngleRangeMessage =
     "Angle of the vanes should be within range [ from 30° to 90° ] !";
-inline constexpr std::string_view kDeterminePlacementMessage = "Determine placement !";
-inline constexpr std::string_view kInconsistentPlacementMessage = "Inconsistency in placement !";
 
 // Choosing a model or a size. The TR version sets its vanes itself, so the
 // fixed angle belongs to the RX-80 and the starting angle and metal rings to
 // the RX-80TR; the page enables what the model has.
 void chooseVariableType(forms::PageContext& context, int type);
 void chooseVariableSize(forms::PageContext& context, int size);
-void enableModelControls(forms::PageContext& context);
 
 // Leaving the installation height and the starting angle boxes.
 bool leaveInstallationHeight(forms::PageContext& context);
@@ -69,29 +58,13 @@ void setAngleFromDtz(forms::PageContext& context, bool checked);
 // Fills the family's controls from the design state when the page is shown.
 void showVariablePage(forms::PageContext& context);
 
-// The Calculate checks of the page in their order.
-std::optional<std::string> variableCalculateChecks(const model::DesignState& state);
-std::optional<std::string> variableStoredValueChecks(const model::DesignState& state);
-std::vector<forms::NamedBox> variableNamedBoxes(const model::DesignState& state);
-// A vane angle past the tables' limit is set to the limit.
-void correctAngleLimit(forms::PageContext& context, std::string_view message);
-
-class VariableDiffuserPageRules final : public forms::TerminalFamily {
+// The variable diffuser family's part of the page rules. Calculate checks
+// the stored placement, installation height and angles, then the shared rows,
+// the installation height, the vane angle against the tables' limit (a failed
+// one is set to the limit) and the placement.
+class VariableDiffuserPageRules final : public forms::FamilyPageRules {
 public:
-    forms::TerminalPageKind page() const override {
-        return forms::TerminalPageKind::variableDiffusers;
-    }
-    void flowChanged(forms::PageContext& context) const override;
-    std::optional<std::string> storedValueChecks(const model::DesignState& state) const override;
-    std::optional<std::string> calculateChecks(const model::DesignState& state) const override;
-    std::vector<forms::NamedBox> namedBoxes(const model::DesignState& state) const override;
-    void correctAfterFailedCheck(forms::PageContext& context,
-                                 std::string_view message) const override;
-    std::vector<model::StoredIndex> storedIndices(const model::DesignState& state) const override;
-    std::vector<forms::SizeChoice> sizeChoices(const model::DesignState& state,
-                                               bool allModels) const override;
-    void chooseSize(forms::PageContext& context, const forms::SizeChoice& choice) const override;
-    forms::SizeLists sizeLists() const override;
+    VariableDiffuserPageRules();
 };
 
 } // namespace orx::variable

@@ -2,6 +2,7 @@
 
 #include "forms/BoxInput.h"
 #include "forms/CommonChecks.h"
+#include "forms/PlacementRules.h"
 #include "variable/VariableDiffuserCatalogue.h"
 #include "variable/VariableDiffuserControls.h"
 #include "variable/VariableDiffuserSound.h"
@@ -22,11 +23,6 @@ constexpr double kPlacementTolerance = 0.001;
 // still counts as 0.001 m and is refused.
 constexpr double kRoundingAllowance = 1e-9;
 
-bool storeDistance(PageContext& context, model::FieldId box, std::string_view emptyMessage,
-                   double& target, std::string_view minimumMessage) {
-    return forms::storeRequired(context, {{box, emptyMessage, target, 0.0, minimumMessage}});
-}
-
 // A count box holds a whole number from 0 to the most a side holds.
 bool storeCount(PageContext& context, model::FieldId box, std::string_view emptyMessage,
                 int& target) {
@@ -43,11 +39,22 @@ bool storeCount(PageContext& context, model::FieldId box, std::string_view empty
     return true;
 }
 
+// A spacing box holds any spacing that is not negative; the flow follows.
+bool storeSpacing(PageContext& context, model::FieldId box, std::string_view emptyMessage,
+                  double& target) {
+    const bool stored =
+        forms::storeRequired(context, {{box, emptyMessage, target, 0.0, kSpacingMinimumMessage}});
+    if (stored) {
+        updateAndShowDiffuserFlow(context);
+    }
+    return stored;
+}
+
 } // namespace
 
 bool VariableDiffuser_PlacementCheck(const model::DesignState& state) {
     const model::VariableDiffuserBlock& v = state.variable;
-    const double row = (static_cast<double>(v.nl) - 1.0) * v.dl + v.X1 + v.X2;
+    const double row = forms::rowSpan(v.nl, v.dl, v.X1, v.X2, 0.0);
     return std::fabs(row - state.spaceLength) < kPlacementTolerance - kRoundingAllowance;
 }
 
@@ -77,37 +84,34 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
 
 void updateDiffuserFlow(model::DesignState& state) {
     model::VariableDiffuserBlock& v = state.variable;
-    if (v.nl > 0 && v.nb > 0) {
-        v.Vol = state.qSpace / v.nl / v.nb;
-    }
+    forms::updateGridFlow(state.qSpace, v.nl, v.nb, v.Vol);
 }
 
 void updateAndShowDiffuserFlow(PageContext& context) {
-    const model::VariableDiffuserBlock& v = context.state.variable;
-    if (v.nl > 0 && v.nb > 0) {
-        updateDiffuserFlow(context.state);
-        context.view.setText(kVolBox, context.format.fixed(v.Vol, 1));
-    }
+    model::VariableDiffuserBlock& v = context.state.variable;
+    const bool updated = forms::updateGridFlow(context.state.qSpace, v.nl, v.nb, v.Vol);
+    forms::showUpdatedFlow(context, updated, kVolBox, v.Vol);
 }
 
+// The distances hold any length that is not negative.
 bool leaveX1(PageContext& context) {
-    return storeDistance(context, kX1Box, "Determine distance from the left wall !",
-                         context.state.variable.X1, kDistanceMinimumMessage);
+    return forms::leaveWallDistance(context, forms::SpaceWall::left, kX1Box,
+                                    context.state.variable.X1, 0.0, kDistanceMinimumMessage);
 }
 
 bool leaveX2(PageContext& context) {
-    return storeDistance(context, kX2Box, "Determine distance from the right wall !",
-                         context.state.variable.X2, kDistanceMinimumMessage);
+    return forms::leaveWallDistance(context, forms::SpaceWall::right, kX2Box,
+                                    context.state.variable.X2, 0.0, kDistanceMinimumMessage);
 }
 
 bool leaveX3(PageContext& context) {
-    return storeDistance(context, kX3Box, "Determine distance from the lower wall !",
-                         context.state.variable.X3, kDistanceMinimumMessage);
+    return forms::leaveWallDistance(context, forms::SpaceWall::lower, kX3Box,
+                                    context.state.variable.X3, 0.0, kDistanceMinimumMessage);
 }
 
 bool leaveX4(PageContext& context) {
-    return storeDistance(context, kX4Box, "Determine distance from the upper wall !",
-                         context.state.variable.X4, kDistanceMinimumMessage);
+    return forms::leaveWallDistance(context, forms::SpaceWall::upper, kX4Box,
+                                    context.state.variable.X4, 0.0, kDistanceMinimumMessage);
 }
 
 bool leaveNl(PageContext& context) {
@@ -123,23 +127,13 @@ bool leaveNb(PageContext& context) {
 }
 
 bool leaveDl(PageContext& context) {
-    const bool stored =
-        storeDistance(context, kDlBox, "Determine distance along long side of the space !",
-                      context.state.variable.dl, kSpacingMinimumMessage);
-    if (stored) {
-        updateAndShowDiffuserFlow(context);
-    }
-    return stored;
+    return storeSpacing(context, kDlBox, forms::kDetermineLongSideSpacingMessage,
+                        context.state.variable.dl);
 }
 
 bool leaveDb(PageContext& context) {
-    const bool stored =
-        storeDistance(context, kDbBox, "Determine distance along broad side of the space !",
-                      context.state.variable.db, kSpacingMinimumMessage);
-    if (stored) {
-        updateAndShowDiffuserFlow(context);
-    }
-    return stored;
+    return storeSpacing(context, kDbBox, forms::kDetermineBroadSideSpacingMessage,
+                        context.state.variable.db);
 }
 
 std::optional<AutomaticPlacement> findPlacement(const engine::ProductData& data,
@@ -231,11 +225,7 @@ void placeDiffusersAutomatically(PageContext& context, const engine::ProductData
 }
 
 bool mayShowPlacement(PageContext& context) {
-    if (VariableDiffuser_PlacementCheck(context.state)) {
-        return true;
-    }
-    context.prompter.information("Inconsistency in placement !");
-    return false;
+    return forms::mayShowPlacement(context, VariableDiffuser_PlacementCheck(context.state));
 }
 
 void showPlacement(PageContext& context) {
@@ -251,9 +241,7 @@ void showPlacement(PageContext& context) {
     }
     context.view.setText(kNlBox, std::to_string(v.nl));
     context.view.setText(kNbBox, std::to_string(v.nb));
-    if (v.Vol > 0.0) {
-        context.view.setText(kVolBox, context.format.fixed(v.Vol, 1));
-    }
+    forms::showGivenFlow(context, kVolBox, v.Vol);
 }
 
 } // namespace orx::variable

@@ -1,23 +1,9 @@
 #include "variable/VariableDiffuserShapes.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace orx::variable {
 
-namespace {
-
-constexpr int kCircleSegments = 24;
-
-} // namespace
-
 std::vector<results::Point> circle(results::Point centre, double radiusX, double radiusZ) {
-    std::vector<results::Point> points;
-    for (int k = 0; k <= kCircleSegments; ++k) {
-        const double a = 2.0 * std::numbers::pi * k / kCircleSegments;
-        points.push_back({centre.x + radiusX * std::cos(a), centre.z + radiusZ * std::sin(a)});
-    }
-    return points;
+    return results::ellipsePoints(centre, radiusX, radiusZ, kCircleSegments);
 }
 
 } // namespace orx::variable

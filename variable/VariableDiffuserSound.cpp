@@ -84,10 +84,7 @@ SoundPowerResult Diffuser_Lw(const engine::ProductData& data, const OperatingPoi
         }
         raw[k] = static_cast<float>(static_cast<float>(*overall) + *relative);
     }
-    SoundPowerResult result;
-    result.power = engine::soundPowerOfTerminal(raw, 0.0, soundIncrement);
-    result.status = result.power.status == engine::AcousticsStatus::ok ? 0 : 2;
-    return result;
+    return engine::terminalSoundPower(raw, 0.0, soundIncrement, 2);
 }
 
 std::vector<engine::RoomPoint> diffuserPositions(const model::DesignState& state) {
@@ -111,17 +108,12 @@ SoundResult Diffuser_Lp(const engine::ProductData& data, const model::DesignStat
     const SoundPowerResult power =
         Diffuser_Lw(data, {v.size, v.Vol * model::kCubicMetresPerHourPerLitrePerSecond, angle},
                     state.soundIncrement);
-    SoundResult result;
-    result.status = power.status;
-    result.power = power.power;
-    if (power.status != 0) {
-        return result;
+    SoundResult result = engine::terminalSound(power, engine::stepped::smerni_faktor_strop,
+                                               effectiveArea(v.size), diffuserPositions(state),
+                                               diffuserReceiver(state), engine::Room::of(state));
+    if (result.status == 0 && result.pressure.status != engine::AcousticsStatus::ok) {
+        result.status = 2;
     }
-    const std::vector<engine::RoomPoint> positions = diffuserPositions(state);
-    result.pressure = engine::roomSoundPressure(
-        power.power.Lw, engine::stepped::smerni_faktor_strop, effectiveArea(v.size), positions,
-        diffuserReceiver(state), engine::Room::of(state));
-    result.status = result.pressure.status == engine::AcousticsStatus::ok ? 0 : 2;
     return result;
 }
 

@@ -28,18 +28,12 @@ struct OperatingPoint {
 };
 
 // Status 0: dpt is valid; 1: q or the angle lies outside the table.
-struct PressureDrop {
-    int status = 1;
-    float dpt = 0.0f; // Pa
-};
+using PressureDrop = engine::TerminalPressureDrop;
 PressureDrop Diffuser_dpt(const engine::ProductData& data, const OperatingPoint& point);
 
 // Status 0: the sound power is valid (band post-processing done); 1: the
 // operating point lies outside the tables; 2: the levels cannot be rated.
-struct SoundPowerResult {
-    int status = 1;
-    engine::SoundPower power;
-};
+using SoundPowerResult = engine::TerminalSoundPower;
 // The band levels of one diffuser: the overall level of group 8 plus the
 // relative band levels of group 9, with the sound increment.
 SoundPowerResult Diffuser_Lw(const engine::ProductData& data, const OperatingPoint& point,
@@ -48,11 +42,7 @@ SoundPowerResult Diffuser_Lw(const engine::ProductData& data, const OperatingPoi
 // Every diffuser of the placement at the installation height, the receiver in
 // the middle of the room at the top of the occupied zone, the stepped ceiling
 // directivity at f * sqrt(Aeff).
-struct SoundResult {
-    int status = 1;
-    engine::SoundPower power;
-    engine::SoundPressure pressure;
-};
+using SoundResult = engine::TerminalSound;
 std::vector<engine::RoomPoint> diffuserPositions(const model::DesignState& state);
 engine::RoomPoint diffuserReceiver(const model::DesignState& state);
 SoundResult Diffuser_Lp(const engine::ProductData& data, const model::DesignState& state,

@@ -74,7 +74,7 @@ private:
 
 std::string pageArguments(std::string_view outputExtension) {
     std::string text = "FILE.orx --page ";
-    for (const FamilyEntry* entry : families()) {
+    for (const FamilyDescriptor* entry : families()) {
         if (entry != families().front()) {
             text += "|";
         }

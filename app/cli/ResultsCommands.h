@@ -28,7 +28,7 @@ std::optional<PageRequest> parsePageRequest(std::span<const std::string> argumen
 // checks.
 struct CheckedProject {
     model::DesignState state;
-    const FamilyEntry* family = nullptr;
+    const FamilyDescriptor* family = nullptr;
 };
 
 // Finds the page, opens the file and runs the page's Calculate checks as the

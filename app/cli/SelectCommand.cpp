@@ -56,7 +56,7 @@ public:
     // Only the pages whose families offer the selection.
     std::string arguments() const override {
         std::string pages;
-        for (const FamilyEntry* entry : families()) {
+        for (const FamilyDescriptor* entry : families()) {
             if (offersSizeSelection(*entry)) {
                 pages += (pages.empty() ? "" : "|") + std::string(entry->pageName);
             }
@@ -79,7 +79,7 @@ public:
                    "[--csv]\n";
             return kExitUsage;
         }
-        const FamilyEntry* family = familyNamed(request->page.page);
+        const FamilyDescriptor* family = familyNamed(request->page.page);
         if (!family || !offersSizeSelection(*family)) {
             err << command << ": "
                 << (family ? "the page \"" + request->page.page +

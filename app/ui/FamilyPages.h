@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/ui/TerminalFamilyPage.h"
+#include "results/ui/ResultWindow.h"
 
 #include <string_view>
 
@@ -8,7 +9,13 @@ namespace orx::app::ui {
 
 // The GUI half of a family, registered by the name of its descriptor (see
 // app/Families.h): the function that builds the family's controls into its
-// terminal page; null for a name no family has.
+// terminal page, whose Calculate then opens the family's window; null for a
+// name no family has.
 forms::ui::TerminalFamilyPageFactory familyPageFactory(std::string_view pageName);
+
+// The result window a family's Calculate opens, with the placement view of
+// its chart menu and the family's own controls; null for a name no family
+// has.
+const results::ui::FamilyWindow* familyWindow(std::string_view pageName);
 
 } // namespace orx::app::ui

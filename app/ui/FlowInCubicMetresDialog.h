@@ -10,7 +10,7 @@
 
 namespace orx::app::ui {
 
-// "Air flow rate in m3/h" (TForm11): the flow in the space typed in m3/h.
+// "Air flow rate in m3/h": the flow in the space typed in m3/h.
 // OK stores it in l/s and closes; Cancel closes without a change.
 class FlowInCubicMetresDialog : public QDialog {
     Q_OBJECT

@@ -556,7 +556,7 @@ void MainWindow::calculate(const TerminalPage& page) {
 }
 
 void MainWindow::selectSizeOf(const TerminalPage& page) {
-    const FamilyEntry& family = app::familyOf(page.kind);
+    const FamilyDescriptor& family = app::familyOf(page.kind);
     std::optional<forms::SizeChoice> choice;
     try {
         const engine::SqliteProductData data(engine::dataFolder());

@@ -25,7 +25,7 @@ class QTabWidget;
 
 namespace orx::app::ui {
 
-// The main window (TForm7): the seven input pages. Every box writes its
+// The main window: the seven input pages. Every box writes its
 // design-state field when the user leaves it; the terminal pages run their
 // family's Calculate.
 class MainWindow : public QMainWindow {

@@ -42,7 +42,8 @@ QString qText(const std::string& text) {
 
 } // namespace
 
-SizeSelectionDialog::SizeSelectionDialog(const FamilyEntry& family, const model::DesignState& state,
+SizeSelectionDialog::SizeSelectionDialog(const FamilyDescriptor& family,
+                                         const model::DesignState& state,
                                          const engine::ProductData& data,
                                          model::NumberFormat format, QWidget* parent)
     : QDialog(parent)

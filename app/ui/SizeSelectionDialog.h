@@ -23,7 +23,7 @@ namespace orx::app::ui {
 class SizeSelectionDialog : public QDialog {
     Q_OBJECT
 public:
-    SizeSelectionDialog(const FamilyEntry& family, const model::DesignState& state,
+    SizeSelectionDialog(const FamilyDescriptor& family, const model::DesignState& state,
                         const engine::ProductData& data, model::NumberFormat format,
                         QWidget* parent = nullptr);
 
@@ -36,7 +36,7 @@ private:
     void fillTable();
     void useSelectedSize();
 
-    const FamilyEntry& family_;
+    const FamilyDescriptor& family_;
     const model::DesignState& state_;
     const engine::ProductData& data_;
     model::NumberFormat format_;

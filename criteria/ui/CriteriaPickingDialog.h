@@ -12,8 +12,9 @@ class QTableWidget;
 namespace orx::criteria::ui {
 
 // One of the five dialogs that pick a typical value from a reference table
-// (TForm3 "Metabolic rate", TForm4, TForm5, TForm6, TForm8): the whole table
-// in a read-only grid, long descriptions wrapped, the first row current.
+// ("Metabolic rate", "Thermal insulation", "Occupancy" and the two pollution
+// loads, see CriteriaTables.cpp): the whole table in a read-only grid, long
+// descriptions wrapped, the first row current.
 // "OK", Enter or a double-click on a row copies the dialog's columns of the
 // current row into the design state and closes; closing the window any
 // other way changes nothing. Throws engine::ProductDataError when the table

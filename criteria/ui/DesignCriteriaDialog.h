@@ -34,7 +34,7 @@ public:
     static int absoluteIndex(const QTreeWidgetItem* item);
 };
 
-// "Design Criteria" (TForm2): thermal environment, perceived air quality,
+// "Design Criteria": thermal environment, perceived air quality,
 // CO2, thermal design and acoustic environment, one page each. It opens on
 // the page of the button that opened it (state.criteriaCaller) and writes
 // what it derives into the design state as it goes; closing it keeps all

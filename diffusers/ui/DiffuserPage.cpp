@@ -5,12 +5,10 @@
 #include "diffusers/DiffuserPageRules.h"
 #include "diffusers/DiffuserPlacementRules.h"
 #include "diffusers/ui/DiffuserPlacementView.h"
-#include "diffusers/ui/DiffuserResultWindow.h"
-#include "engine/DataFolder.h"
-#include "engine/SqliteProductData.h"
 #include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "placement/PlacementFrame.h"
+#include "placement/ui/PlacementView.h"
 #include "results/ui/DrawingPainter.h"
 
 #include <QCheckBox>
@@ -22,7 +20,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <array>
@@ -83,50 +80,35 @@ class DiffuserPage final : public forms::ui::FamilyPage {
 public:
     explicit DiffuserPage(forms::ui::TerminalPageSetup& setup)
         : FamilyPage(setup) {
-        buildSelection(setup.areas.familyArea);
-        if (setup.areas.subPages.size() >= 2) {
-            buildPlacement(setup.areas.subPages[0]);
-            buildRegulation(setup.areas.subPages[1]);
-        }
+        buildAreas<DiffuserPage>(setup.areas, &DiffuserPage::buildSelection,
+                                 {&DiffuserPage::buildPlacement, &DiffuserPage::buildRegulation});
     }
 
     void pageShown(forms::PageContext& context) override {
-        fillSizeList(context.state.diffuser.type);
+        showSizes(context.state.diffuser.type);
         showDiffuserPage(context);
         applySlider(regulationSliderOf(context.state));
         showPicture(context.state.diffuser.type);
     }
 
-    void openResults(forms::PageContext& context, QWidget* owner) override {
-        const engine::SqliteProductData data(engine::dataFolder());
-        showDiffuserResultWindow(context.state, data, context.format, context.prompter, owner);
-    }
-
 private:
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
-        type_ = named(new QComboBox(area), kTypeList);
-        for (const std::string& item : diffuserTypeItems()) {
-            type_->addItem(qtText(item));
-        }
-        type_->setCurrentIndex(kDefaultDiffuserType);
-        size_ = named(new QComboBox(area), kSizeList);
-        fillSizeList(kDefaultDiffuserType);
-        forms::ui::addListRow(grid, QStringLiteral("Diffuser type"), type_, area);
-        forms::ui::addListRow(grid, QStringLiteral("Size"), size_, area);
+        addModelRows(
+            grid, {"Diffuser type", {kTypeList, kSizeList}, diffuserTypeItems, diffuserSizeItems},
+            [this](int index) {
+                applySlider(chooseDiffuserType(context_, index));
+                showPicture(index);
+            },
+            [this](int index) { chooseDiffuserSize(context_, index); }, area);
+        modelList_->setCurrentIndex(kDefaultDiffuserType);
+        showSizes(kDefaultDiffuserType);
         grid->setColumnStretch(1, 1);
 
         picture_ = pictureLabel(kPicture, 300, 225, area);
         showPicture(kDefaultDiffuserType);
 
         groupedSelection(area, QStringLiteral("Diffuser"), grid)->addWidget(picture_, 1);
-
-        onActivated(type_, [this](int index) {
-            fillSizeList(index);
-            applySlider(chooseDiffuserType(context_, index));
-            showPicture(index);
-        });
-        onActivated(size_, [this](int index) { chooseDiffuserSize(context_, index); });
     }
 
     void buildPlacement(QWidget* page) {
@@ -143,20 +125,13 @@ private:
                      page);
         forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
 
-        auto* show = placementButton(QStringLiteral("Show Placement"), kShowPlacementButton,
-                                     mayShowPlacement, showDiffuserPlacementView, page);
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(show);
-        buttons->addStretch();
+        auto* show = placementButton(
+            QStringLiteral("Show Placement"), kShowPlacementButton, mayShowPlacement,
+            placement::ui::showPlacementView<createDiffuserPlacementView>, page);
 
         auto* sketch = named(new QLabel(page), kPlacementSketch);
         results::ui::showDrawing(sketch, placementSketch(), 400, 240);
-
-        auto* layout = new QVBoxLayout(page);
-        layout->addWidget(sketch);
-        layout->addLayout(grid);
-        layout->addLayout(buttons);
-        layout->addStretch();
+        placementPage(page, sketch, grid, {show});
     }
 
     void buildRegulation(QWidget* page) {
@@ -175,31 +150,19 @@ private:
             choosePlenumInsulation(context_, insulation->isChecked());
         });
 
-        slider_ = ruledSlider(kRegulationSlider, 10, moveRegulationSlider, page);
-        regulation_ = named(new QLabel(page), kRegulationText);
-        regulation_->setMinimumWidth(scaledToScreen(page, 60));
-        auto* regulationRow = new QHBoxLayout;
-        regulationRow->addWidget(new QLabel(QStringLiteral("100 % - opened"), page));
-        regulationRow->addWidget(slider_, 1);
-        regulationRow->addWidget(regulation_);
-        auto* regulationGroup = new QGroupBox(QStringLiteral("Air flow regulation"), page);
-        regulationGroup->setLayout(regulationRow);
+        const Regulation regulation =
+            regulationGroup(kRegulationSlider, 10, moveRegulationSlider, kRegulationText,
+                            QStringLiteral("100 % - opened"), page);
+        slider_ = regulation.slider;
+        regulation.value->setMinimumWidth(scaledToScreen(page, 60));
 
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(registers);
         layout->addWidget(entries);
         layout->addWidget(insulation);
-        layout->addWidget(regulationGroup);
+        layout->addWidget(regulation.group);
         layout->addStretch();
         applySlider(regulationSliderOf(context_.state));
-    }
-
-    void fillSizeList(int type) {
-        const QSignalBlocker blocker(size_);
-        size_->clear();
-        for (const std::string& item : diffuserSizeItems(type)) {
-            size_->addItem(qtText(item));
-        }
     }
 
     // The model's picture for the resolution of the screen the page is on.
@@ -216,11 +179,8 @@ private:
         });
     }
 
-    QComboBox* type_ = nullptr;
-    QComboBox* size_ = nullptr;
     QLabel* picture_ = nullptr;
     QSlider* slider_ = nullptr;
-    QLabel* regulation_ = nullptr;
 };
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "placement/PlacementFrame.h"
 #include "placement/ui/PlacementView.h"
 
-#include <memory>
-
 namespace orx::diffusers::ui {
 
 using placement::ui::PlacementView;
@@ -17,12 +15,6 @@ PlacementView* createDiffuserPlacementView(const model::DesignState& state,
                              diffuserPlacementDrawing(grid, placement::kViewImageWidth,
                                                       placement::kViewImageHeight, format),
                              QString(), diffuserPlacementPanel(grid, format), owner);
-}
-
-void showDiffuserPlacementView(const model::DesignState& state, const model::NumberFormat& format,
-                               QWidget* owner) {
-    const std::unique_ptr<PlacementView> view(createDiffuserPlacementView(state, format, owner));
-    view->exec();
 }
 
 } // namespace orx::diffusers::ui

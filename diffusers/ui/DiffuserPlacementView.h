@@ -1,13 +1,6 @@
 #pragma once
 
-#include "model/DesignState.h"
-#include "model/NumberFormat.h"
-
-class QWidget;
-
-namespace orx::placement::ui {
-class PlacementView;
-}
+#include "placement/ui/PlacementView.h"
 
 namespace orx::diffusers::ui {
 
@@ -17,9 +10,5 @@ namespace orx::diffusers::ui {
 placement::ui::PlacementView* createDiffuserPlacementView(const model::DesignState& state,
                                                           const model::NumberFormat& format,
                                                           QWidget* owner);
-
-// Opens the view modally over owner and destroys it when it closes.
-void showDiffuserPlacementView(const model::DesignState& state, const model::NumberFormat& format,
-                               QWidget* owner);
 
 } // namespace orx::diffusers::ui

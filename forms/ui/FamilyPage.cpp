@@ -18,7 +18,14 @@ namespace orx::forms::ui {
 FamilyPage::FamilyPage(TerminalPageSetup& setup)
     : rules_(setup.rules)
     , context_(setup.context)
-    , mainWindow_(setup.mainWindow) {}
+    , mainWindow_(setup.mainWindow)
+    , openResults_(setup.openResults) {}
+
+void FamilyPage::openResults(PageContext& context, QWidget* owner) {
+    if (openResults_) {
+        openResults_(context, owner);
+    }
+}
 
 void FamilyPage::onLeave(QLineEdit* box, BoxRule rule) {
     rules_.onLeave(box, [this, rule] { return rule(context_); });
@@ -29,6 +36,24 @@ void FamilyPage::addRuledRows(QGridLayout* grid, std::initializer_list<RuledBox>
     for (const RuledBox& row : boxes) {
         onLeave(addNumberRow(grid, QString::fromUtf8(row.label), row.box, parent), row.rule);
     }
+}
+
+void FamilyPage::addModelRows(QGridLayout* grid, const ModelRows& rows,
+                              std::function<void(int)> chooseModel,
+                              std::function<void(int)> chooseSize, QWidget* area, int columnSpan) {
+    sizes_ = rows.sizes;
+    modelList_ = listRow(grid, QString::fromUtf8(rows.modelLabel), rows.lists.model, rows.models(),
+                         area, columnSpan);
+    sizeList_ = listRow(grid, QStringLiteral("Size"), rows.lists.size, area, columnSpan);
+    onActivated(modelList_, [this, chooseModel](int index) {
+        showSizes(index);
+        chooseModel(index);
+    });
+    onActivated(sizeList_, std::move(chooseSize));
+}
+
+void FamilyPage::showSizes(int model) {
+    fillList(sizeList_, sizes_(model));
 }
 
 void FamilyPage::onActivated(QComboBox* list, std::function<void(int)> choose) {
@@ -66,6 +91,42 @@ QPushButton* FamilyPage::placementButton(const QString& text, model::FieldId fie
         }
     });
     return button;
+}
+
+void FamilyPage::placementPage(QWidget* page, QWidget* sketch, QGridLayout* grid,
+                               std::initializer_list<QPushButton*> buttons, QWidget* note) {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons) {
+        row->addWidget(button);
+    }
+    row->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    if (sketch) {
+        layout->addWidget(sketch);
+    }
+    layout->addLayout(grid);
+    layout->addLayout(row);
+    if (note) {
+        layout->addWidget(note);
+    }
+    layout->addStretch();
+}
+
+FamilyPage::Regulation FamilyPage::regulationGroup(model::FieldId slider, int tickInterval,
+                                                   void (*move)(PageContext&, int),
+                                                   model::FieldId value, const QString& opened,
+                                                   QWidget* page) {
+    Regulation regulation{ruledSlider(slider, tickInterval, move, page),
+                          named(new QLabel(page), value), nullptr};
+    auto* row = new QHBoxLayout;
+    if (!opened.isEmpty()) {
+        row->addWidget(new QLabel(opened, page));
+    }
+    row->addWidget(regulation.slider, 1);
+    row->addWidget(regulation.value);
+    regulation.group = new QGroupBox(QStringLiteral("Air flow regulation"), page);
+    regulation.group->setLayout(row);
+    return regulation;
 }
 
 QVBoxLayout* FamilyPage::groupedSelection(QWidget* area, const QString& title, QGridLayout* grid) {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "forms/ui/Layout.h"
 #include "forms/ui/TerminalFamilyPage.h"
 
+#include <QComboBox>
 #include <QObject>
+#include <QSignalBlocker>
 #include <QString>
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QBoxLayout;
-class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -25,6 +29,10 @@ namespace orx::forms::ui {
 // context that the family's controls run with, and builds the controls that
 // every family's page has in the same way.
 class FamilyPage : public TerminalFamilyPage, public QObject {
+public:
+    // Opens the window the page was set up with.
+    void openResults(PageContext& context, QWidget* owner) override;
+
 protected:
     explicit FamilyPage(TerminalPageSetup& setup);
 
@@ -37,6 +45,66 @@ protected:
         model::FieldId box;
         BoxRule rule;
     };
+
+    // Builds the family's selection into its area and each sub-page with its
+    // builder, in the order of the sub-pages; a page without all of them (a
+    // family's controls on their own) gets the selection only.
+    template <class Page>
+    void buildAreas(const TerminalPageAreas& areas, void (Page::*selection)(QWidget*),
+                    std::initializer_list<void (Page::*)(QWidget*)> subPages) {
+        auto* page = static_cast<Page*>(this);
+        (page->*selection)(areas.familyArea);
+        if (areas.subPages.size() < subPages.size()) {
+            return;
+        }
+        auto subPage = areas.subPages.begin();
+        for (void (Page::*build)(QWidget*) : subPages) {
+            (page->*build)(*subPage++);
+        }
+    }
+
+    // Puts items in list in place of what it held, without its signals.
+    template <class Items> static void fillList(QComboBox* list, const Items& items) {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        for (const auto& item : items) {
+            list->addItem(qtText(item));
+        }
+    }
+
+    // A list named field holding items, appended to grid as the row
+    // "label  [list]", the list over columnSpan columns.
+    template <class Items>
+    static QComboBox* listRow(QGridLayout* grid, const QString& label, model::FieldId field,
+                              const Items& items, QWidget* parent, int columnSpan = 1) {
+        auto* list = named(new QComboBox(parent), field);
+        fillList(list, items);
+        addListRow(grid, label, list, parent, columnSpan);
+        return list;
+    }
+    // The same for a list that is filled when the page is shown.
+    static QComboBox* listRow(QGridLayout* grid, const QString& label, model::FieldId field,
+                              QWidget* parent, int columnSpan = 1) {
+        return listRow(grid, label, field, std::span<const char* const>(), parent, columnSpan);
+    }
+
+    // The rows that choose the model and its size: the list named
+    // lists.model, holding the models, and the list named lists.size, which
+    // holds the sizes of the model chosen (see showSizes), each over
+    // columnSpan columns. A model the user picks refills the sizes before
+    // chooseModel runs; chooseSize runs with the size the user picked.
+    struct ModelRows {
+        const char* modelLabel;
+        SizeLists lists;
+        std::vector<std::string> (*models)();
+        std::vector<std::string> (*sizes)(int model);
+    };
+    void addModelRows(QGridLayout* grid, const ModelRows& rows,
+                      std::function<void(int)> chooseModel, std::function<void(int)> chooseSize,
+                      QWidget* area, int columnSpan = 1);
+
+    // Fills the size list with the sizes of model.
+    void showSizes(int model);
 
     // Runs rule whenever the user leaves box.
     void onLeave(QLineEdit* box, BoxRule rule);
@@ -64,6 +132,24 @@ protected:
     QPushButton* placementButton(const QString& text, model::FieldId field, BoxRule mayShow,
                                  ShowView show, QWidget* parent);
 
+    // A placement sub-page: the sketch (where the page has one) above the
+    // rows of grid, the buttons in a row under them, then the note (where
+    // the page has one).
+    static void placementPage(QWidget* page, QWidget* sketch, QGridLayout* grid,
+                              std::initializer_list<QPushButton*> buttons, QWidget* note = nullptr);
+
+    // The group "Air flow regulation" of a page: the ruled slider named
+    // slider (see ruledSlider) and the label named value beside it, after
+    // the caption opened where the page has one.
+    struct Regulation {
+        QSlider* slider;
+        QLabel* value;
+        QGroupBox* group;
+    };
+    Regulation regulationGroup(model::FieldId slider, int tickInterval,
+                               void (*move)(PageContext&, int), model::FieldId value,
+                               const QString& opened, QWidget* page);
+
     // The selection area of a page: grid in a group box titled title at the
     // top of area; the column layout of area is returned for what follows.
     static QVBoxLayout* groupedSelection(QWidget* area, const QString& title, QGridLayout* grid);
@@ -85,8 +171,13 @@ protected:
     InputRules& rules_;
     PageContext context_;
     QWidget* mainWindow_;
+    // The lists of the model rows, where the page has them.
+    QComboBox* modelList_ = nullptr;
+    QComboBox* sizeList_ = nullptr;
 
 private:
+    std::function<void(PageContext&, QWidget*)> openResults_;
+    std::vector<std::string> (*sizes_)(int model) = nullptr;
     bool placingSliders_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "forms/ui/InputRules.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct TerminalPageSetup {
     InputRules& rules;
     forms::PageContext context;
     QWidget* mainWindow = nullptr;
+    // What Calculate does once every check passed: the family's result
+    // window, shown modally over owner and destroyed when it closes. The
+    // program's table of families joins each page to its window.
+    std::function<void(forms::PageContext& context, QWidget* owner)> openResults = {};
 };
 
 // The GUI part of a terminal family.
@@ -38,8 +43,8 @@ public:
     // own controls from the design state.
     virtual void pageShown(forms::PageContext& context) = 0;
 
-    // Every check of Calculate passed: create the result window of the
-    // selected model, show it modally over owner and destroy it.
+    // Every check of Calculate passed: open the result window of the
+    // selected model over owner (see TerminalPageSetup::openResults).
     virtual void openResults(forms::PageContext& context, QWidget* owner) = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "grilles/ui/GrillePage.h"
 
-#include "engine/DataFolder.h"
-#include "engine/SqliteProductData.h"
 #include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "grilles/GrilleCatalogue.h"
@@ -9,7 +7,7 @@
 #include "grilles/GrillePageRules.h"
 #include "grilles/GrillePlacementRules.h"
 #include "grilles/ui/GrillePlacementView.h"
-#include "grilles/ui/GrilleResultWindow.h"
+#include "placement/ui/PlacementView.h"
 #include "results/ui/DrawingPainter.h"
 
 #include <QComboBox>
@@ -20,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <array>
@@ -89,24 +86,15 @@ class GrillePage final : public forms::ui::FamilyPage {
 public:
     explicit GrillePage(forms::ui::TerminalPageSetup& setup)
         : FamilyPage(setup) {
-        buildSelection(setup.areas.familyArea);
-        if (setup.areas.subPages.size() >= 2) {
-            buildPlacement(setup.areas.subPages[0]);
-            buildRegulation(setup.areas.subPages[1]);
-        }
+        buildAreas<GrillePage>(setup.areas, &GrillePage::buildSelection,
+                               {&GrillePage::buildPlacement, &GrillePage::buildRegulation});
     }
 
     void pageShown(forms::PageContext& context) override {
-        fillSizeList(context.state.grille.type);
+        showSizes(context.state.grille.type);
         showGrillePage(context);
         applySlider(regulationSliderOf(context.state));
         showModelControls(context.state.grille.type);
-    }
-
-    void openResults(forms::PageContext& context, QWidget* owner) override {
-        const engine::SqliteProductData data(engine::dataFolder());
-        grilles::ui::showGrilleResultWindow(context.state, data, context.format, context.prompter,
-                                            owner);
     }
 
 protected:
@@ -127,18 +115,14 @@ protected:
 private:
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
-        type_ = named(new QComboBox(area), kTypeList);
-        for (const std::string& item : grilleTypeItems()) {
-            type_->addItem(qtText(item));
-        }
-        size_ = named(new QComboBox(area), kSizeList);
-        supply_ = named(new QComboBox(area), kSupplyList);
-        for (const char* item : kSupplyItems) {
-            supply_->addItem(QString::fromUtf8(item));
-        }
-        forms::ui::addListRow(grid, QStringLiteral("Grille type"), type_, area);
-        forms::ui::addListRow(grid, QStringLiteral("Size"), size_, area);
-        forms::ui::addListRow(grid, QStringLiteral("Supply"), supply_, area);
+        addModelRows(
+            grid, {"Grille type", {kTypeList, kSizeList}, grilleTypeItems, grilleSizeItems},
+            [this](int index) {
+                chooseGrilleType(context_, index);
+                showModelControls(index);
+            },
+            [this](int index) { chooseGrilleSize(context_, index); }, area);
+        auto* supply = listRow(grid, QStringLiteral("Supply"), kSupplyList, kSupplyItems, area);
         angle_ = forms::ui::addNumberRow(grid, QStringLiteral("Angle of the jet   [°]"),
                                          kJetAngleBox, area);
         grid->setColumnStretch(1, 1);
@@ -146,13 +130,7 @@ private:
 
         groupedSelection(area, QStringLiteral("Grille"), grid)->addWidget(picture_, 1);
 
-        onActivated(type_, [this](int index) {
-            fillSizeList(index);
-            chooseGrilleType(context_, index);
-            showModelControls(index);
-        });
-        onActivated(size_, [this](int index) { chooseGrilleSize(context_, index); });
-        onActivated(supply_, [this](int index) { chooseSupply(context_, index); });
+        onActivated(supply, [this](int index) { chooseSupply(context_, index); });
         onLeave(angle_, leaveJetAngle);
         angle_->installEventFilter(this);
     }
@@ -169,22 +147,14 @@ private:
         forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
 
         auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
-        auto* show = placementButton(QStringLiteral("Show placement"), kShowPlacementButton,
-                                     mayShowPlacement, showGrillePlacementView, page);
+        auto* show = placementButton(
+            QStringLiteral("Show placement"), kShowPlacementButton, mayShowPlacement,
+            placement::ui::showPlacementView<createGrillePlacementView>, page);
         rules_.onClick(place, [this] { placeGrillesAutomatically(context_); });
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(place);
-        buttons->addWidget(show);
-        buttons->addStretch();
 
         auto* sketch = named(new QLabel(page), kWallSketch);
         results::ui::showDrawing(sketch, wallSketch(), 400, 200);
-
-        auto* layout = new QVBoxLayout(page);
-        layout->addWidget(sketch);
-        layout->addLayout(grid);
-        layout->addLayout(buttons);
-        layout->addStretch();
+        placementPage(page, sketch, grid, {place, show});
     }
 
     void buildRegulation(QWidget* page) {
@@ -202,31 +172,19 @@ private:
             QStringLiteral("Velocity in the duct ( * )"), kDuctVelocityGroup, kDuctTexts,
             kDuctButtons, [this](int choice) { chooseDuctVelocity(context_, choice); }, page);
 
-        slider_ = ruledSlider(kRegulationSlider, 25, moveRegulationSlider, page);
+        const Regulation regulation =
+            regulationGroup(kRegulationSlider, 25, moveRegulationSlider, kRegulationText,
+                            QStringLiteral("100 % - opened"), page);
+        slider_ = regulation.slider;
         slider_->setRange(0, kRegulationSliderMaximum);
-        regulation_ = named(new QLabel(page), kRegulationText);
-        auto* regulationRow = new QHBoxLayout;
-        regulationRow->addWidget(new QLabel(QStringLiteral("100 % - opened"), page));
-        regulationRow->addWidget(slider_, 1);
-        regulationRow->addWidget(regulation_);
-        auto* regulationGroup = new QGroupBox(QStringLiteral("Air flow regulation"), page);
-        regulationGroup->setLayout(regulationRow);
 
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(dampers);
         layout->addWidget(ducts);
         layout->addWidget(
             new QLabel(QStringLiteral("* Velocity in the duct is valid for E."), page));
-        layout->addWidget(regulationGroup);
+        layout->addWidget(regulation.group);
         layout->addStretch();
-    }
-
-    void fillSizeList(int type) {
-        const QSignalBlocker blocker(size_);
-        size_->clear();
-        for (const std::string& item : grilleSizeItems(type)) {
-            size_->addItem(qtText(item));
-        }
     }
 
     // The TR models compute their angle, so it is only shown; a new model
@@ -243,13 +201,9 @@ private:
         });
     }
 
-    QComboBox* type_ = nullptr;
-    QComboBox* size_ = nullptr;
-    QComboBox* supply_ = nullptr;
     QLineEdit* angle_ = nullptr;
     QLabel* picture_ = nullptr;
     QSlider* slider_ = nullptr;
-    QLabel* regulation_ = nullptr;
 };
 
 } // namespace

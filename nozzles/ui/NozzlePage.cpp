@@ -1,7 +1,5 @@
 #include "nozzles/ui/NozzlePage.h"
 
-#include "engine/DataFolder.h"
-#include "engine/SqliteProductData.h"
 #include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "nozzles/NozzleCatalogue.h"
@@ -9,7 +7,7 @@
 #include "nozzles/NozzlePageRules.h"
 #include "nozzles/NozzlePlacementRules.h"
 #include "nozzles/ui/NozzlePlacementView.h"
-#include "nozzles/ui/NozzleResultWindow.h"
+#include "placement/ui/PlacementView.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <array>
 
@@ -34,16 +31,13 @@ class NozzlePage final : public forms::ui::FamilyPage {
 public:
     explicit NozzlePage(forms::ui::TerminalPageSetup& setup)
         : FamilyPage(setup) {
-        buildSelection(setup.areas.familyArea);
-        if (setup.areas.subPages.size() >= 3) {
-            buildPlacement(setup.areas.subPages[0]);
-            buildInstallation(setup.areas.subPages[1]);
-            buildDuct(setup.areas.subPages[2]);
-        }
+        buildAreas<NozzlePage>(
+            setup.areas, &NozzlePage::buildSelection,
+            {&NozzlePage::buildPlacement, &NozzlePage::buildInstallation, &NozzlePage::buildDuct});
     }
 
     void pageShown(forms::PageContext& context) override {
-        fillSizeList(context.state.nozzle.type);
+        showSizes(context.state.nozzle.type);
         showNozzlePage(context);
     }
 
@@ -53,25 +47,17 @@ public:
         if (const auto notice = parallelJetsNotice(context.state)) {
             context.prompter.information(*notice);
         }
-        const engine::SqliteProductData data(engine::dataFolder());
-        showNozzleResultWindow(context.state, data, context.format, context.prompter, owner);
+        FamilyPage::openResults(context, owner);
     }
 
 private:
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
-        type_ = named(new QComboBox(area), kTypeList);
-        for (const std::string& item : nozzleTypeItems()) {
-            type_->addItem(qtText(item));
-        }
-        size_ = named(new QComboBox(area), kSizeList);
-        auto* supply = named(new QComboBox(area), kSupplyList);
-        for (std::string_view item : kSupplyItems) {
-            supply->addItem(qtText(item));
-        }
-        forms::ui::addListRow(grid, QStringLiteral("Nozzle type"), type_, area);
-        forms::ui::addListRow(grid, QStringLiteral("Size"), size_, area);
-        forms::ui::addListRow(grid, QStringLiteral("Supply"), supply, area);
+        addModelRows(
+            grid, {"Nozzle type", {kTypeList, kSizeList}, nozzleTypeItems, nozzleSizeItems},
+            [this](int index) { chooseNozzleType(context_, index); },
+            [this](int index) { chooseNozzleSize(context_, index); }, area);
+        auto* supply = listRow(grid, QStringLiteral("Supply"), kSupplyList, kSupplyItems, area);
         onLeave(forms::ui::addNumberRow(grid, QStringLiteral("Angle of the jet   [°]"),
                                         kJetAngleBox, area),
                 leaveJetAngle);
@@ -79,11 +65,6 @@ private:
 
         groupedSelection(area, QStringLiteral("Nozzle"), grid)->addStretch();
 
-        onActivated(type_, [this](int index) {
-            fillSizeList(index);
-            chooseNozzleType(context_, index);
-        });
-        onActivated(size_, [this](int index) { chooseNozzleSize(context_, index); });
         onActivated(supply, [this](int index) { chooseSupply(context_, index); });
     }
 
@@ -100,24 +81,16 @@ private:
                      page);
         forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
 
-        auto* show = placementButton(QStringLiteral("Show Placement"), kShowPlacementButton,
-                                     mayShowPlacement, showNozzlePlacementView, page);
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(show);
-        buttons->addStretch();
-
+        auto* show = placementButton(
+            QStringLiteral("Show Placement"), kShowPlacementButton, mayShowPlacement,
+            placement::ui::showPlacementView<createNozzlePlacementView>, page);
         auto* note = new QLabel(
             QStringLiteral("X1, X2 from the left and right walls (ceiling and ducts); X3, X4 "
                            "from the lower and upper walls; nb nozzles db apart, measured "
                            "between the nozzle centres."),
             page);
         note->setWordWrap(true);
-
-        auto* layout = new QVBoxLayout(page);
-        layout->addLayout(grid);
-        layout->addLayout(buttons);
-        layout->addWidget(note);
-        layout->addStretch();
+        placementPage(page, nullptr, grid, {show}, note);
     }
 
     void buildInstallation(QWidget* page) {
@@ -158,12 +131,8 @@ private:
 
     void buildDuct(QWidget* page) {
         auto* grid = new QGridLayout;
-        auto* diameters = named(new QComboBox(page), kDuctDiameterList);
-        for (const std::string& item : ductDiameterItems()) {
-            diameters->addItem(qtText(item));
-        }
-        forms::ui::addListRow(grid, QStringLiteral("Duct dimensions ( ISO 7807 )   D [mm]"),
-                              diameters, page);
+        auto* diameters = listRow(grid, QStringLiteral("Duct dimensions ( ISO 7807 )   D [mm]"),
+                                  kDuctDiameterList, ductDiameterItems(), page);
         onActivated(diameters, [this](int index) { chooseDuctDiameter(context_, index); });
         onLeave(forms::ui::addNumberRow(grid, QStringLiteral("Installation angle   [°]"),
                                         kInstallationAngleBox, page),
@@ -176,17 +145,6 @@ private:
         layout->addLayout(grid);
         layout->addStretch();
     }
-
-    void fillSizeList(int type) {
-        const QSignalBlocker blocker(size_);
-        size_->clear();
-        for (const std::string& item : nozzleSizeItems(type)) {
-            size_->addItem(qtText(item));
-        }
-    }
-
-    QComboBox* type_ = nullptr;
-    QComboBox* size_ = nullptr;
 };
 
 } // namespace

@@ -1,11 +1,8 @@
 #include "nozzles/ui/NozzlePlacementView.h"
 
-#include "forms/ui/QtPrompter.h"
 #include "nozzles/NozzlePlacement.h"
 #include "placement/PlacementFrame.h"
 #include "placement/ui/PlacementView.h"
-
-#include <memory>
 
 namespace orx::nozzles::ui {
 
@@ -22,16 +19,6 @@ PlacementView* createNozzlePlacementView(const model::DesignState& state,
     return new PlacementView(QStringLiteral("TForm38"), *drawing,
                              QString::fromUtf8(nozzlePlacementTitle(layout.supply)),
                              nozzlePlacementPanel(layout, format), owner);
-}
-
-void showNozzlePlacementView(const model::DesignState& state, const model::NumberFormat& format,
-                             QWidget* owner) {
-    const std::unique_ptr<PlacementView> view(createNozzlePlacementView(state, format, owner));
-    if (!view) {
-        forms::ui::QtPrompter(owner).information("Inconsistency in placement !", "Information");
-        return;
-    }
-    view->exec();
 }
 
 } // namespace orx::nozzles::ui

@@ -1,11 +1,13 @@
 #include "placement/ui/PlacementView.h"
 
+#include "forms/ui/QtPrompter.h"
 #include "results/ui/DrawingPainter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace orx::placement::ui {
 
@@ -69,6 +71,16 @@ PlacementView::PlacementView(const QString& objectName, const results::Drawing& 
     layout->setSpacing(2);
     layout->addWidget(image);
     layout->addWidget(panel);
+}
+
+void showPlacementView(PlacementViewFactory create, const model::DesignState& state,
+                       const model::NumberFormat& format, QWidget* owner) {
+    const std::unique_ptr<PlacementView> view(create(state, format, owner));
+    if (!view) {
+        forms::ui::QtPrompter(owner).information("Inconsistency in placement !", "Information");
+        return;
+    }
+    view->exec();
 }
 
 } // namespace orx::placement::ui

@@ -1,5 +1,7 @@
 #include "results/ui/ResultWindow.h"
 
+#include "engine/DataFolder.h"
+#include "engine/SqliteProductData.h"
 #include "model/AtomicFile.h"
 #include "results/ElevationChart.h"
 #include "results/ui/DrawingPainter.h"
@@ -349,6 +351,31 @@ void ResultWindow::print() {
     if (failure) {
         prompter_.error(*failure);
     }
+}
+
+std::unique_ptr<ResultWindow> createResultWindow(const FamilyWindow& family,
+                                                 const model::DesignState& state,
+                                                 const engine::ProductData& data,
+                                                 const model::NumberFormat& format,
+                                                 model::Prompter& prompter, QWidget* owner) {
+    ResultWindow::PlacementView showPlacement;
+    if (family.showPlacement) {
+        showPlacement = [&state, format, show = family.showPlacement](QWidget* window) {
+            show(state, format, window);
+        };
+    }
+    auto window = std::make_unique<ResultWindow>(family.content(state, data, format), prompter,
+                                                 owner, std::move(showPlacement));
+    if (family.addControls) {
+        family.addControls(*window);
+    }
+    return window;
+}
+
+void openResultWindow(const FamilyWindow& family, forms::PageContext& context, QWidget* owner) {
+    const engine::SqliteProductData data(engine::dataFolder());
+    createResultWindow(family, context.state, data, context.format, context.prompter, owner)
+        ->exec();
 }
 
 } // namespace orx::results::ui

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/ProductData.h"
+#include "forms/PageContext.h"
+#include "model/DesignState.h"
+#include "model/NumberFormat.h"
 #include "model/Prompter.h"
+#include "results/FamilyDescriptor.h"
 #include "results/ResultWindowContent.h"
 
 #include <QDialog>
@@ -87,5 +92,32 @@ private:
     PrinterChooser chooser_;
     bool shown_ = false;
 };
+
+// Opens a family's placement view over owner (see placement/ui).
+using ShowPlacement = void (*)(const model::DesignState& state, const model::NumberFormat& format,
+                               QWidget* owner);
+
+// A family's result window as its page opens it: the content Calculate
+// opens for a design (the one its descriptor names), the view the chart
+// menu's "Show Placement" opens, if the window has that item, and the
+// controls of the family's own it adds to the frame, if any.
+struct FamilyWindow {
+    results::ResultWindowFactory content;
+    ShowPlacement showPlacement = nullptr;
+    void (*addControls)(ResultWindow& window) = nullptr;
+};
+
+// The family's window for a design; state is read for as long as the window
+// lives.
+std::unique_ptr<ResultWindow> createResultWindow(const FamilyWindow& family,
+                                                 const model::DesignState& state,
+                                                 const engine::ProductData& data,
+                                                 const model::NumberFormat& format,
+                                                 model::Prompter& prompter, QWidget* owner);
+
+// What a page's Calculate does once every check passed: the family's window
+// on the product databases of the data folder, shown modally over owner and
+// destroyed when it closes.
+void openResultWindow(const FamilyWindow& family, forms::PageContext& context, QWidget* owner);
 
 } // namespace orx::results::ui

@@ -1,16 +1,14 @@
 #include "slots/ui/SlotPage.h"
 
-#include "engine/DataFolder.h"
-#include "engine/SqliteProductData.h"
 #include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
+#include "placement/ui/PlacementView.h"
 #include "results/ui/DrawingPainter.h"
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotControls.h"
 #include "slots/SlotPageRules.h"
 #include "slots/SlotPlacementRules.h"
 #include "slots/ui/SlotPlacementView.h"
-#include "slots/ui/SlotResultWindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -160,11 +157,10 @@ class SlotPage final : public forms::ui::FamilyPage {
 public:
     explicit SlotPage(forms::ui::TerminalPageSetup& setup)
         : FamilyPage(setup) {
-        buildSelection(setup.areas.familyArea);
-        if (setup.areas.subPages.size() >= 3) {
-            buildCeiling(setup.areas.subPages[0]);
-            buildWall(setup.areas.subPages[1]);
-            buildRegulation(setup.areas.subPages[2]);
+        buildAreas<SlotPage>(
+            setup.areas, &SlotPage::buildSelection,
+            {&SlotPage::buildCeiling, &SlotPage::buildWall, &SlotPage::buildRegulation});
+        if (!setup.areas.subPages.empty()) {
             subPages_ = findTabs(setup.areas.subPages[0]);
         }
     }
@@ -181,8 +177,7 @@ public:
         if (!isLargeModel(context.state.slot.type)) {
             context.state.slot.wallJetAngle = 0.0;
         }
-        const engine::SqliteProductData data(engine::dataFolder());
-        showSlotResultWindow(context.state, data, context.format, context.prompter, owner);
+        FamilyPage::openResults(context, owner);
     }
 
 private:
@@ -208,20 +203,14 @@ private:
 
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
-        type_ = named(new QComboBox(area), kTypeList);
-        for (const std::string& item : slotTypeItems()) {
-            type_->addItem(QString::fromStdString(item));
-        }
-        slots_ = named(new QComboBox(area), kSlotCountList);
-        supply_ = named(new QComboBox(area), kSupplyList);
+        type_ = listRow(grid, QStringLiteral("Diffuser type"), kTypeList, slotTypeItems(), area, 2);
+        slots_ = listRow(grid, QStringLiteral("Number of slots"), kSlotCountList, area, 2);
+        supply_ = listRow(grid, QStringLiteral("Supply"), kSupplyList, area);
         jetSide_ = named(new QComboBox(area), kJetSideList);
         // The jet side is a word of at most five letters; the supply text
         // beside it takes the rest of the row.
         jetSide_->setFixedWidth(scaledToScreen(area, 70));
-        forms::ui::addListRow(grid, QStringLiteral("Diffuser type"), type_, area, 2);
-        forms::ui::addListRow(grid, QStringLiteral("Number of slots"), slots_, area, 2);
-        const int supplyRow = forms::ui::addListRow(grid, QStringLiteral("Supply"), supply_, area);
-        grid->addWidget(jetSide_, supplyRow, 2);
+        grid->addWidget(jetSide_, grid->rowCount() - 1, 2);
         auto* lengthLabel = new QLabel(QStringLiteral("Length   [m]"), area);
         length_ = named(new QLineEdit(area), kLengthBox);
         length_->setAlignment(Qt::AlignRight);
@@ -258,7 +247,8 @@ private:
                 "Distance along broad side is defined between the extremes of the diffuser."));
         forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/sm]"), kCeilingVolBox, page);
         auto* show = placementButton(QStringLiteral("Show Placement"), kCeilingPlacementButton,
-                                     mayShowCeilingPlacement, showSlotCeilingView, page);
+                                     mayShowCeilingPlacement,
+                                     placement::ui::showPlacementView<createSlotCeilingView>, page);
         auto* layout = new QVBoxLayout(page);
         layout->addLayout(grid);
         layout->addWidget(show, 0, Qt::AlignLeft);
@@ -283,8 +273,10 @@ private:
         forms::ui::addShownRow(volume, QStringLiteral("Vol   [l/sm]"), kWallVolBox, page);
         auto* show =
             forms::ui::makeButton(QStringLiteral("Show Placement"), kWallPlacementButton, page);
-        rules_.onClick(show,
-                       [this] { showSlotWallView(context_.state, context_.format, mainWindow_); });
+        rules_.onClick(show, [this] {
+            placement::ui::showPlacementView(createSlotWallView, context_.state, context_.format,
+                                             mainWindow_);
+        });
         auto* layout = new QVBoxLayout(page);
         layout->addLayout(grid);
         layout->addWidget(sides);
@@ -294,48 +286,23 @@ private:
     }
 
     void buildRegulation(QWidget* page) {
-        slider_ = ruledSlider(kRegulationSlider, 25, moveRegulationSlider, page);
+        const Regulation regulation = regulationGroup(kRegulationSlider, 25, moveRegulationSlider,
+                                                      kRegulationText, QString(), page);
+        slider_ = regulation.slider;
         slider_->setRange(0, kRegulationSliderMaximum);
         slider_->setToolTip(QStringLiteral("100 % - regulation flap open"));
-        regulation_ = named(new QLabel(page), kRegulationText);
-        regulation_->setMinimumWidth(scaledToScreen(page, 50));
-        auto* row = new QHBoxLayout;
-        row->addWidget(slider_, 1);
-        row->addWidget(regulation_);
-        auto* group = new QGroupBox(QStringLiteral("Air flow regulation"), page);
-        group->setLayout(row);
+        regulation.value->setMinimumWidth(scaledToScreen(page, 50));
         auto* layout = new QVBoxLayout(page);
-        layout->addWidget(group);
+        layout->addWidget(regulation.group);
         layout->addStretch();
-    }
-
-    static void fill(QComboBox* list, const std::vector<QString>& items) {
-        const QSignalBlocker blocker(list);
-        list->clear();
-        for (const QString& item : items) {
-            list->addItem(item);
-        }
     }
 
     // The lists that depend on the model, the supply and the slot count.
     void fillLists(forms::PageContext& context) {
         const SlotSelection selection = slotSelection(context.state.slot);
-        std::vector<QString> items;
-        for (const std::string& item : slotCountItems(selection.type)) {
-            items.push_back(QString::fromStdString(item));
-        }
-        fill(slots_, items);
-        items.clear();
-        for (const std::string_view item : supplyModeItems(selection.type)) {
-            items.push_back(qtText(item));
-        }
-        fill(supply_, items);
-        items.clear();
-        for (const std::string_view item :
-             jetSideItems(selection.type, selection.supply, selection.slotIndex)) {
-            items.push_back(qtText(item));
-        }
-        fill(jetSide_, items);
+        fillList(slots_, slotCountItems(selection.type));
+        fillList(supply_, supplyModeItems(selection.type));
+        fillList(jetSide_, jetSideItems(selection.type, selection.supply, selection.slotIndex));
     }
 
     // The sub-page of the arrangement the supply mode makes is the one that
@@ -369,7 +336,6 @@ private:
     QLineEdit* length_ = nullptr;
     QLabel* picture_ = nullptr;
     QSlider* slider_ = nullptr;
-    QLabel* regulation_ = nullptr;
     QTabWidget* subPages_ = nullptr;
 };
 

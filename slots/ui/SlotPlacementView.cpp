@@ -5,20 +5,9 @@
 #include "slots/SlotCatalogue.h"
 #include "slots/SlotPlacement.h"
 
-#include <memory>
-
 namespace orx::slots::ui {
 
 using placement::ui::PlacementView;
-
-namespace {
-
-void showModally(PlacementView* created) {
-    const std::unique_ptr<PlacementView> view(created);
-    view->exec();
-}
-
-} // namespace
 
 PlacementView* createSlotCeilingView(const model::DesignState& state,
                                      const model::NumberFormat& format, QWidget* owner) {
@@ -39,24 +28,13 @@ PlacementView* createSlotWallView(const model::DesignState& state,
         owner);
 }
 
-void showSlotCeilingView(const model::DesignState& state, const model::NumberFormat& format,
-                         QWidget* owner) {
-    showModally(createSlotCeilingView(state, format, owner));
-}
-
-void showSlotWallView(const model::DesignState& state, const model::NumberFormat& format,
-                      QWidget* owner) {
-    showModally(createSlotWallView(state, format, owner));
-}
-
-void showSlotPlacementView(const model::DesignState& state, const model::NumberFormat& format,
-                           QWidget* owner) {
+PlacementView* createSlotPlacementView(const model::DesignState& state,
+                                       const model::NumberFormat& format, QWidget* owner) {
     const SlotSelection selection = slotSelection(state.slot);
     if (isWallMode(selection.type, selection.supply)) {
-        showSlotWallView(state, format, owner);
-    } else {
-        showSlotCeilingView(state, format, owner);
+        return createSlotWallView(state, format, owner);
     }
+    return createSlotCeilingView(state, format, owner);
 }
 
 } // namespace orx::slots::ui

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "model/DesignState.h"
-#include "model/NumberFormat.h"
-
-class QWidget;
-
-namespace orx::placement::ui {
-class PlacementView;
-}
+#include "placement/ui/PlacementView.h"
 
 namespace orx::slots::ui {
 
@@ -21,15 +14,10 @@ placement::ui::PlacementView* createSlotCeilingView(const model::DesignState& st
 placement::ui::PlacementView* createSlotWallView(const model::DesignState& state,
                                                  const model::NumberFormat& format, QWidget* owner);
 
-// Each opens its view modally over owner and destroys it when it closes.
-void showSlotCeilingView(const model::DesignState& state, const model::NumberFormat& format,
-                         QWidget* owner);
-void showSlotWallView(const model::DesignState& state, const model::NumberFormat& format,
-                      QWidget* owner);
-
 // The view of the arrangement of the present supply mode: the wall
 // elevation in a wall mode, the ceiling plan in every other.
-void showSlotPlacementView(const model::DesignState& state, const model::NumberFormat& format,
-                           QWidget* owner);
+placement::ui::PlacementView* createSlotPlacementView(const model::DesignState& state,
+                                                      const model::NumberFormat& format,
+                                                      QWidget* owner);
 
 } // namespace orx::slots::ui

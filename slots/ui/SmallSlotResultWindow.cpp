@@ -1,9 +1,7 @@
 #include "slots/ui/SmallSlotResultWindow.h"
 
 #include "results/ui/ResultWindow.h"
-#include "slots/SlotCatalogue.h"
 #include "slots/SmallSlotKit.h"
-#include "slots/ui/SlotResultWindow.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -11,17 +9,6 @@
 namespace orx::slots::ui {
 
 using results::ui::ResultWindow;
-
-std::unique_ptr<ResultWindow> createSmallSlotResultWindow(const model::DesignState& state,
-                                                          const engine::ProductData& data,
-                                                          const model::NumberFormat& format,
-                                                          model::Prompter& prompter,
-                                                          QWidget* owner) {
-    if (isLargeModel(state.slot.type)) {
-        return nullptr;
-    }
-    return createSlotResultWindow(state, data, format, prompter, owner);
-}
 
 void addSmallSlotAngleBar(ResultWindow& window) {
     SmallSlotKit* kit = smallSlotKit(window.content());

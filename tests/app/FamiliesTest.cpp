@@ -10,7 +10,7 @@ namespace {
 TEST(FamiliesTest, OneEntryPerTerminalPageInTabOrderWithItsOwnName) {
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < families().size(); ++i) {
-        const FamilyEntry& entry = *families()[i];
+        const FamilyDescriptor& entry = *families()[i];
         EXPECT_EQ(static_cast<std::size_t>(entry.page), i);
         EXPECT_EQ(&familyOf(entry.page), &entry);
         EXPECT_EQ(familyNamed(entry.pageName), &entry);

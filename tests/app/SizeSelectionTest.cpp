@@ -20,7 +20,7 @@ namespace {
 
 using forms::TerminalPageKind;
 
-const FamilyEntry& grilleFamily() {
+const FamilyDescriptor& grilleFamily() {
     return familyOf(TerminalPageKind::grilles);
 }
 
@@ -274,8 +274,8 @@ TEST(SizeSelectionFamilies, OnlyAFamilyThatListsItsSizesOffersTheSelection) {
             return std::nullopt;
         }
     } unsized;
-    const FamilyEntry withoutSizes{TerminalPageKind::grilles, "grilles", unsized,
-                                   grilleFamily().resultWindow};
+    const FamilyDescriptor withoutSizes{TerminalPageKind::grilles, "grilles", unsized,
+                                        grilleFamily().resultWindow};
     EXPECT_FALSE(offersSizeSelection(withoutSizes));
 }
 

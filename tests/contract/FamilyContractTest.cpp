@@ -143,7 +143,7 @@ protected:
                (GetParam().name + "." + GetParam().page + "." + kind + ".txt");
     }
 
-    const app::FamilyEntry* family_ = nullptr;
+    const app::FamilyDescriptor* family_ = nullptr;
     model::DesignState state_;
     model::NumberFormat format_{'.'};
     std::unique_ptr<results::ResultWindowContent> content_;
@@ -334,7 +334,7 @@ TEST(FamilyContractExtremes, ADesignTheChecksAcceptPrintsFiniteFigures) {
     const model::NumberFormat format('.');
     for (const Example& example : examples()) {
         SCOPED_TRACE(example.name);
-        const app::FamilyEntry& family = *app::familyNamed(example.page);
+        const app::FamilyDescriptor& family = *app::familyNamed(example.page);
         model::DesignState design;
         ASSERT_FALSE(model::openProject(ORX_EXAMPLES_DIR "/" + example.name + ".orx", design));
         testing::forEachExtreme(

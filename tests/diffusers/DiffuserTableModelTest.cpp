@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -342,9 +343,10 @@ TEST_F(DiffuserTableLookups, InputsThatAreNoNumbersGiveAStatusNeverAValue) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (const double bad : {nan, inf, -inf, -1.0, 1e300}) {
-        for (double DiffuserJetInputs::*field :
-             {&DiffuserJetInputs::q, &DiffuserJetInputs::H1, &DiffuserJetInputs::dl,
-              &DiffuserJetInputs::db, &DiffuserJetInputs::X1, &DiffuserJetInputs::X4}) {
+        using Field = double DiffuserJetInputs::*;
+        for (const Field field : std::initializer_list<Field>{
+                 &DiffuserJetInputs::q, &DiffuserJetInputs::H1, &DiffuserJetInputs::dl,
+                 &DiffuserJetInputs::db, &DiffuserJetInputs::X1, &DiffuserJetInputs::X4}) {
             DiffuserJetInputs in = in_;
             in.*field = bad;
             for (const TableValue v :

@@ -1,4 +1,5 @@
 #include "engine/InMemoryProductData.h"
+#include "engine/Interpolation.h"
 #include "engine/SqliteProductData.h"
 #include "tests/support/TempFolder.h"
 
@@ -145,6 +146,51 @@ TEST(SqliteProductData, RefusesAFileThatIsNoDatabase) {
     folder.write("dc.db", "met,clo\n1,2\n");
     const SqliteProductData data(folder.path());
     EXPECT_THROW(data.field("dc", "met", 0, 0), ProductDataError);
+}
+
+TEST(RowInterval, IsTheRowAtOrBelowAndTheWeightOfTheNext) {
+    const std::vector<double> nodes{1.0, 2.0, 4.0};
+    struct Case {
+        double v;
+        int row;
+        double weight;
+    };
+    const Case cases[] = {
+        {0.5, 0, -0.5}, {1.0, 0, 0.0}, {1.25, 0, 0.25}, {2.0, 1, 0.0},
+        {3.0, 1, 0.5},  {4.0, 2, 0.0}, {9.0, 2, 0.0},
+    };
+    for (const Case& c : cases) {
+        const RowInterval at = rowInterval(nodes, c.v);
+        EXPECT_EQ(at.row, c.row) << c.v;
+        EXPECT_DOUBLE_EQ(at.weight, c.weight) << c.v;
+    }
+    EXPECT_EQ(rowInterval(std::vector<double>{3.0}, 5.0).row, 0);
+}
+
+TEST(FieldBetweenRows, ReadsANodesRowAndTheStraightLineBetweenTwoRows) {
+    InMemoryProductData data;
+    // 0.1 is not a float: the fields come back in single precision.
+    data.addTable("GAlw", "rows", {"a", "b"}, {{10.0, 0.1}, {20.0, 1.0}, {40.0, 2.0}});
+    const std::vector<double> nodes{1.0, 2.0, 4.0};
+    struct Case {
+        double v;
+        int column;
+        double value;
+    };
+    const Case cases[] = {
+        {1.0, 0, 10.0}, // on the first node
+        {1.5, 0, 15.0}, // half way to the second
+        {3.0, 0, 30.0}, // between the second and the third
+        {4.0, 0, 40.0}, // on the last node
+        {5.0, 0, 40.0}, // beyond the last: its row
+        {1.0, 1, static_cast<double>(0.1f)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(fieldBetweenRows(data, "GAlw", "rows", nodes, c.v, c.column), c.value)
+            << c.v << " column " << c.column;
+    }
+    EXPECT_EQ(singlePrecisionField(data, "GAlw", "rows", 0, 1), 0.1f);
+    EXPECT_THROW(fieldBetweenRows(data, "GAlw", "missing", nodes, 1.5, 0), ProductDataError);
 }
 
 } // namespace

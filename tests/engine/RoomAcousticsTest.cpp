@@ -156,6 +156,31 @@ TEST(SoundPower, NonFiniteRawLevelIsAnError) {
               AcousticsStatus::aboveRatingRange);
 }
 
+TEST(TerminalSoundPower, IsValidOnlyWhereTheLevelsCanBeRated) {
+    struct Case {
+        const char* name;
+        Spectrum raw;
+        int unrated;
+        int status;
+        AcousticsStatus power;
+    };
+    const Case cases[] = {
+        {"rated", kRawGrille, 1, 0, AcousticsStatus::ok},
+        {"not finite", {0, 0, 0, kNaN, 0, 0, 0, 0}, 1, 1, AcousticsStatus::nonFiniteLevel},
+        {"above the curves, own code", uniform(200.0f), 2, 2, AcousticsStatus::aboveRatingRange},
+    };
+    for (const Case& c : cases) {
+        const TerminalSoundPower result = terminalSoundPower(c.raw, 1.2, 3.0, c.unrated);
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(result.power.status, c.power) << c.name;
+        EXPECT_EQ(result.power.Lw[0], soundPowerOfTerminal(c.raw, 1.2, 3.0).Lw[0]) << c.name;
+    }
+    // Nothing computed is not valid.
+    EXPECT_EQ(TerminalSoundPower{}.status, 1);
+    EXPECT_EQ(TerminalPressureDrop{}.status, 1);
+    EXPECT_EQ(TerminalSound{}.status, 1);
+}
+
 // ---- Sound pressure in the room --------------------------------------------
 
 // Two grilles on the supply wall and their partners on the opposite wall of
@@ -180,6 +205,23 @@ TEST(RoomSoundPressure, SumsTheWorkedExample) {
     EXPECT_EQ(soundPressureLines(result, model::NumberFormat('.')),
               "\nLp63 = 51 dB   Lp125 = 49 dB   Lp250 = 45 dB   Lp500 = 41 dB   Lp1000 = 38 dB"
               "\nLp2000 = 33 dB   Lp4000 = 27 dB   Lp8000 = 0 dB   LpA = 43.5 dB(A)   NR = 38");
+}
+
+TEST(TerminalSound, IsThePressureOfAValidPowerAndNothingElse) {
+    const TerminalSoundPower power = terminalSoundPower(kRawGrille, 1.2, 0.0);
+    const TerminalSound sound =
+        terminalSound(power, smerni_faktor_vogal, 0.05, kOppositeWalls, kReceiver, kRoom);
+    EXPECT_EQ(sound.status, 0);
+    EXPECT_EQ(sound.power.Lw, power.power.Lw);
+    EXPECT_EQ(sound.pressure.Lp, roomSoundPressure(power.power.Lw, smerni_faktor_vogal, 0.05,
+                                                   kOppositeWalls, kReceiver, kRoom)
+                                     .Lp);
+
+    const TerminalSoundPower outside{2, {}};
+    const TerminalSound none =
+        terminalSound(outside, smerni_faktor_vogal, 0.05, kOppositeWalls, kReceiver, kRoom);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.pressure.LpA, 0.0f);
 }
 
 TEST(RoomSoundPressure, OppositePartnersAtTheSameDistanceDoubleTheEnergy) {

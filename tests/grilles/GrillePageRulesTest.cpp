@@ -260,11 +260,11 @@ TEST(GrilleCalculate, ChecksRunInOrderAndTheFirstFailureIsReported) {
     CalculateFixture f;
     f.state.grille.jetAngle = -5;
     f.state.grille.nb = 0;
-    EXPECT_EQ(grilleCalculateChecks(f.state),
+    EXPECT_EQ(GrillePageRules().calculateChecks(f.state),
               "Angle of the jet for cooling should be within range [ from 0° to 30° ] !");
     f.state.grille.jetAngle = 5;
     f.state.grille.H = 2.9;
-    EXPECT_EQ(grilleCalculateChecks(f.state), "Determine placement !");
+    EXPECT_EQ(GrillePageRules().calculateChecks(f.state), "Determine placement !");
 }
 
 // What a project file can hold but no box accepts fails Calculate with the
@@ -382,11 +382,11 @@ TEST(GrilleCalculate, TrModelsAndIsothermalSupplyHaveNoAngleRange) {
     f.state.grille.X3 = 0.4;
     f.state.grille.X4 = 0.4;
     f.state.grille.db = (6 - 0.8 - 4 * 0.425) / 3;
-    EXPECT_EQ(grilleCalculateChecks(f.state), std::nullopt);
+    EXPECT_EQ(GrillePageRules().calculateChecks(f.state), std::nullopt);
     f.state.grille.type = 4; // GA-50, list B: 425 x 175 is another index there
     f.state.grille.size = 54;
     f.state.tz = 22 + 273.0;
-    EXPECT_EQ(grilleCalculateChecks(f.state), std::nullopt);
+    EXPECT_EQ(GrillePageRules().calculateChecks(f.state), std::nullopt);
 }
 
 TEST(GrillePage, ListsTheCatalogue) {

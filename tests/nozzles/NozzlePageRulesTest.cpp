@@ -188,7 +188,7 @@ TEST(NozzleCalculate, NamesTheBoxOfEachMessage) {
     model::resetToDefaults(state);
     hall(state, kCeiling);
     state.nozzle.X2 = 0;
-    const auto boxes = nozzleNamedBoxes(state);
+    const auto boxes = NozzlePageRules().namedBoxes(state);
     EXPECT_EQ(forms::boxNamedBy("Determine placement !", boxes)->name, "Edit107");
     EXPECT_EQ(forms::boxNamedBy("Minimum diameter of the duct is 0.300m !", boxes)->name,
               "ComboBox16");
@@ -197,10 +197,12 @@ TEST(NozzleCalculate, NamesTheBoxOfEachMessage) {
 
     hall(state, kOneDuct);
     state.nozzle.X2 = 19;
-    EXPECT_EQ(forms::boxNamedBy("Inconsistency in placement !", nozzleNamedBoxes(state))->name,
+    EXPECT_EQ(forms::boxNamedBy("Inconsistency in placement !", NozzlePageRules().namedBoxes(state))
+                  ->name,
               "Edit106");
     state.spaceWidth = 13;
-    EXPECT_EQ(forms::boxNamedBy("Inconsistency in placement !", nozzleNamedBoxes(state))->name,
+    EXPECT_EQ(forms::boxNamedBy("Inconsistency in placement !", NozzlePageRules().namedBoxes(state))
+                  ->name,
               "Edit108");
 }
 

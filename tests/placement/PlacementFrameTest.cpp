@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace orx::placement {
 namespace {
@@ -160,6 +164,158 @@ TEST(DimensionChain, ATextThatWouldOverlapItsNeighbourMovesARowFurther) {
         }
     }
     EXPECT_EQ(offsets, (std::vector<double>{3.0, 19.0, 3.0}));
+}
+
+TEST(DimensionChain, StartsAtTheGapAskedAndStaggersByItsClearance) {
+    const auto frame = fitFrame(Wi, Hi, 12.0, 6.0, ViewKind::plan);
+    ASSERT_TRUE(frame);
+    results::Drawing drawing = frameDrawing(*frame, model::NumberFormat('.'));
+    const std::size_t before = drawing.items.size();
+    addDimensionChain(drawing,
+                      {{0.0, 0.1, "X1=0.10"}, {0.1, 0.3, "dl=0.20"}, {0.3, 12.0, "X2=11.70"}}, 3.0,
+                      false, 10.0, 3.0);
+    std::vector<double> offsets;
+    for (std::size_t i = before; i < drawing.items.size(); ++i) {
+        if (const auto* label = std::get_if<results::Label>(&drawing.items[i])) {
+            offsets.push_back(label->offset.z);
+        }
+    }
+    // Texts above the line have negative offsets.
+    EXPECT_EQ(offsets, (std::vector<double>{-10.0, -26.0, -10.0}));
+}
+
+TEST(FramedDrawing, IsTheFittedFrameOrAnEmptyImage) {
+    const model::NumberFormat format('.');
+    const results::Drawing framed = framedDrawing(Wi, Hi, 8.0, 6.0, ViewKind::plan, format);
+    const auto frame = fitFrame(Wi, Hi, 8.0, 6.0, ViewKind::plan);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(framed.texts(), frameDrawing(*frame, format).texts());
+    EXPECT_EQ(framed.items.size(), frameDrawing(*frame, format).items.size());
+
+    const results::Drawing none = framedDrawing(Wi, Hi, 8.0, 0.0, ViewKind::wallElevation, format);
+    EXPECT_TRUE(none.items.empty());
+    EXPECT_EQ(none.canvasWidth, Wi);
+    EXPECT_EQ(none.canvasHeight, Hi);
+}
+
+TEST(PositionsAlong, EndWithTheSideWhereTheyStopAscendingOrAtTheMost) {
+    struct Case {
+        const char* name;
+        double first;
+        double step;
+        int count;
+        double side;
+        int most;
+        std::vector<double> positions;
+    };
+    const int all = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"all fit", 1.0, 2.0, 3, 6.0, all, {1.0, 3.0, 5.0}},
+        {"the last on the wall", 1.0, 2.5, 3, 6.0, all, {1.0, 3.5, 6.0}},
+        {"more than the side holds", 1.0, 2.0, 10, 6.0, all, {1.0, 3.0, 5.0}},
+        {"no step", 1.0, 0.0, 3, 6.0, all, {1.0}},
+        {"a step back", 5.0, -1.0, 3, 6.0, all, {5.0}},
+        {"none", 1.0, 2.0, 0, 6.0, all, {}},
+        {"first beyond the side", 7.0, 1.0, 3, 6.0, all, {}},
+        {"at the most", 0.0, 1.0, 10, 100.0, 4, {0.0, 1.0, 2.0, 3.0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(positionsAlong(c.first, c.step, c.count, c.side, c.most), c.positions) << c.name;
+    }
+}
+
+TEST(SpanInRow, StartsEachTerminalOneLengthAndGapAfterTheOneBefore) {
+    const Span first = spanInRow(0.5, 1.2, 0.3, 0);
+    EXPECT_DOUBLE_EQ(first.from, 0.5);
+    EXPECT_DOUBLE_EQ(first.to, 1.7);
+    const Span third = spanInRow(0.5, 1.2, 0.3, 2);
+    EXPECT_DOUBLE_EQ(third.from, 3.5);
+    EXPECT_DOUBLE_EQ(third.to, 4.7);
+}
+
+TEST(CeilingGridPanel, ListsTheDistancesCountsAndSpacingsInTheUsersFormat) {
+    struct Block {
+        double X1 = 1.25, X2 = 1.5, X3 = 0.75, X4 = 1.0, dl = 2.5, db = 3.0;
+        int nl = 3, nb = 2;
+    };
+    const CeilingGrid grid = ceilingGridOf(Block{});
+    EXPECT_EQ(ceilingGridPanel(grid, model::NumberFormat(',')),
+              (std::vector<std::string>{"X1=1,25 m", "X2=1,50 m", "X3=0,75 m", "X4=1,00 m", "nl=3",
+                                        "nb=2", "dl=2,50 m", "db=3,00 m"}));
+}
+
+TEST(RowPanel, ListsTheRowsDistancesCountAndSpacingThenTheRest) {
+    const model::NumberFormat comma(',');
+    EXPECT_EQ(rowPanel(0.5, 0.75, 4, 1.25, comma),
+              (std::vector<std::string>{"X3=0,50m", "X4=0,75m", "nb=4", "db=1,25m"}));
+    EXPECT_EQ(rowPanel(0.5, 0.75, 4, 1.25, comma, {"H=2,50m"}).back(), "H=2,50m");
+}
+
+struct DimensionEnds {
+    double from;
+    double to;
+    std::string text;
+    friend bool operator==(const DimensionEnds&, const DimensionEnds&) = default;
+};
+
+std::vector<DimensionEnds> endsOf(const std::vector<ChainDimension>& dimensions) {
+    std::vector<DimensionEnds> ends;
+    for (const ChainDimension& d : dimensions) {
+        ends.push_back({d.from, d.to, d.text});
+    }
+    return ends;
+}
+
+TEST(RowDimensions, RunFromTheSideToTheFirstBetweenTheFirstTwoAndOnToTheEnd) {
+    EXPECT_EQ(endsOf(rowDimensions({1.0, 2.0}, {{3.0, 4.0}}, {7.0, 8.0}, 10.0, "X3", "db", "X4")),
+              (std::vector<DimensionEnds>{{0.0, 1.0, "X3"}, {2.0, 3.0, "db"}, {8.0, 10.0, "X4"}}));
+    EXPECT_EQ(endsOf(rowDimensions({1.0, 2.0}, std::nullopt, {1.0, 2.0}, 10.0, "X3", "db", "X4")),
+              (std::vector<DimensionEnds>{{0.0, 1.0, "X3"}, {2.0, 10.0, "X4"}}));
+    EXPECT_EQ(endsOf(rowDimensions(std::vector<double>{1.5, 4.0, 6.5}, 8.0, "X1", "dl", "X2")),
+              (std::vector<DimensionEnds>{{0.0, 1.5, "X1"}, {1.5, 4.0, "dl"}, {6.5, 8.0, "X2"}}));
+    EXPECT_EQ(endsOf(rowDimensions(std::vector<double>{3.0}, 8.0, "X1", "dl", "X2")),
+              (std::vector<DimensionEnds>{{0.0, 3.0, "X1"}, {3.0, 8.0, "X2"}}));
+}
+
+TEST(GridDimensions, NameTheDistancesAndSpacingsWithTheDecimalsAsked) {
+    CeilingGrid grid;
+    grid.X1 = 1.0;
+    grid.dl = 2.0;
+    grid.X2 = 1.0;
+    grid.X3 = 1.5;
+    grid.X4 = 1.5;
+    const GridDimensions two =
+        gridDimensions(grid, {1.0, 3.0}, {1.5}, 4.0, 3.0, 2, model::NumberFormat(','));
+    EXPECT_EQ(endsOf(two.alongLength),
+              (std::vector<DimensionEnds>{
+                  {0.0, 1.0, "X1=1,00"}, {1.0, 3.0, "dl=2,00"}, {3.0, 4.0, "X2=1,00"}}));
+    EXPECT_EQ(endsOf(two.acrossWidth),
+              (std::vector<DimensionEnds>{{0.0, 1.5, "X3=1,50"}, {1.5, 3.0, "X4=1,50"}}));
+    const GridDimensions one =
+        gridDimensions(grid, {1.0, 3.0}, {1.5}, 4.0, 3.0, 1, model::NumberFormat('.'));
+    EXPECT_EQ(one.alongLength[1].text, "dl=2.0");
+}
+
+TEST(Dimensions, LieOnAHorizontalOrAVerticalLine) {
+    const auto frame = fitFrame(Wi, Hi, 8.0, 6.0, ViewKind::plan);
+    ASSERT_TRUE(frame);
+    for (const LineDirection direction : {LineDirection::horizontal, LineDirection::vertical}) {
+        results::Drawing drawing = frameDrawing(*frame, model::NumberFormat('.'));
+        results::Drawing expected = drawing;
+        addDimensions(drawing, {{0.0, 1.0, "a"}, {1.0, 3.0, "b"}}, direction, 2.0, true, 5.0);
+        const bool across = direction == LineDirection::horizontal;
+        addDimension(expected, across ? results::Point{0.0, 2.0} : results::Point{2.0, 0.0},
+                     across ? results::Point{1.0, 2.0} : results::Point{2.0, 1.0}, "a", true, 5.0);
+        addDimension(expected, across ? results::Point{1.0, 2.0} : results::Point{2.0, 1.0},
+                     across ? results::Point{3.0, 2.0} : results::Point{2.0, 3.0}, "b", true, 5.0);
+        ASSERT_EQ(drawing.items.size(), expected.items.size());
+        for (std::size_t i = 0; i < drawing.items.size(); ++i) {
+            if (const auto* line = std::get_if<results::Polyline>(&drawing.items[i])) {
+                EXPECT_EQ(line->points, std::get<results::Polyline>(expected.items[i]).points);
+            }
+        }
+        EXPECT_EQ(drawing.texts(), expected.texts());
+    }
 }
 
 } // namespace

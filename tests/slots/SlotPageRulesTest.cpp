@@ -373,7 +373,7 @@ TEST(SlotRegulation, FollowsTheTrackBar) {
     EXPECT_EQ(regulationSliderPosition(f.state), 35);
     f.state.slot.regulation = 150.0; // from a file
     EXPECT_EQ(regulationSliderPosition(f.state), 0);
-    EXPECT_EQ(slotStoredValueChecks(f.state).value_or(""),
+    EXPECT_EQ(SlotPageRules().storedValueChecks(f.state).value_or(""),
               "Air flow regulation should be within range [ from 0 % to 100 % ] !");
 }
 

@@ -4,13 +4,13 @@
 #include "engine/SqliteProductData.h"
 #include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
+#include "placement/ui/PlacementView.h"
 #include "results/ui/DrawingPainter.h"
 #include "variable/VariableDiffuserCharacteristicCurves.h"
 #include "variable/VariableDiffuserControls.h"
 #include "variable/VariableDiffuserPageRules.h"
 #include "variable/VariableDiffuserPlacementRules.h"
 #include "variable/ui/VariableDiffuserPlacementView.h"
-#include "variable/ui/VariableDiffuserResultWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,24 +34,17 @@ class VariableDiffuserPage final : public forms::ui::FamilyPage {
 public:
     explicit VariableDiffuserPage(forms::ui::TerminalPageSetup& setup)
         : FamilyPage(setup) {
-        buildSelection(setup.areas.familyArea);
-        if (!setup.areas.subPages.empty()) {
-            buildPlacement(setup.areas.subPages[0]);
-        }
+        buildAreas<VariableDiffuserPage>(setup.areas, &VariableDiffuserPage::buildSelection,
+                                         {&VariableDiffuserPage::buildPlacement});
     }
 
     void pageShown(forms::PageContext& context) override {
-        fillSizeList(context.state.variable.type);
+        showSizes(context.state.variable.type);
         {
             const QSignalBlocker blocker(angle_);
             showVariablePage(context);
         }
         drawCurves();
-    }
-
-    void openResults(forms::PageContext& context, QWidget* owner) override {
-        const engine::SqliteProductData data(engine::dataFolder());
-        showVariableResultWindow(context.state, data, context.format, context.prompter, owner);
     }
 
 private:
@@ -68,13 +61,18 @@ private:
 
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
-        type_ = named(new QComboBox(area), kTypeList);
-        for (const std::string& item : variableTypeItems()) {
-            type_->addItem(QString::fromStdString(item));
-        }
-        size_ = named(new QComboBox(area), kSizeList);
-        forms::ui::addListRow(grid, QStringLiteral("Diffuser type"), type_, area, 2);
-        forms::ui::addListRow(grid, QStringLiteral("Size"), size_, area, 2);
+        addModelRows(
+            grid, {"Diffuser type", {kTypeList, kSizeList}, variableTypeItems, variableSizeItems},
+            [this](int index) {
+                chooseVariableType(context_, index);
+                sizeList_->setCurrentIndex(static_cast<int>(context_.state.variable.size));
+                drawCurves();
+            },
+            [this](int index) {
+                chooseVariableSize(context_, index);
+                drawCurves();
+            },
+            area, 2);
         onLeave(forms::ui::addNumberRow(grid, QStringLiteral("Installation height   [m]"),
                                         kHeightBox, area),
                 leaveInstallationHeight);
@@ -129,16 +127,6 @@ private:
         groupedSelection(area, QStringLiteral("Variable swirl diffuser"), grid)
             ->addWidget(picture_, 1);
 
-        onActivated(type_, [this](int index) {
-            fillSizeList(index);
-            chooseVariableType(context_, index);
-            size_->setCurrentIndex(static_cast<int>(context_.state.variable.size));
-            drawCurves();
-        });
-        onActivated(size_, [this](int index) {
-            chooseVariableSize(context_, index);
-            drawCurves();
-        });
         onActivated(rings_, [this](int index) {
             chooseMetalRings(context_, index);
             drawCurves();
@@ -160,29 +148,14 @@ private:
         forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
 
         auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
-        auto* show = placementButton(QStringLiteral("Show Placement"), kShowPlacementButton,
-                                     mayShowPlacement, showVariablePlacementView, page);
+        auto* show = placementButton(
+            QStringLiteral("Show Placement"), kShowPlacementButton, mayShowPlacement,
+            placement::ui::showPlacementView<createVariablePlacementView>, page);
         rules_.onClick(place, [this] {
             const engine::SqliteProductData data(engine::dataFolder());
             placeDiffusersAutomatically(context_, data);
         });
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(place);
-        buttons->addWidget(show);
-        buttons->addStretch();
-
-        auto* layout = new QVBoxLayout(page);
-        layout->addLayout(grid);
-        layout->addLayout(buttons);
-        layout->addStretch();
-    }
-
-    void fillSizeList(int type) {
-        const QSignalBlocker blocker(size_);
-        size_->clear();
-        for (const std::string& item : variableSizeItems(type)) {
-            size_->addItem(QString::fromStdString(item));
-        }
+        placementPage(page, nullptr, grid, {place, show});
     }
 
     // The picture follows the model, the size and the angle options; tables
@@ -198,8 +171,6 @@ private:
         }
     }
 
-    QComboBox* type_ = nullptr;
-    QComboBox* size_ = nullptr;
     QSlider* angle_ = nullptr;
     QComboBox* rings_ = nullptr;
     QLabel* picture_ = nullptr;

@@ -4,8 +4,6 @@
 #include "placement/ui/PlacementView.h"
 #include "variable/VariableDiffuserPlacement.h"
 
-#include <memory>
-
 namespace orx::variable::ui {
 
 using placement::ui::PlacementView;
@@ -16,12 +14,6 @@ PlacementView* createVariablePlacementView(const model::DesignState& state,
         QStringLiteral("TForm27"),
         variablePlanDrawing(state, placement::kViewImageWidth, placement::kViewImageHeight, format),
         QString::fromUtf8(kPlanTitle), variablePlanPanel(state, format), owner);
-}
-
-void showVariablePlacementView(const model::DesignState& state, const model::NumberFormat& format,
-                               QWidget* owner) {
-    const std::unique_ptr<PlacementView> view(createVariablePlacementView(state, format, owner));
-    view->exec();
 }
 
 } // namespace orx::variable::ui

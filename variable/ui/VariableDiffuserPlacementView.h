@@ -1,13 +1,6 @@
 #pragma once
 
-#include "model/DesignState.h"
-#include "model/NumberFormat.h"
-
-class QWidget;
-
-namespace orx::placement::ui {
-class PlacementView;
-}
+#include "placement/ui/PlacementView.h"
 
 namespace orx::variable::ui {
 
@@ -16,9 +9,5 @@ namespace orx::variable::ui {
 placement::ui::PlacementView* createVariablePlacementView(const model::DesignState& state,
                                                           const model::NumberFormat& format,
                                                           QWidget* owner);
-
-// Opens the view modally over owner and destroys it when it closes.
-void showVariablePlacementView(const model::DesignState& state, const model::NumberFormat& format,
-                               QWidget* owner);
 
 } // namespace orx::variable::ui

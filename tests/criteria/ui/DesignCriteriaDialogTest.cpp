@@ -241,7 +241,7 @@ TEST_F(CriteriaDialogs, LeavingABoxAndAPickingButtonRunTheirRules) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(child<QTabWidget>(&dialog, "PageControl1")->currentIndex(), 0);
 
-    // "Metabolic rate" opens TForm3 over the dialog; its user takes the third row.
+    // "Metabolic rate" opens its picking dialog over the dialog; its user takes the third row.
     QTimer::singleShot(0, [] {
         auto* picking = qobject_cast<CriteriaPickingDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(picking, nullptr);

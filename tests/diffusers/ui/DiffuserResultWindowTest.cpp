@@ -1,5 +1,3 @@
-#include "diffusers/ui/DiffuserResultWindow.h"
-
 #include "diffusers/DiffuserKit.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
@@ -9,6 +7,7 @@
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/ui/ModalDialogs.h"
+#include "tests/support/ui/ResultWindowSteps.h"
 #include "tests/support/ui/TextRecordingDevice.h"
 
 #include <QFile>
@@ -37,8 +36,7 @@ class DiffuserWindow : public ::testing::Test {
 protected:
     void open(const char* project) {
         state_ = testing::exampleProject(project);
-        window_ =
-            createDiffuserResultWindow(state_, data_, model::NumberFormat('.'), prompter_, nullptr);
+        window_ = testing::ui::familyResultWindow("diffusers", state_, data_, prompter_);
         ASSERT_TRUE(window_);
         window_->show();
     }
@@ -153,8 +151,7 @@ TEST(DiffuserWindowOfATableModel, IsTheTableWindow) {
     model::DesignState state = testing::exampleProject("diffusers-office.orx");
     state.diffuser.type = 6; // RX-40
     testing::ScriptedPrompter prompter;
-    const auto window =
-        createDiffuserResultWindow(state, data, model::NumberFormat('.'), prompter, nullptr);
+    const auto window = testing::ui::familyResultWindow("diffusers", state, data, prompter);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->objectName(), "TForm12");
 }

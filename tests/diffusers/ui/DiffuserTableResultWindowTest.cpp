@@ -1,5 +1,3 @@
-#include "diffusers/ui/DiffuserTableResultWindow.h"
-
 #include "diffusers/DiffuserTableKit.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
@@ -8,6 +6,7 @@
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ui/ResultWindowSteps.h"
 #include "tests/support/ui/TextRecordingDevice.h"
 
 #include <QFile>
@@ -28,8 +27,7 @@ class DiffuserTableWindowGui : public ::testing::Test {
 protected:
     void SetUp() override {
         state_ = testing::exampleProject("diffusers-table-office.orx");
-        window_ = createDiffuserTableResultWindow(state_, data_, model::NumberFormat('.'),
-                                                  prompter_, nullptr);
+        window_ = testing::ui::familyResultWindow("diffusers", state_, data_, prompter_);
         ASSERT_TRUE(window_);
         window_->show();
     }
@@ -56,8 +54,7 @@ TEST_F(DiffuserTableWindowGui, HasTheResultsAndDefinitionsPagesOnly) {
 
     model::DesignState other = state_;
     other.diffuser.type = 0; // CQ-10, a window of its own
-    EXPECT_FALSE(createDiffuserTableResultWindow(other, data_, model::NumberFormat('.'), prompter_,
-                                                 nullptr));
+    EXPECT_FALSE(diffuserTableWindowContent(other, data_, model::NumberFormat('.')));
 }
 
 TEST_F(DiffuserTableWindowGui, PrintProducesOnePageWithTextsClearOfEachOther) {

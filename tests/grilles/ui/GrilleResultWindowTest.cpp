@@ -1,5 +1,3 @@
-#include "grilles/ui/GrilleResultWindow.h"
-
 #include "grilles/GrilleKit.h"
 #include "model/ProjectFile.h"
 #include "tests/support/ExampleCommands.h"
@@ -31,7 +29,7 @@ model::DesignState ceilingJet() {
     return state;
 }
 
-using GrilleWindow = testing::ui::ResultWindowFixture<createGrilleResultWindow>;
+using GrilleWindow = testing::ui::ResultWindowFixture<"grilles">;
 
 TEST_F(GrilleWindow, ResultsPageShowsWhatTheCommandLinePrints) {
     open("grilles-classroom.orx");

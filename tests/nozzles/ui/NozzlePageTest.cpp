@@ -1,3 +1,4 @@
+#include "app/ui/FamilyPages.h"
 #include "app/ui/MainWindow.h"
 #include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleControls.h"
@@ -157,7 +158,7 @@ TEST_F(NozzlePageTest, ASpaceWithoutADimensionIsNotDrawn) {
             box->accept();
         }
     });
-    showNozzlePlacementView(state, model::NumberFormat('.'), &window);
+    app::ui::familyWindow("nozzles")->showPlacement(state, model::NumberFormat('.'), &window);
     EXPECT_EQ(told, "Inconsistency in placement !");
 }
 

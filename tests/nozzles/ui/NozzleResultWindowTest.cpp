@@ -1,5 +1,3 @@
-#include "nozzles/ui/NozzleResultWindow.h"
-
 #include "model/ProjectFile.h"
 #include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleKit.h"
@@ -20,7 +18,7 @@
 namespace orx::nozzles::ui {
 namespace {
 
-using NozzleWindow = testing::ui::ResultWindowFixture<createNozzleResultWindow>;
+using NozzleWindow = testing::ui::ResultWindowFixture<"nozzles">;
 
 TEST_F(NozzleWindow, EachArrangementHasItsWindowAndMenu) {
     struct Case {
@@ -82,7 +80,7 @@ TEST_F(NozzleWindow, ACeilingJetIntoAWallIsToldWhenTheWindowOpens) {
     state.nozzle.Vol = 150;
     testing::ui::whenModalOpens(
         [](QWidget* window) { QTimer::singleShot(50, window, [window] { window->close(); }); });
-    showNozzleResultWindow(state, data_, model::NumberFormat('.'), prompter_, nullptr);
+    testing::ui::familyResultWindow("nozzles", state, data_, prompter_)->exec();
     ASSERT_EQ(prompter_.messages.size(), 1u);
     EXPECT_EQ(prompter_.messages[0].caption, "Information");
     EXPECT_EQ(prompter_.messages[0].text,

@@ -169,6 +169,64 @@ TEST(ResultWindow, ChartMenuOffersTheItemsTheContentDeclares) {
     EXPECT_EQ(w.placements, 1);
 }
 
+// What a family's page opens: its content, its placement view on the chart
+// menu, reading the design the window was made for, and its own controls.
+struct OpenedPlacement {
+    const model::DesignState* state = nullptr;
+    QWidget* over = nullptr;
+    char decimal = 0;
+};
+OpenedPlacement openedPlacement;
+
+std::unique_ptr<results::ResultWindowContent> familyContent(const model::DesignState& state,
+                                                            const engine::ProductData& data,
+                                                            const model::NumberFormat&) {
+    static int charts = 0;
+    static int texts = 0;
+    return std::make_unique<results::ResultWindowContent>(
+        std::make_unique<CountingKit>(state, data, charts, texts));
+}
+
+void recordPlacement(const model::DesignState& state, const model::NumberFormat& format,
+                     QWidget* over) {
+    openedPlacement = {&state, over, format.decimalSeparator()};
+}
+
+void addExtraControl(ResultWindow& window) {
+    auto* extra = new QLabel(QStringLiteral("Extra"), &window);
+    extra->setObjectName(QStringLiteral("Extra"));
+    window.addChartControl(extra);
+}
+
+TEST(FamilyWindow, IsTheFamilysContentWithItsPlacementViewAndControls) {
+    const model::DesignState state = classroom();
+    testing::ScriptedPrompter prompter;
+    constexpr FamilyWindow family{familyContent, recordPlacement, addExtraControl};
+    const auto window = createResultWindow(family, state, noProductData(), model::NumberFormat(','),
+                                           prompter, nullptr);
+    EXPECT_EQ(window->objectName(), "TForm9");
+    EXPECT_TRUE(window->findChild<QLabel*>("Extra"));
+
+    openedPlacement = {};
+    window->findChild<QMenu*>("PopupMenu1")->actions()[1]->trigger();
+    EXPECT_EQ(openedPlacement.state, &state);
+    EXPECT_EQ(openedPlacement.over, window.get());
+    EXPECT_EQ(openedPlacement.decimal, ',');
+}
+
+TEST(FamilyWindow, WithoutAPlacementViewTheItemOpensNothing) {
+    const model::DesignState state = classroom();
+    testing::ScriptedPrompter prompter;
+    constexpr FamilyWindow family{familyContent};
+    const auto window = createResultWindow(family, state, noProductData(), model::NumberFormat('.'),
+                                           prompter, nullptr);
+    EXPECT_FALSE(window->findChild<QLabel*>("Extra"));
+    openedPlacement = {};
+    window->findChild<QMenu*>("PopupMenu1")->actions()[1]->trigger();
+    EXPECT_EQ(openedPlacement.state, nullptr);
+    EXPECT_TRUE(prompter.texts().empty());
+}
+
 TEST(ResultWindow, CloseButtonsCloseTheWindow) {
     for (const char* name : {"Button2", "Button4", "Button5"}) {
         Window w;

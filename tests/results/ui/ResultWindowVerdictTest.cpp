@@ -26,7 +26,6 @@ public:
         return sheet;
     }
     std::string definitions() const override { return {}; }
-    results::Drawing chart(const results::ChartCanvas&) override { return {}; }
     results::ReportContent report(const results::ResultSheet&) override { return {}; }
 };
 

@@ -1,5 +1,3 @@
-#include "slots/ui/SlotResultWindow.h"
-
 #include "slots/SlotCatalogue.h"
 #include "tests/support/ExampleCommands.h"
 #include "tests/support/ExampleProjects.h"
@@ -14,7 +12,7 @@
 namespace orx::slots::ui {
 namespace {
 
-class SlotWindow : public testing::ui::ResultWindowFixture<createSlotResultWindow> {
+class SlotWindow : public testing::ui::ResultWindowFixture<"slots"> {
 protected:
     void popUp() { EXPECT_TRUE(testing::ui::popUpChartMenu(*window_)); }
 };
@@ -71,8 +69,7 @@ TEST_F(SlotWindow, EachModelOpensItsOwnWindow) {
                                           std::pair{"slots-shop-window.orx", "TForm18"},
                                           std::pair{"slots-small-classroom.orx", "TForm30"}}) {
         state_ = testing::exampleProject(example);
-        const auto created =
-            createSlotResultWindow(state_, data_, model::NumberFormat('.'), prompter_, nullptr);
+        const auto created = testing::ui::familyResultWindow("slots", state_, data_, prompter_);
         ASSERT_TRUE(created) << example;
         EXPECT_EQ(created->objectName(), window) << example;
     }

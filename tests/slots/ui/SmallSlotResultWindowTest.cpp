@@ -1,5 +1,3 @@
-#include "slots/ui/SmallSlotResultWindow.h"
-
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "results/ui/ResultWindow.h"
@@ -8,6 +6,7 @@
 #include "tests/support/ExampleProjects.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ui/ResultWindowSteps.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -30,8 +29,7 @@ class SmallSlotWindow : public ::testing::Test {
 protected:
     void open(const model::DesignState& state) {
         state_ = state;
-        window_ = createSmallSlotResultWindow(state_, data_, model::NumberFormat('.'), prompter_,
-                                              nullptr);
+        window_ = testing::ui::familyResultWindow("slots", state_, data_, prompter_);
         ASSERT_TRUE(window_);
         window_->show();
     }
@@ -133,10 +131,11 @@ TEST_F(SmallSlotWindow, HeatingWallJetBlowsDownAndPrintsOnePage) {
     EXPECT_TRUE(QString::fromLatin1(file.readAll()).contains(QStringLiteral("/Count 1\n")));
 }
 
-TEST_F(SmallSlotWindow, TheLargeModelsHaveTheirOwnWindow) {
-    state_ = testing::exampleProject("slots-open-plan-office.orx");
-    EXPECT_FALSE(
-        createSmallSlotResultWindow(state_, data_, model::NumberFormat('.'), prompter_, nullptr));
+TEST_F(SmallSlotWindow, TheLargeModelsHaveTheirOwnWindowWithoutTheAngleBar) {
+    open(testing::exampleProject("slots-open-plan-office.orx"));
+    EXPECT_EQ(window_->objectName(), "TForm17");
+    EXPECT_FALSE(window_->findChild<QSlider*>("TrackBar1"));
+    EXPECT_FALSE(window_->findChild<QLabel*>("Label4"));
 }
 
 } // namespace

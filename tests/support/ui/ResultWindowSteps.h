@@ -3,6 +3,7 @@
 // What a user does on a family's result window, and the look of its report
 // on paper.
 
+#include "app/ui/FamilyPages.h"
 #include "engine/DataFolder.h"
 #include "engine/SqliteProductData.h"
 #include "results/Report.h"
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -54,21 +56,36 @@ inline QAction* chartMenuItem(QWidget& window, const QString& text) {
     return nullptr;
 }
 
-// How a family makes its result window for a design.
-using ResultWindowFactory = std::unique_ptr<results::ui::ResultWindow> (*)(
-    const model::DesignState&, const engine::ProductData&, const model::NumberFormat&,
-    model::Prompter&, QWidget*);
+// The --page name of a family, as a template argument.
+template <std::size_t size> struct PageName {
+    constexpr PageName(const char (&name)[size]) { std::copy_n(name, size, text); }
+    char text[size];
+};
 
-// A family's result window, made by create on the product databases of the
-// build, with a prompter that records what it tells.
-template <ResultWindowFactory create> class ResultWindowFixture : public ::testing::Test {
+// The window a family's Calculate opens for a design (see
+// app/ui/FamilyPages.h); the window of no family fails the test.
+inline std::unique_ptr<results::ui::ResultWindow>
+familyResultWindow(std::string_view pageName, const model::DesignState& state,
+                   const engine::ProductData& data, model::Prompter& prompter) {
+    const results::ui::FamilyWindow* family = app::ui::familyWindow(pageName);
+    if (!family) {
+        ADD_FAILURE() << "no family has the page " << pageName;
+        return nullptr;
+    }
+    return results::ui::createResultWindow(*family, state, data, model::NumberFormat('.'), prompter,
+                                           nullptr);
+}
+
+// The result window of the family named pageName, on the product databases
+// of the build, with a prompter that records what it tells.
+template <PageName pageName> class ResultWindowFixture : public ::testing::Test {
 protected:
     // The window of an example project of examples/, shown.
     void open(const char* project) { open(exampleProject(project)); }
     // The window of a design, shown.
     void open(const model::DesignState& state) {
         state_ = state;
-        window_ = create(state_, data_, model::NumberFormat('.'), prompter_, nullptr);
+        window_ = familyResultWindow(pageName.text, state_, data_, prompter_);
         ASSERT_TRUE(window_);
         window_->show();
     }
