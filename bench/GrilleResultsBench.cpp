@@ -104,7 +104,7 @@ void resultsText(benchmark::State& run, const DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
-        benchmark::DoNotOptimize(orx::grilles::GrilleKit(design, data, format).sheet());
+        benchmark::DoNotOptimize(orx::grilles::grilleWindowContent(design, data, format)->sheet());
     }
 }
 

@@ -310,6 +310,17 @@ std::vector<std::string> terminalLines(const model::DesignState& state) {
     return lines;
 }
 
+class DiffuserKit final : public results::FamilyKit {
+public:
+    using FamilyKit::FamilyKit;
+    results::WindowIdentity identity() const override;
+    results::ResultSheet sheet() const override;
+    std::string definitions() const override;
+    results::Drawing chart(const results::ChartCanvas& canvas) override;
+    results::ReportContent report(const results::ResultSheet& sheet) override;
+    std::vector<results::ChartMenuItem> chartMenu() const override;
+};
+
 } // namespace
 
 std::optional<float> reportedSeparationPoint(const model::DesignState& state) {
@@ -379,11 +390,16 @@ results::Drawing DiffuserKit::chart(const results::ChartCanvas& canvas) {
     return diffuserChart(state_, format_, canvas);
 }
 
+// The shared diffuser report (see diffuserReport) with the model's
+// chart and the diffuser with the plenum options its model offers.
 results::ReportContent DiffuserKit::report(const ResultSheet& sheet) {
     return diffuserReport(state_, format_, sheet, chart(results::kReportChart),
                           terminalLines(state_), definitions(), "Vol [");
 }
 
+// "Point of Separation for Cooling", which has something to say only
+// where the supply is cooler than the room and the model reports a
+// separation point; "Show Placement".
 std::vector<results::ChartMenuItem> DiffuserKit::chartMenu() const {
     std::optional<std::string> separation;
     if (model::supplyTemperatureDifference(state_) < 0.0) {

@@ -17,7 +17,10 @@ namespace orx::diffusers {
 // the Results page reports it: only for those models and from 1.5 m on.
 std::optional<float> reportedSeparationPoint(const model::DesignState& state);
 
-// The window of a formula-based ceiling diffuser, one for each model, titled
+// The window the Diffusers page's Calculate opens: the table window for
+// RX-20, RX-40, RX-50 and RX-60, the model's own formula window for the
+// others (see DiffuserTableKit.h). The window of a formula-based ceiling
+// diffuser, one for each model, titled
 // "Diffusers": the chart of the model's jets; the Results page with the
 // design, the velocities between the diffusers and by the wall, the
 // temperature differences (the regression family) or quotients (the
@@ -31,26 +34,6 @@ std::optional<float> reportedSeparationPoint(const model::DesignState& state);
 // by the wall at the occupied zone level as vH1 and the velocity by the wall
 // at the floor level (both taken as 0 where a resting jet's fitted velocity
 // runs below it), dtz, dpt, the sound power and the sound pressure.
-class DiffuserKit final : public results::FamilyKit {
-public:
-    using FamilyKit::FamilyKit;
-
-    results::WindowIdentity identity() const override;
-    results::ResultSheet sheet() const override;
-    std::string definitions() const override;
-    results::Drawing chart(const results::ChartCanvas& canvas) override;
-    // The shared diffuser report (see diffuserReport) with the model's
-    // chart and the diffuser with the plenum options its model offers.
-    results::ReportContent report(const results::ResultSheet& sheet) override;
-    // "Point of Separation for Cooling", which has something to say only
-    // where the supply is cooler than the room and the model reports a
-    // separation point; "Show Placement".
-    std::vector<results::ChartMenuItem> chartMenu() const override;
-};
-
-// The window the Diffusers page's Calculate opens: the table window for
-// RX-20, RX-40, RX-50 and RX-60, the model's own formula window for the
-// others.
 std::unique_ptr<results::ResultWindowContent>
 diffuserWindowContent(const model::DesignState& state, const engine::ProductData& data,
                       const model::NumberFormat& format);

@@ -266,6 +266,15 @@ results::Drawing elevation(const model::DesignState& state, const ResultSheet& s
     return std::move(chart.drawing);
 }
 
+class DiffuserTableKit final : public results::FamilyKit {
+public:
+    using FamilyKit::FamilyKit;
+    results::WindowIdentity identity() const override;
+    results::ResultSheet sheet() const override;
+    std::string definitions() const override;
+    results::ReportContent report(const results::ResultSheet& sheet) override;
+};
+
 } // namespace
 
 results::WindowIdentity DiffuserTableKit::identity() const {
@@ -278,6 +287,7 @@ ResultSheet DiffuserTableKit::sheet() const {
     return SheetWriter(state_, data_, format_).sheet();
 }
 
+// With its note on the temperature quotients.
 std::string DiffuserTableKit::definitions() const {
     static constexpr std::array<const char*, 8> kLines{
         "V [ m3/h ] :   Air flow at the diffuser",
@@ -299,6 +309,10 @@ std::string DiffuserTableKit::definitions() const {
         {kLines, results::kDiffuserSoundDefinitions, results::kCeilingGridDefinitions, kNote});
 }
 
+// The shared diffuser report (see diffuserReport) whose chart is the
+// room elevation with the diffusers and the points the Results page
+// evaluates, marked with the sheet's velocities; the tables hold the
+// diffuser itself, so the report names the model and size alone.
 results::ReportContent DiffuserTableKit::report(const ResultSheet& sheet) {
     const model::DiffuserBlock& d = state_.diffuser;
     return diffuserReport(state_, format_, sheet, elevation(state_, sheet, format_),

@@ -11,7 +11,8 @@
 
 namespace orx::diffusers {
 
-// The window of the swirl diffusers RX-20, RX-40, RX-50 and RX-60, whose
+// The window the Diffusers page's Calculate opens for a table model, null
+// for any other model: the window of the swirl diffusers RX-20, RX-40, RX-50 and RX-60, whose
 // jets, pressure drop and sound come from product data tables, titled
 // "Diffusers", with the Results and Definitions pages and no chart. The
 // Results page gives the design, the velocities between the diffusers and by
@@ -27,23 +28,6 @@ namespace orx::diffusers {
 // velocity is not given by the tables (its column stays, so that the table
 // models line up with the other ceiling diffusers), and the error line is
 // the first one the page prints, without its line feed and indent.
-class DiffuserTableKit final : public results::FamilyKit {
-public:
-    using FamilyKit::FamilyKit;
-
-    results::WindowIdentity identity() const override;
-    results::ResultSheet sheet() const override;
-    // With its note on the temperature quotients.
-    std::string definitions() const override;
-    // The shared diffuser report (see diffuserReport) whose chart is the
-    // room elevation with the diffusers and the points the Results page
-    // evaluates, marked with the sheet's velocities; the tables hold the
-    // diffuser itself, so the report names the model and size alone.
-    results::ReportContent report(const results::ResultSheet& sheet) override;
-};
-
-// The window the Diffusers page's Calculate opens for a table model; null
-// for any other model.
 std::unique_ptr<results::ResultWindowContent>
 diffuserTableWindowContent(const model::DesignState& state, const engine::ProductData& data,
                            const model::NumberFormat& format);

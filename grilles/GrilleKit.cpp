@@ -40,6 +40,20 @@ std::string pressureDropLine(const GrilleOperatingPoint& point, float dpt) {
                                      "\nPressure drop : dpt = %1.1f Pa", dpt);
 }
 
+class GrilleKit final : public results::FamilyKit {
+public:
+    using FamilyKit::FamilyKit;
+    results::WindowIdentity identity() const override;
+    results::ResultSheet sheet() const override;
+    std::string definitions() const override;
+    results::Drawing chart(const results::ChartCanvas& canvas) override;
+    results::ReportContent report(const results::ResultSheet& sheet) override;
+    std::vector<results::ChartMenuItem> chartMenu() const override;
+
+private:
+    bool runsAlongCeiling_ = false;
+};
+
 } // namespace
 
 GrilleResults grilleResults(const model::DesignState& state, const engine::ProductData& data) {
@@ -121,12 +135,18 @@ std::string GrilleKit::definitions() const {
     return results::joinLines(kLines);
 }
 
+// Sets (or clears) the mark of a jet running along the ceiling.
 results::Drawing GrilleKit::chart(const results::ChartCanvas& canvas) {
     GrilleChart chart = grilleChart(state_, format_, canvas);
     runsAlongCeiling_ = chart.runsAlongCeiling;
     return std::move(chart.drawing);
 }
 
+// Beyond the shared blocks: the row of grilles on the wall dimensioned
+// X3, db, X4, the placement values, the printed definitions (the
+// window's list with the distances combined and without its placement
+// part), the grille block and the results: the type line, the grille air
+// flow in l/s and m3/h and every line after the effective velocity.
 results::ReportContent GrilleKit::report(const ResultSheet& sheet) {
     const model::GrilleBlock& g = state_.grille;
     results::ReportContent content;
@@ -160,6 +180,9 @@ results::ReportContent GrilleKit::report(const ResultSheet& sheet) {
     return content;
 }
 
+// "Point of Separation for Cooling" only while the last chart marked the
+// jet as running along the ceiling and the supply is cooler than the
+// room; "Show Placement".
 std::vector<results::ChartMenuItem> GrilleKit::chartMenu() const {
     std::optional<std::string> separation;
     if (runsAlongCeiling_ && model::supplyTemperatureDifference(state_) < 0.0) {

@@ -34,31 +34,6 @@ GrilleResults grilleResults(const model::DesignState& state, const engine::Produ
 // room (lines whose operation fails are left out; a low effective supply
 // velocity is a warning beside it); the Definitions; the report; and the
 // chart menu's point of separation and placement view.
-class GrilleKit final : public results::FamilyKit {
-public:
-    using FamilyKit::FamilyKit;
-
-    results::WindowIdentity identity() const override;
-    results::ResultSheet sheet() const override;
-    std::string definitions() const override;
-    // Sets (or clears) the mark of a jet running along the ceiling.
-    results::Drawing chart(const results::ChartCanvas& canvas) override;
-    // Beyond the shared blocks: the row of grilles on the wall dimensioned
-    // X3, db, X4, the placement values, the printed definitions (the
-    // window's list with the distances combined and without its placement
-    // part), the grille block and the results: the type line, the grille air
-    // flow in l/s and m3/h and every line after the effective velocity.
-    results::ReportContent report(const results::ResultSheet& sheet) override;
-    // "Point of Separation for Cooling" only while the last chart marked the
-    // jet as running along the ceiling and the supply is cooler than the
-    // room; "Show Placement".
-    std::vector<results::ChartMenuItem> chartMenu() const override;
-
-private:
-    bool runsAlongCeiling_ = false;
-};
-
-// The window the Grilles page's Calculate opens.
 std::unique_ptr<results::ResultWindowContent>
 grilleWindowContent(const model::DesignState& state, const engine::ProductData& data,
                     const model::NumberFormat& format);

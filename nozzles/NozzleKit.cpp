@@ -83,6 +83,21 @@ results::Drawing placementPlan(const model::DesignState& state, const model::Num
     return results::cutToFrame(std::move(*plan));
 }
 
+class NozzleKit final : public results::FamilyKit {
+public:
+    using FamilyKit::FamilyKit;
+    results::WindowIdentity identity() const override;
+    results::ResultSheet sheet() const override;
+    std::string definitions() const override;
+    results::Drawing chart(const results::ChartCanvas& canvas) override;
+    results::ReportContent report(const results::ResultSheet& sheet) override;
+    std::vector<results::ChartMenuItem> chartMenu() const override;
+    std::optional<std::string> openingNotice() const override;
+
+private:
+    bool impinges_ = false;
+};
+
 } // namespace
 
 NozzleResults nozzleResults(const model::DesignState& state, const engine::ProductData& data) {
@@ -195,12 +210,18 @@ std::string NozzleKit::definitions() const {
     return results::joinLines(lines);
 }
 
+// Sets (or clears) the mark of a cooled ceiling jet meeting a wall.
 results::Drawing NozzleKit::chart(const results::ChartCanvas& canvas) {
     NozzleChart chart = nozzleChart(state_, format_, canvas);
     impinges_ = chart.impingesOnWall;
     return std::move(chart.drawing);
 }
 
+// Beyond the shared blocks: the placement drawing of the arrangement,
+// the placement values, the printed definitions (the window's list with
+// the distances combined and without its placement part), the nozzle
+// block and the results: the type line, the nozzle air flow in l/s and
+// m3/h and every line after the effective velocity.
 results::ReportContent NozzleKit::report(const ResultSheet& sheet) {
     const model::NozzleBlock& n = state_.nozzle;
     const int supply = supplyArrangement(n.supply);
@@ -247,6 +268,10 @@ results::ReportContent NozzleKit::report(const ResultSheet& sheet) {
     return content;
 }
 
+// "Show Placement"; for the ceiling, "Penetration Distance for Heating",
+// whose message (the maximum throw of a warm jet, in a box titled
+// "Warning") is none in cooling or when the jet reaches the floor; the
+// item is never greyed.
 std::vector<results::ChartMenuItem> NozzleKit::chartMenu() const {
     std::vector<results::ChartMenuItem> items{
         results::ChartMenuItem::placementItem("Show Placement")};
@@ -258,6 +283,9 @@ std::vector<results::ChartMenuItem> NozzleKit::chartMenu() const {
     return items;
 }
 
+// That a cooled ceiling jet meets a wall, which the model does not cover,
+// as the last chart drawn found it; none when the jet is free of the
+// walls.
 std::optional<std::string> NozzleKit::openingNotice() const {
     if (!impinges_) {
         return std::nullopt;

@@ -158,6 +158,21 @@ SlotResults slotResults(const model::DesignState& state, const engine::ProductDa
     return {sl40::Diffuser_dpt(data, point), sl40::Diffuser_Lp(data, state)};
 }
 
+class SlotKit final : public results::FamilyKit {
+public:
+    using FamilyKit::FamilyKit;
+    results::WindowIdentity identity() const override;
+    results::ResultSheet sheet() const override;
+    std::string definitions() const override;
+    results::Drawing chart(const results::ChartCanvas& canvas) override;
+    results::ReportContent report(const results::ResultSheet& sheet) override;
+    std::vector<results::ChartMenuItem> chartMenu() const override;
+
+private:
+    std::optional<std::string> penetrationMessage(const SlotJetInputs& in) const;
+    std::string dischargeMessage(const SlotSelection& selection) const;
+};
+
 } // namespace
 
 std::vector<JetLine> slotJetLines(const SlotJetInputs& in, const SlotJetFunctions& f,
@@ -338,6 +353,11 @@ results::WindowIdentity SlotKit::identity() const {
     return slotWindowIdentity(state_);
 }
 
+// The key figures: the highest velocity of the jet lines at the
+// occupied zone level as vH1 and the highest at the floor level, dtz,
+// dpt, the sound power and the sound pressure; the first velocity line
+// outside the model's range, or the first sound line without a figure,
+// is the error line.
 ResultSheet SlotKit::sheet() const {
     const SlotSelection selection = slotSelection(state_.slot);
     const SlotJetInputs in = slotJetInputs(state_, selection);
@@ -429,6 +449,9 @@ results::ReportContent SlotKit::report(const ResultSheet& sheet) {
         !isCooling(slotJetInputs(state_)));
 }
 
+// The jets of these diffusers stay on the ceiling up to the wall or the
+// next diffuser, so the separation point is always greyed; the
+// penetration distance applies to the vertical heating jets only.
 std::vector<results::ChartMenuItem> SlotKit::chartMenu() const {
     const SlotSelection selection = slotSelection(state_.slot);
     return slotChartMenu(std::nullopt, kNoSeparationPointTip,
@@ -436,6 +459,9 @@ std::vector<results::ChartMenuItem> SlotKit::chartMenu() const {
                          dischargeMessage(selection));
 }
 
+// "Penetration Distance for Heating": how far below the ceiling the
+// vertical heating jets reach the permissible velocity; none outside
+// the vertical heating chart.
 std::optional<std::string> SlotKit::penetrationMessage(const SlotJetInputs& in) const {
     if (isCooling(in) || in.supply != kLargeHeatingVertical || !(state_.vH1 > 0.0)) {
         return std::nullopt;
@@ -458,6 +484,8 @@ std::optional<std::string> SlotKit::penetrationMessage(const SlotJetInputs& in) 
                      state_.vH1, depth);
 }
 
+// "Type of Air Discharge": the diffuser, its supply and the side its jets
+// leave on.
 std::string SlotKit::dischargeMessage(const SlotSelection& selection) const {
     std::string text = slotDesignation(selection) + " : " + supplyText(selection.supply);
     const std::vector<std::string_view> sides =

@@ -84,43 +84,13 @@ results::ReportContent slotReport(const results::ResultSheet& sheet,
                                   const model::NumberFormat& format, results::Drawing chart,
                                   results::Drawing placementPlan, bool heating);
 
-// The window of the large slot diffusers SL-40 and SL-50, computed with the
-// jet functions and the product data of its model: the chart of the supply
-// mode; the Results page with the design, the jet lines of the supply mode,
-// the pressure drop and the sound of one diffuser and of all of them in the
-// room; the Definitions; the report; and the chart menu.
-class SlotKit final : public results::FamilyKit {
-public:
-    using FamilyKit::FamilyKit;
-
-    results::WindowIdentity identity() const override;
-    // The key figures: the highest velocity of the jet lines at the
-    // occupied zone level as vH1 and the highest at the floor level, dtz,
-    // dpt, the sound power and the sound pressure; the first velocity line
-    // outside the model's range, or the first sound line without a figure,
-    // is the error line.
-    results::ResultSheet sheet() const override;
-    std::string definitions() const override;
-    results::Drawing chart(const results::ChartCanvas& canvas) override;
-    results::ReportContent report(const results::ResultSheet& sheet) override;
-    // The jets of these diffusers stay on the ceiling up to the wall or the
-    // next diffuser, so the separation point is always greyed; the
-    // penetration distance applies to the vertical heating jets only.
-    std::vector<results::ChartMenuItem> chartMenu() const override;
-
-private:
-    // "Penetration Distance for Heating": how far below the ceiling the
-    // vertical heating jets reach the permissible velocity; none outside
-    // the vertical heating chart.
-    std::optional<std::string> penetrationMessage(const SlotJetInputs& in) const;
-    // "Type of Air Discharge": the diffuser, its supply and the side its jets
-    // leave on.
-    std::string dischargeMessage(const SlotSelection& selection) const;
-};
-
 // The window the Slot Diffusers page's Calculate opens: the small-slot
-// window for SL-10, SL-20 and SL-30, the large-slot window for SL-40 and
-// SL-50.
+// window (see SmallSlotKit.h) for SL-10, SL-20 and SL-30; for SL-40 and
+// SL-50 the large-slot window, computed with the jet functions and the
+// product data of its model: the chart of the supply mode; the Results page
+// with the design, the jet lines of the supply mode, the pressure drop and
+// the sound of one diffuser and of all of them in the room; the
+// Definitions; the report; and the chart menu.
 std::unique_ptr<results::ResultWindowContent> slotWindowContent(const model::DesignState& state,
                                                                 const engine::ProductData& data,
                                                                 const model::NumberFormat& format);

@@ -85,6 +85,15 @@ std::vector<std::string> printedResults(const ResultSheet& sheet) {
     return printed;
 }
 
+class VariableDiffuserKit final : public results::FamilyKit {
+public:
+    using FamilyKit::FamilyKit;
+    results::WindowIdentity identity() const override;
+    results::ResultSheet sheet() const override;
+    std::string definitions() const override;
+    results::ReportContent report(const results::ResultSheet& sheet) override;
+};
+
 } // namespace
 
 results::WindowIdentity VariableDiffuserKit::identity() const {
@@ -210,6 +219,13 @@ std::string VariableDiffuserKit::definitions() const {
         {kLines, results::kDiffuserSoundDefinitions, results::kCeilingGridDefinitions});
 }
 
+// Beyond the shared blocks: the room elevation with the diffusers and
+// their throw in the "Air diffusion" block, the plan of the diffusers,
+// the placement values, the printed definitions (the window's list with
+// the distances combined and without its placement part), the diffuser
+// block and the results: the type line, the air flow in l/s and m3/h and
+// every line after the effective velocity, the "Angle=f(dtz)" list three
+// entries a line.
 results::ReportContent VariableDiffuserKit::report(const ResultSheet& sheet) {
     const model::VariableDiffuserBlock& v = state_.variable;
     results::ReportContent content;

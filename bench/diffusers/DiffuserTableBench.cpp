@@ -48,10 +48,10 @@ void BM_TableResultsText(benchmark::State& run) {
     const DesignState state = withModel(static_cast<int>(run.range(0)));
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
-    const diffusers::DiffuserTableKit kit(state, data, format);
-    kit.sheet();
+    const auto window = diffusers::diffuserTableWindowContent(state, data, format);
+    window->sheet();
     for (auto _ : run) {
-        benchmark::DoNotOptimize(kit.sheet());
+        benchmark::DoNotOptimize(window->sheet());
     }
 }
 BENCHMARK(BM_TableResultsText)

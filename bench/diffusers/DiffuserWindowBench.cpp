@@ -55,7 +55,7 @@ void BM_ResultsText(benchmark::State& run) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
-        benchmark::DoNotOptimize(diffusers::DiffuserKit(design, data, format).sheet());
+        benchmark::DoNotOptimize(diffusers::diffuserWindowContent(design, data, format)->sheet());
     }
 }
 

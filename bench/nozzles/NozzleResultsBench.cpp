@@ -18,7 +18,7 @@ void resultsText(benchmark::State& run, const orx::model::DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
-        benchmark::DoNotOptimize(orx::nozzles::NozzleKit(design, data, format).sheet());
+        benchmark::DoNotOptimize(orx::nozzles::nozzleWindowContent(design, data, format)->sheet());
     }
 }
 

@@ -18,9 +18,9 @@ using orx::bench::example;
 void resultsText(benchmark::State& run, const DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
-    const orx::slots::SlotKit kit(design, data, format);
+    const auto window = orx::slots::slotWindowContent(design, data, format);
     for (auto _ : run) {
-        benchmark::DoNotOptimize(kit.sheet());
+        benchmark::DoNotOptimize(window->sheet());
     }
 }
 

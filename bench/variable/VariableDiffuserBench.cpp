@@ -33,7 +33,8 @@ void resultsText(benchmark::State& run, const DesignState& design) {
     const orx::engine::SqliteProductData data(orx::engine::dataFolder());
     const orx::model::NumberFormat format('.');
     for (auto _ : run) {
-        benchmark::DoNotOptimize(orx::variable::VariableDiffuserKit(design, data, format).sheet());
+        benchmark::DoNotOptimize(
+            orx::variable::variableWindowContent(design, data, format)->sheet());
     }
 }
 

@@ -83,7 +83,7 @@ TEST(DiffuserReport, PrintsThePlanTheDiffuserAndTheResults) {
     const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
     const model::DesignState meeting = exampleProject("diffusers-meeting-room.orx");
     const results::ReportPage page =
-        results::contentOf<DiffuserKit>(meeting, data, model::NumberFormat('.'))->report();
+        diffuserWindowContent(meeting, data, model::NumberFormat('.'))->report();
     const std::vector<std::string> lines = page.lines();
     const auto at = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) - lines.begin();
@@ -120,7 +120,8 @@ TEST(DiffuserWindow, OnlyTheTableModelsHaveNoChart) {
 std::optional<std::string> separationPointMessage(const model::DesignState& state,
                                                   const engine::ProductData& data,
                                                   const model::NumberFormat& format) {
-    const std::vector<results::ChartMenuItem> menu = DiffuserKit(state, data, format).chartMenu();
+    const std::vector<results::ChartMenuItem> menu =
+        diffuserWindowContent(state, data, format)->chartMenu();
     const auto item = std::find_if(menu.begin(), menu.end(), [](const auto& item) {
         return item.caption == "Point of Separation for Cooling";
     });

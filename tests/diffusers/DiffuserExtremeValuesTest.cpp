@@ -103,11 +103,11 @@ TEST(DiffuserExtremeValues, NothingAFileCanHoldBreaksTheWindow) {
                 state.diffuser.type = type;
                 state.diffuser.size = 0;
                 set(state, value);
-                DiffuserKit kit(state, data, model::NumberFormat('.'));
+                const auto window = diffuserWindowContent(state, data, model::NumberFormat('.'));
                 const std::string where =
                     std::to_string(type) + " " + name + " = " + std::to_string(value);
-                EXPECT_TRUE(finiteText(kit.sheet().text())) << where;
-                EXPECT_TRUE(finiteDrawing(kit.chart(results::kChartImage))) << where;
+                EXPECT_TRUE(finiteText(window->sheet().text())) << where;
+                EXPECT_TRUE(finiteDrawing(window->kit().chart(results::kChartImage))) << where;
             }
         }
     }

@@ -25,7 +25,7 @@ bool has(const std::string& text, const std::string& part) {
 class DiffuserResults : public ::testing::Test {
 protected:
     std::string text(const model::DesignState& state, char separator = '.') const {
-        return DiffuserKit(state, data_, model::NumberFormat(separator)).sheet().text();
+        return diffuserWindowContent(state, data_, model::NumberFormat(separator))->sheet().text();
     }
 
     engine::SqliteProductData data_{ORX_BUILD_DATA_DIR};
@@ -171,7 +171,7 @@ TEST_F(DiffuserResults, KeyFiguresAreTheFiguresOfTheSheetsLines) {
     for (const auto& [name, state] : formulaDesigns()) {
         SCOPED_TRACE(name);
         const results::ResultSheet sheet =
-            DiffuserKit(state, data_, model::NumberFormat(',')).sheet();
+            diffuserWindowContent(state, data_, model::NumberFormat(','))->sheet();
         const results::KeyFigures& f = sheet.figures;
         std::optional<double> vH1 = atLeastStill(figureOf(sheet, "vL"));
         if (const auto between = atLeastStill(figureOf(sheet, "vH1"))) {
@@ -215,9 +215,9 @@ TEST(DiffuserReport, ResultsAreTheSheetsLinesFromTheAirFlowOn) {
              {"soundPower", "\nLw63 = 1 dB\nLw2000 = 2 dB"}}) {
         sheet.add(id, text);
     }
-    DiffuserKit kit(meeting, noData, model::NumberFormat('.'));
+    const auto window = diffuserWindowContent(meeting, noData, model::NumberFormat('.'));
     EXPECT_EQ(
-        kit.report(sheet).resultsLines,
+        window->kit().report(sheet).resultsLines,
         (std::vector<std::string>{
             "Diffuser type : CQ-10 9", "Diffuser air flow rate : Vol = 12.3 l/s   ( 44.3 m3/h )",
             "Mean air velocity by the wall at the occupied zone level ( L=1.0m ) : vL = 0.99 "
@@ -227,15 +227,15 @@ TEST(DiffuserReport, ResultsAreTheSheetsLinesFromTheAirFlowOn) {
     const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
     for (const auto& [name, state] : formulaDesigns()) {
         SCOPED_TRACE(name);
-        DiffuserKit computed(state, data, model::NumberFormat('.'));
-        const results::ResultSheet own = computed.sheet();
+        const auto computed = diffuserWindowContent(state, data, model::NumberFormat('.'));
+        const results::ResultSheet own = computed->sheet();
         std::vector<std::string> expected = own.texts("type");
         const auto flow = std::find_if(own.lines().begin(), own.lines().end(),
                                        [](const auto& line) { return line.id == "Vol"; });
         for (auto line = flow; line != own.lines().end(); ++line) {
             expected.push_back(line->text);
         }
-        EXPECT_EQ(computed.report(own).resultsLines, expected);
+        EXPECT_EQ(computed->kit().report(own).resultsLines, expected);
     }
 }
 
@@ -244,7 +244,7 @@ std::string definitionsOf(int type) {
     model::DesignState state;
     state.diffuser.type = type;
     const engine::InMemoryProductData noData;
-    return DiffuserKit(state, noData, model::NumberFormat('.')).definitions();
+    return diffuserWindowContent(state, noData, model::NumberFormat('.'))->definitions();
 }
 
 TEST(DiffuserDefinitions, TheVavWindowNamesThePressureDropBeforeTheSound) {

@@ -47,7 +47,7 @@ TEST(DiffuserSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
             forms::PageContext context{state, view, prompter, format};
             rules.chooseSize(context, choice);
 
-            const results::ResultSheet sheet = DiffuserKit(state, data, format).sheet();
+            const results::ResultSheet sheet = diffuserWindowContent(state, data, format)->sheet();
             const std::string text = sheet.text();
             const results::KeyFigures& f = sheet.figures;
             ASSERT_TRUE(f.vH1 && f.dpt && f.LwA && f.LpA && f.NR);

@@ -31,7 +31,9 @@ protected:
     void SetUp() override { office_ = exampleProject("diffusers-table-office.orx"); }
 
     std::string resultsOf(const model::DesignState& state, char separator = '.') {
-        return DiffuserTableKit(state, data_, model::NumberFormat(separator)).sheet().text();
+        return diffuserTableWindowContent(state, data_, model::NumberFormat(separator))
+            ->sheet()
+            .text();
     }
 
     const engine::SqliteProductData data_{ORX_BUILD_DATA_DIR};
@@ -163,19 +165,20 @@ TEST_F(DiffuserTableWindow, AClosedRegulationIsNotAppliedAndSaysSo) {
     model::DesignState state = office_;
     state.diffuser.regulation = 50.0;
     const results::PageText page =
-        DiffuserTableKit(state, data_, model::NumberFormat('.')).sheet().page();
+        diffuserTableWindowContent(state, data_, model::NumberFormat('.'))->sheet().page();
     EXPECT_EQ(page.text, resultsOf(office_));
     ASSERT_EQ(page.messages.size(), 1u);
     EXPECT_EQ(page.messages[0].text, "The pressure drop and the sound power of the RX-50 are "
                                      "those of the fully opened diffuser: the regulation is not "
                                      "applied !");
-    EXPECT_TRUE(
-        DiffuserTableKit(office_, data_, model::NumberFormat('.')).sheet().messages.empty());
+    EXPECT_TRUE(diffuserTableWindowContent(office_, data_, model::NumberFormat('.'))
+                    ->sheet()
+                    .messages.empty());
 }
 
 TEST_F(DiffuserTableWindow, DefinitionsEndWithTheNoteAndTheReportPrintsTheList) {
     const std::string definitions =
-        DiffuserTableKit(office_, data_, model::NumberFormat('.')).definitions();
+        diffuserTableWindowContent(office_, data_, model::NumberFormat('.'))->definitions();
     EXPECT_EQ(definitions.rfind("V [ m3/h ] :   Air flow at the diffuser\nH1 [ m ] :   ", 0), 0u);
     EXPECT_TRUE(contains(definitions,
                          "\nnb [  ] :   Number of diffusers along broad side of the space\n\n"
@@ -245,7 +248,7 @@ TEST_F(DiffuserTableWindow, KeyFiguresAreTheFiguresOfTheSheetsLines) {
     for (const auto& [name, state] : tableDesigns(office_)) {
         SCOPED_TRACE(name);
         const results::ResultSheet sheet =
-            DiffuserTableKit(state, data_, model::NumberFormat(',')).sheet();
+            diffuserTableWindowContent(state, data_, model::NumberFormat(','))->sheet();
         const results::KeyFigures& f = sheet.figures;
         std::optional<double> vH1;
         for (const char* id : {"vH1", "vL"}) {
@@ -281,8 +284,8 @@ TEST_F(DiffuserTableWindow, TheReportPrintsTheSheetItIsGiven) {
               0.42);
     sheet.add("vL", "\nAir velocity by the wall at the distance L : ");
     sheet.addError("vL", "\n     Error : There is no data in database !");
-    DiffuserTableKit kit(office_, data_, model::NumberFormat('.'));
-    const results::ReportContent content = kit.report(sheet);
+    const auto window = diffuserTableWindowContent(office_, data_, model::NumberFormat('.'));
+    const results::ReportContent content = window->kit().report(sheet);
     EXPECT_EQ(content.resultsLines,
               (std::vector<std::string>{
                   "Diffuser type : RX-50 600/24",
@@ -298,15 +301,15 @@ TEST_F(DiffuserTableWindow, TheReportPrintsTheSheetItIsGiven) {
 
     for (const auto& [name, state] : tableDesigns(office_)) {
         SCOPED_TRACE(name);
-        DiffuserTableKit computed(state, data_, model::NumberFormat('.'));
-        const results::ResultSheet own = computed.sheet();
+        const auto computed = diffuserTableWindowContent(state, data_, model::NumberFormat('.'));
+        const results::ResultSheet own = computed->sheet();
         std::vector<std::string> expected = own.texts("type");
         const auto flow = std::find_if(own.lines().begin(), own.lines().end(),
                                        [](const auto& line) { return line.id == "Vol"; });
         for (auto line = flow; line != own.lines().end(); ++line) {
             expected.push_back(line->text);
         }
-        EXPECT_EQ(computed.report(own).resultsLines, expected);
+        EXPECT_EQ(computed->kit().report(own).resultsLines, expected);
     }
 }
 

@@ -37,7 +37,7 @@ TEST(DiffuserTableSizeSelection, KeyFiguresAreThoseOfTheResultsText) {
         forms::PageContext context{state, view, prompter, format};
         rules.chooseSize(context, choice);
 
-        const results::ResultSheet sheet = DiffuserTableKit(state, data, format).sheet();
+        const results::ResultSheet sheet = diffuserTableWindowContent(state, data, format)->sheet();
         const std::string text = sheet.text();
         const results::KeyFigures& f = sheet.figures;
         ASSERT_TRUE(f.vH1 && f.dpt && f.LwA && f.LpA && f.NR) << text;
@@ -88,7 +88,7 @@ TEST(DiffuserTableSizeSelection, ErrorLineIsTheFirstOneOfTheResultsText) {
         testing::ScriptedPrompter prompter;
         forms::PageContext context{state, view, prompter, format};
         rules.chooseSize(context, choice);
-        const results::ResultSheet sheet = DiffuserTableKit(state, data, format).sheet();
+        const results::ResultSheet sheet = diffuserTableWindowContent(state, data, format)->sheet();
         const std::string text = sheet.text();
         const std::size_t at = text.find("     Error : ");
         const results::KeyFigures& figures = sheet.figures;

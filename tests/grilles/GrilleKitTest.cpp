@@ -57,7 +57,7 @@ model::DesignState classroom() {
 results::PageText grilleResultsText(const model::DesignState& state,
                                     const engine::ProductData& data,
                                     const model::NumberFormat& format) {
-    return GrilleKit(state, data, format).sheet().page();
+    return grilleWindowContent(state, data, format)->sheet().page();
 }
 
 bool contains(const std::string& text, const std::string& line) {

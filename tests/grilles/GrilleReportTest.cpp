@@ -55,7 +55,7 @@ results::ResultSheet officeSheet() {
 
 ReportContent reportOf(const model::DesignState& state, const model::NumberFormat& format) {
     const engine::InMemoryProductData noData;
-    return GrilleKit(state, noData, format).report(officeSheet());
+    return grilleWindowContent(state, noData, format)->kit().report(officeSheet());
 }
 
 TEST(GrilleReport, ResultsBlockTakesTheSheetsLinesAfterTheEffectiveVelocity) {

@@ -40,8 +40,8 @@ TEST(NozzleKit, ReportResultsAreTheFrozenResultsLines) {
     for (const char* example : kExamples) {
         SCOPED_TRACE(example);
         const model::DesignState state = testing::exampleProject(std::string(example) + ".orx");
-        NozzleKit kit(state, data, format);
-        const ResultSheet sheet = kit.sheet();
+        const auto window = nozzleWindowContent(state, data, format);
+        const ResultSheet sheet = window->sheet();
         ASSERT_EQ(sheet.text() + "\n", frozenResults(example));
 
         const std::vector<std::string> printed = results::splitLines(sheet.text());
@@ -49,7 +49,7 @@ TEST(NozzleKit, ReportResultsAreTheFrozenResultsLines) {
             return l.starts_with("Effective nozzle velocity : ");
         });
         ASSERT_NE(veff, printed.end());
-        const results::ReportContent report = kit.report(sheet);
+        const results::ReportContent report = window->kit().report(sheet);
         ASSERT_GE(report.resultsLines.size(), 2u);
         EXPECT_EQ(report.resultsLines[0], printed.front());
         EXPECT_TRUE(report.resultsLines[1].starts_with("Nozzle air flow rate : Vol = "));
@@ -78,7 +78,7 @@ TEST(NozzleKit, KeyFiguresAreThoseTheirLinesPrint) {
     for (const char* example : kExamples) {
         SCOPED_TRACE(example);
         const model::DesignState state = testing::exampleProject(std::string(example) + ".orx");
-        const ResultSheet sheet = NozzleKit(state, data, format).sheet();
+        const ResultSheet sheet = nozzleWindowContent(state, data, format)->sheet();
         const results::KeyFigures& f = sheet.figures;
         ASSERT_TRUE(f.dpt && f.LwA && f.LpA && f.NR);
         ASSERT_EQ(f.familyFigures.size(), 2u);
@@ -122,8 +122,8 @@ TEST(NozzleKit, SoundThatCannotBeComputedIsTheErrorLine) {
     data.addTable(kSoundPowerDatabase, "JN10_lw", std::vector<std::string>(8, "f"),
                   std::vector<std::vector<Cell>>(8, std::vector<Cell>(8, 1e300)));
     const model::DesignState state = testing::exampleProject("nozzles-hall-walls.orx");
-    NozzleKit kit(state, data, model::NumberFormat('.'));
-    const ResultSheet sheet = kit.sheet();
+    const auto window = nozzleWindowContent(state, data, model::NumberFormat('.'));
+    const ResultSheet sheet = window->sheet();
     constexpr const char* kNotComputed = "The sound level cannot be computed from these data !";
     const std::string text = sheet.text();
     EXPECT_NE(text.find("\nSound power level of the nozzle ( axial installation ) :\n" +
@@ -137,7 +137,7 @@ TEST(NozzleKit, SoundThatCannotBeComputedIsTheErrorLine) {
     EXPECT_TRUE(f.dpt); // the axial pressure drop needs no table
     ASSERT_TRUE(sheet.line("soundPower"));
     EXPECT_EQ(sheet.line("soundPower")->status, results::LineStatus::error);
-    const results::ReportContent report = kit.report(sheet);
+    const results::ReportContent report = window->kit().report(sheet);
     ASSERT_FALSE(report.resultsLines.empty());
     EXPECT_EQ(report.resultsLines.back(), kNotComputed);
 }

@@ -129,7 +129,8 @@ TEST(SlotKit, SaysWhereAPointLiesOutsideTheModelsRange) {
     state.slot.supply = kLargeHeatingVertical;
     state.tz = 305;
     state.occupiedZoneHeight = 2.999;
-    const std::string text = SlotKit(state, data, model::NumberFormat(',')).sheet().text();
+    const std::string text =
+        slotWindowContent(state, data, model::NumberFormat(','))->sheet().text();
     EXPECT_NE(text.find("\nMean air velocity at the occupied zone level ( H1=0,0m ) : vH1 - the "
                         "point lies outside the model's range\n"),
               std::string::npos)
@@ -163,9 +164,9 @@ TEST(SlotKit, ReportAndKeyFiguresAreTheSheetsLines) {
         SCOPED_TRACE(project);
         const model::DesignState state = orx::testing::exampleProject(project);
         const model::NumberFormat format(',');
-        SlotKit kit(state, data, format);
-        const results::ResultSheet sheet = kit.sheet();
-        const results::ReportContent report = kit.report(sheet);
+        const auto window = slotWindowContent(state, data, format);
+        const results::ResultSheet sheet = window->sheet();
+        const results::ReportContent report = window->kit().report(sheet);
 
         std::vector<std::string> printed{
             sheet.line("type")->text,
@@ -208,7 +209,8 @@ TEST(SlotKit, AVelocityOutsideTheRangeIsTheErrorLine) {
     state.slot.supply = kLargeHeatingVertical;
     state.tz = 305;
     state.occupiedZoneHeight = 2.999;
-    const results::ResultSheet sheet = SlotKit(state, data, model::NumberFormat('.')).sheet();
+    const results::ResultSheet sheet =
+        slotWindowContent(state, data, model::NumberFormat('.'))->sheet();
     const results::ResultLine* outside = sheet.line(kOccupiedZoneVelocityLine);
     ASSERT_TRUE(outside);
     EXPECT_EQ(outside->status, results::LineStatus::error);

@@ -17,8 +17,8 @@ TEST(SlotReport, PrintsTheDefinitionsDiffuserAndResultsBlocks) {
     const model::DesignState state = orx::testing::exampleProject("slots-shop-window.orx");
     const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
     const model::NumberFormat format('.');
-    SlotKit kit(state, data, format);
-    const results::ReportContent content = kit.report(kit.sheet());
+    const auto window = slotWindowContent(state, data, format);
+    const results::ReportContent content = window->kit().report(window->sheet());
 
     ASSERT_GE(content.definitions.size(), 3u);
     EXPECT_EQ(content.definitions[1], "dl,db [ m ] :   Distance between the diffusers");

@@ -32,7 +32,7 @@ model::DesignState smallRoom(double tzCelsius, double Vol) {
 // The Results page of the variable diffuser window.
 results::PageText resultsPage(const model::DesignState& state, const engine::ProductData& data,
                               const model::NumberFormat& format) {
-    return VariableDiffuserKit(state, data, format).sheet().page();
+    return variableWindowContent(state, data, format)->sheet().page();
 }
 
 bool contains(const std::string& text, const std::string& line) {
@@ -151,14 +151,14 @@ TEST(VariableSheet, TheReportsResultsAreTheSheetsLinesAndTheKeyFiguresTheirFigur
     state.variable.angleCheck = 1;
     state.variable.bladeAngle = 40;
     const model::NumberFormat format(',');
-    VariableDiffuserKit kit(state, tables.data, format);
-    const results::ResultSheet sheet = kit.sheet();
+    const auto window = variableWindowContent(state, tables.data, format);
+    const results::ResultSheet sheet = window->sheet();
 
     std::vector<std::string> printed = sheet.texts("type");
     for (const std::vector<std::string>& block : {sheet.texts("Vol"), sheet.textsAfter("veff")}) {
         printed.insert(printed.end(), block.begin(), block.end());
     }
-    EXPECT_EQ(kit.report(sheet).resultsLines, printed);
+    EXPECT_EQ(window->kit().report(sheet).resultsLines, printed);
 
     const results::KeyFigures& f = sheet.figures;
     ASSERT_TRUE(f.throwCriterion && f.throwCriterion->h1 && f.dpt && f.LwA && f.LpA && f.NR)
@@ -191,7 +191,7 @@ TEST(VariableSheet, AFailedOperationIsTheErrorLineWholeAndTheFiguresItPreventsAr
     model::DesignState state = smallRoom(22, 0.2 / 0.05 * 12.27);
     state.variable.H = 3.5;
     const model::NumberFormat format(',');
-    const results::ResultSheet sheet = VariableDiffuserKit(state, tables.data, format).sheet();
+    const results::ResultSheet sheet = variableWindowContent(state, tables.data, format)->sheet();
     const std::string message = statusMessage(kAngleOutsideTables, false);
     EXPECT_EQ(sheet.figures.errorLine, message);
     EXPECT_EQ(sheet.texts("status"), results::splitLines(format.localize(message)));
@@ -216,8 +216,8 @@ TEST(VariableReport, PrintsThePlanTheCombinedDefinitionsAndTheResultsAfterTheVel
     model::DesignState state = smallRoom(17, 0.2 / 0.05 * 12.27);
     state.variable.angleFromDtz = true;
     state.variable.H = 6.4;
-    VariableDiffuserKit kit(state, tables.data, model::NumberFormat());
-    const results::ReportContent content = kit.report(kit.sheet());
+    const auto window = variableWindowContent(state, tables.data, model::NumberFormat());
+    const results::ReportContent content = window->kit().report(window->sheet());
     EXPECT_EQ(content.placementHeading, "Placement of diffusers :");
     EXPECT_FALSE(content.placementPlan.items.empty());
     EXPECT_FALSE(content.chart.items.empty());

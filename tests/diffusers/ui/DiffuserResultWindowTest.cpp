@@ -116,7 +116,7 @@ TEST_F(DiffuserWindow, PrintProducesOnePageWithTextsClearOfEachOther) {
     for (const char* project : {"diffusers-office.orx", "diffusers-meeting-room.orx"}) {
         const model::DesignState state = testing::exampleProject(project);
         const results::ReportPage page =
-            results::contentOf<DiffuserKit>(state, data_, model::NumberFormat('.'))->report();
+            diffuserWindowContent(state, data_, model::NumberFormat('.'))->report();
         testing::ui::TextRecordingDevice device;
         QPainter painter(&device);
         const QRectF sheet(0, 0, device.width(), device.height());

@@ -47,10 +47,10 @@ TEST_F(DiffuserTableWindowGui, HasTheResultsAndDefinitionsPagesOnly) {
     EXPECT_EQ(pages->tabText(1), "Definitions");
     pages->setCurrentIndex(0);
     EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text().toStdString(),
-              DiffuserTableKit(state_, data_, model::NumberFormat('.')).sheet().text());
+              diffuserTableWindowContent(state_, data_, model::NumberFormat('.'))->sheet().text());
     pages->setCurrentIndex(1);
     EXPECT_EQ(window_->findChild<QLabel*>("Label2")->text().toStdString(),
-              DiffuserTableKit(state_, data_, model::NumberFormat('.')).definitions());
+              diffuserTableWindowContent(state_, data_, model::NumberFormat('.'))->definitions());
 
     model::DesignState other = state_;
     other.diffuser.type = 0; // CQ-10, a window of its own
@@ -72,7 +72,7 @@ TEST_F(DiffuserTableWindowGui, PrintProducesOnePageWithTextsClearOfEachOther) {
     EXPECT_TRUE(QString::fromLatin1(file.readAll()).contains(QStringLiteral("/Count 1\n")));
 
     const results::ReportPage page =
-        results::contentOf<DiffuserTableKit>(state_, data_, model::NumberFormat('.'))->report();
+        diffuserTableWindowContent(state_, data_, model::NumberFormat('.'))->report();
     testing::ui::TextRecordingDevice device;
     QPainter painter(&device);
     const QRectF sheet(0, 0, device.width(), device.height());
