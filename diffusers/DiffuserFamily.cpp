@@ -6,10 +6,8 @@
 namespace orx::diffusers {
 
 const results::FamilyDescriptor& diffuserFamily() {
-    static const DiffuserPageRules rules;
-    static const results::FamilyDescriptor descriptor{forms::TerminalPageKind::diffusers,
-                                                      "diffusers", rules, diffuserWindowContent};
-    return descriptor;
+    return results::familyDescriptor<DiffuserPageRules>(forms::TerminalPageKind::diffusers,
+                                                        "diffusers", diffuserWindowContent);
 }
 
 } // namespace orx::diffusers

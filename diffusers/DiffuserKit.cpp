@@ -310,17 +310,6 @@ std::vector<std::string> terminalLines(const model::DesignState& state) {
     return lines;
 }
 
-class DiffuserKit final : public results::FamilyKit {
-public:
-    using FamilyKit::FamilyKit;
-    results::WindowIdentity identity() const override;
-    results::ResultSheet sheet() const override;
-    std::string definitions() const override;
-    results::Drawing chart(const results::ChartCanvas& canvas) override;
-    results::ReportContent report(const results::ResultSheet& sheet) override;
-    std::vector<results::ChartMenuItem> chartMenu() const override;
-};
-
 } // namespace
 
 std::optional<float> reportedSeparationPoint(const model::DesignState& state) {
@@ -335,82 +324,92 @@ std::optional<float> reportedSeparationPoint(const model::DesignState& state) {
     return Ld.value;
 }
 
-results::WindowIdentity DiffuserKit::identity() const {
-    return {std::string(diffuserModel(state_.diffuser.type).resultWindow), "Diffusers"};
-}
+namespace {
 
-ResultSheet DiffuserKit::sheet() const {
-    return SheetWriter(state_, data_, format_).sheet();
-}
+class DiffuserKit final : public results::FamilyKit {
+public:
+    using FamilyKit::FamilyKit;
 
-std::string DiffuserKit::definitions() const {
-    const int type = state_.diffuser.type;
-    const bool regression = diffuserModel(type).family == DiffuserJetFamily::regression;
-    std::vector<const char*> lines{
-        "Vol [ l/s ] :   Air flow rate at the diffuser",
-        "H1 [ m ] :   Distance between ceiling and occupied zone",
-        "vH1 [ m/s ] :   Mean air velocity between the diffusers at distance H1",
-        "vL [ m/s ] :   Mean air velocity by the wall at distance L",
-        "dtz [ K ] :   Temperature difference between supply air and room air",
-        "dtL/dtz [  ] :   Temperature quotient at distance L",
-        "dtL [ K ] :   Temperature difference between core and room air at distance L",
-    };
-    constexpr const char* kPressureDrop = "dpt [ Pa ] :   Total pressure drop at the diffuser";
-    // The VAV diffuser's window names the pressure drop before the sound.
-    if (type == kRx70) {
-        lines.push_back(kPressureDrop);
+    results::WindowIdentity identity() const override {
+        return {std::string(diffuserModel(state_.diffuser.type).resultWindow), "Diffusers"};
     }
-    lines.insert(lines.end(), {
-                                  "Lw [ dB ] :   Sound power level of the diffuser",
-                                  "LwA [ dB(A) ] :   A-weighted sound power level of the diffuser",
-                                  "Lp [ dB ] :   Sound pressure level in space",
-                                  "LpA [ dB(A) ] :   A-weighted sound pressure level in space",
-                              });
-    if (type != kRx70) {
-        lines.push_back(kPressureDrop);
-    }
-    if (regression) {
-        lines.push_back("Ld [ m ] :   Estimated separation point of a cooled jet from a ceiling");
-    }
-    lines.insert(lines.end(), {
-                                  "Placement :",
-                                  "X1 [ m ] :   Distance from the left wall",
-                                  "X2 [ m ] :   Distance from the right wall",
-                                  "X3 [ m ] :   Distance from the lower wall",
-                                  "X4 [ m ] :   Distance from the upper wall",
-                                  "dl [ m ] :   Distance along long side of the space",
-                                  "db [ m ] :   Distance along broad side of the space",
-                                  "nl [  ] :   Number of diffusers along long side of the space",
-                                  "nb [  ] :   Number of diffusers along broad side of the space",
-                              });
-    return results::joinLines(lines);
-}
 
-results::Drawing DiffuserKit::chart(const results::ChartCanvas& canvas) {
-    return diffuserChart(state_, format_, canvas);
-}
+    ResultSheet sheet() const override { return SheetWriter(state_, data_, format_).sheet(); }
 
-// The shared diffuser report (see diffuserReport) with the model's
-// chart and the diffuser with the plenum options its model offers.
-results::ReportContent DiffuserKit::report(const ResultSheet& sheet) {
-    return diffuserReport(state_, format_, sheet, chart(results::kReportChart),
-                          terminalLines(state_), definitions(), "Vol [");
-}
-
-// "Point of Separation for Cooling", which has something to say only
-// where the supply is cooler than the room and the model reports a
-// separation point; "Show Placement".
-std::vector<results::ChartMenuItem> DiffuserKit::chartMenu() const {
-    std::optional<std::string> separation;
-    if (model::supplyTemperatureDifference(state_) < 0.0) {
-        if (const auto Ld = reportedSeparationPoint(state_)) {
-            separation = results::separationPointMessage(*Ld, format_);
+    std::string definitions() const override {
+        const int type = state_.diffuser.type;
+        const bool regression = diffuserModel(type).family == DiffuserJetFamily::regression;
+        std::vector<const char*> lines{
+            "Vol [ l/s ] :   Air flow rate at the diffuser",
+            "H1 [ m ] :   Distance between ceiling and occupied zone",
+            "vH1 [ m/s ] :   Mean air velocity between the diffusers at distance H1",
+            "vL [ m/s ] :   Mean air velocity by the wall at distance L",
+            "dtz [ K ] :   Temperature difference between supply air and room air",
+            "dtL/dtz [  ] :   Temperature quotient at distance L",
+            "dtL [ K ] :   Temperature difference between core and room air at distance L",
+        };
+        constexpr const char* kPressureDrop = "dpt [ Pa ] :   Total pressure drop at the diffuser";
+        // The VAV diffuser's window names the pressure drop before the sound.
+        if (type == kRx70) {
+            lines.push_back(kPressureDrop);
         }
+        lines.insert(lines.end(),
+                     {
+                         "Lw [ dB ] :   Sound power level of the diffuser",
+                         "LwA [ dB(A) ] :   A-weighted sound power level of the diffuser",
+                         "Lp [ dB ] :   Sound pressure level in space",
+                         "LpA [ dB(A) ] :   A-weighted sound pressure level in space",
+                     });
+        if (type != kRx70) {
+            lines.push_back(kPressureDrop);
+        }
+        if (regression) {
+            lines.push_back(
+                "Ld [ m ] :   Estimated separation point of a cooled jet from a ceiling");
+        }
+        lines.insert(lines.end(),
+                     {
+                         "Placement :",
+                         "X1 [ m ] :   Distance from the left wall",
+                         "X2 [ m ] :   Distance from the right wall",
+                         "X3 [ m ] :   Distance from the lower wall",
+                         "X4 [ m ] :   Distance from the upper wall",
+                         "dl [ m ] :   Distance along long side of the space",
+                         "db [ m ] :   Distance along broad side of the space",
+                         "nl [  ] :   Number of diffusers along long side of the space",
+                         "nb [  ] :   Number of diffusers along broad side of the space",
+                     });
+        return results::joinLines(lines);
     }
-    return {results::ChartMenuItem::messageItem("Point of Separation for Cooling",
-                                                std::move(separation), kNoSeparationPointTip),
-            results::ChartMenuItem::placementItem("Show Placement")};
-}
+
+    results::Drawing chart(const results::ChartCanvas& canvas) override {
+        return diffuserChart(state_, format_, canvas);
+    }
+
+    // The shared diffuser report (see diffuserReport) with the model's
+    // chart and the diffuser with the plenum options its model offers.
+    results::ReportContent report(const ResultSheet& sheet) override {
+        return diffuserReport(state_, format_, sheet, chart(results::kReportChart),
+                              terminalLines(state_), definitions(), "Vol [");
+    }
+
+    // "Point of Separation for Cooling", which has something to say only
+    // where the supply is cooler than the room and the model reports a
+    // separation point; "Show Placement".
+    std::vector<results::ChartMenuItem> chartMenu() const override {
+        std::optional<std::string> separation;
+        if (model::supplyTemperatureDifference(state_) < 0.0) {
+            if (const auto Ld = reportedSeparationPoint(state_)) {
+                separation = results::separationPointMessage(*Ld, format_);
+            }
+        }
+        return {results::ChartMenuItem::messageItem("Point of Separation for Cooling",
+                                                    std::move(separation), kNoSeparationPointTip),
+                results::ChartMenuItem::placementItem("Show Placement")};
+    }
+};
+
+} // namespace
 
 std::unique_ptr<results::ResultWindowContent>
 diffuserWindowContent(const model::DesignState& state, const engine::ProductData& data,

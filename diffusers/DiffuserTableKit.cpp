@@ -269,57 +269,52 @@ results::Drawing elevation(const model::DesignState& state, const ResultSheet& s
 class DiffuserTableKit final : public results::FamilyKit {
 public:
     using FamilyKit::FamilyKit;
-    results::WindowIdentity identity() const override;
-    results::ResultSheet sheet() const override;
-    std::string definitions() const override;
-    results::ReportContent report(const results::ResultSheet& sheet) override;
+
+    results::WindowIdentity identity() const override {
+        results::WindowIdentity identity{"TForm12", "Diffusers"};
+        identity.hasChart = false;
+        return identity;
+    }
+
+    ResultSheet sheet() const override { return SheetWriter(state_, data_, format_).sheet(); }
+
+    // With its note on the temperature quotients.
+    std::string definitions() const override {
+        static constexpr std::array<const char*, 8> kLines{
+            "V [ m3/h ] :   Air flow at the diffuser",
+            "H1 [ m ] :   Distance between the stand level and the ceiling",
+            "vH1 [ m/s ] :   Air velocity between the diffusers at the distance H1",
+            "L [ m ] :   Distance by the wall ( L=X+H1, L=dl/2+H1, L=db/2+H1 )",
+            "vL [ m/s ] :   Air velocity by the wall at the distance L",
+            "dtL/dtz [  ] :   Temperature quotient at the distance L",
+            "dtz [ K ] :   Temperature difference between the supply air and the room air",
+            "dtL [ K ] :   Temperature difference between the air jet and the room air",
+        };
+        // The note stands apart from the list it qualifies.
+        static constexpr std::array<const char*, 3> kNote{
+            "",
+            "Results for temperature quotient are valid for cooling, when supply air temperature",
+            "is below room air temperature.",
+        };
+        return results::joinLines(
+            {kLines, results::kDiffuserSoundDefinitions, results::kCeilingGridDefinitions, kNote});
+    }
+
+    // The shared diffuser report (see diffuserReport) whose chart is the
+    // room elevation with the diffusers and the points the Results page
+    // evaluates, marked with the sheet's velocities; the tables hold the
+    // diffuser itself, so the report names the model and size alone.
+    results::ReportContent report(const ResultSheet& sheet) override {
+        const model::DiffuserBlock& d = state_.diffuser;
+        return diffuserReport(
+            state_, format_, sheet, elevation(state_, sheet, format_),
+            {formatTemplate("%s %s", std::string(diffuserModel(d.type).item).c_str(),
+                            std::string(diffuserSize(d.type, d.size).item).c_str())},
+            definitions(), "V [");
+    }
 };
 
 } // namespace
-
-results::WindowIdentity DiffuserTableKit::identity() const {
-    results::WindowIdentity identity{"TForm12", "Diffusers"};
-    identity.hasChart = false;
-    return identity;
-}
-
-ResultSheet DiffuserTableKit::sheet() const {
-    return SheetWriter(state_, data_, format_).sheet();
-}
-
-// With its note on the temperature quotients.
-std::string DiffuserTableKit::definitions() const {
-    static constexpr std::array<const char*, 8> kLines{
-        "V [ m3/h ] :   Air flow at the diffuser",
-        "H1 [ m ] :   Distance between the stand level and the ceiling",
-        "vH1 [ m/s ] :   Air velocity between the diffusers at the distance H1",
-        "L [ m ] :   Distance by the wall ( L=X+H1, L=dl/2+H1, L=db/2+H1 )",
-        "vL [ m/s ] :   Air velocity by the wall at the distance L",
-        "dtL/dtz [  ] :   Temperature quotient at the distance L",
-        "dtz [ K ] :   Temperature difference between the supply air and the room air",
-        "dtL [ K ] :   Temperature difference between the air jet and the room air",
-    };
-    // The note stands apart from the list it qualifies.
-    static constexpr std::array<const char*, 3> kNote{
-        "",
-        "Results for temperature quotient are valid for cooling, when supply air temperature",
-        "is below room air temperature.",
-    };
-    return results::joinLines(
-        {kLines, results::kDiffuserSoundDefinitions, results::kCeilingGridDefinitions, kNote});
-}
-
-// The shared diffuser report (see diffuserReport) whose chart is the
-// room elevation with the diffusers and the points the Results page
-// evaluates, marked with the sheet's velocities; the tables hold the
-// diffuser itself, so the report names the model and size alone.
-results::ReportContent DiffuserTableKit::report(const ResultSheet& sheet) {
-    const model::DiffuserBlock& d = state_.diffuser;
-    return diffuserReport(state_, format_, sheet, elevation(state_, sheet, format_),
-                          {formatTemplate("%s %s", std::string(diffuserModel(d.type).item).c_str(),
-                                          std::string(diffuserSize(d.type, d.size).item).c_str())},
-                          definitions(), "V [");
-}
 
 std::unique_ptr<results::ResultWindowContent>
 diffuserTableWindowContent(const model::DesignState& state, const engine::ProductData& data,

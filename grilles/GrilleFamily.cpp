@@ -6,10 +6,8 @@
 namespace orx::grilles {
 
 const results::FamilyDescriptor& grilleFamily() {
-    static const GrillePageRules rules;
-    static const results::FamilyDescriptor descriptor{forms::TerminalPageKind::grilles, "grilles",
-                                                      rules, grilleWindowContent};
-    return descriptor;
+    return results::familyDescriptor<GrillePageRules>(forms::TerminalPageKind::grilles, "grilles",
+                                                      grilleWindowContent);
 }
 
 } // namespace orx::grilles

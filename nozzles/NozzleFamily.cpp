@@ -6,10 +6,8 @@
 namespace orx::nozzles {
 
 const results::FamilyDescriptor& nozzleFamily() {
-    static const NozzlePageRules rules;
-    static const results::FamilyDescriptor descriptor{forms::TerminalPageKind::nozzles, "nozzles",
-                                                      rules, nozzleWindowContent};
-    return descriptor;
+    return results::familyDescriptor<NozzlePageRules>(forms::TerminalPageKind::nozzles, "nozzles",
+                                                      nozzleWindowContent);
 }
 
 } // namespace orx::nozzles

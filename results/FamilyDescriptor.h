@@ -29,4 +29,13 @@ struct FamilyDescriptor {
     ResultWindowFactory resultWindow;
 };
 
+// The descriptor of a family whose page rules are Rules, made once.
+template <typename Rules>
+const FamilyDescriptor& familyDescriptor(forms::TerminalPageKind page, std::string_view pageName,
+                                         ResultWindowFactory resultWindow) {
+    static const Rules rules;
+    static const FamilyDescriptor descriptor{page, pageName, rules, resultWindow};
+    return descriptor;
+}
+
 } // namespace orx::results

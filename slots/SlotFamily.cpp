@@ -6,10 +6,8 @@
 namespace orx::slots {
 
 const results::FamilyDescriptor& slotFamily() {
-    static const SlotPageRules rules;
-    static const results::FamilyDescriptor descriptor{forms::TerminalPageKind::slotDiffusers,
-                                                      "slots", rules, slotWindowContent};
-    return descriptor;
+    return results::familyDescriptor<SlotPageRules>(forms::TerminalPageKind::slotDiffusers, "slots",
+                                                    slotWindowContent);
 }
 
 } // namespace orx::slots

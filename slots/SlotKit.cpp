@@ -158,21 +158,6 @@ SlotResults slotResults(const model::DesignState& state, const engine::ProductDa
     return {sl40::Diffuser_dpt(data, point), sl40::Diffuser_Lp(data, state)};
 }
 
-class SlotKit final : public results::FamilyKit {
-public:
-    using FamilyKit::FamilyKit;
-    results::WindowIdentity identity() const override;
-    results::ResultSheet sheet() const override;
-    std::string definitions() const override;
-    results::Drawing chart(const results::ChartCanvas& canvas) override;
-    results::ReportContent report(const results::ResultSheet& sheet) override;
-    std::vector<results::ChartMenuItem> chartMenu() const override;
-
-private:
-    std::optional<std::string> penetrationMessage(const SlotJetInputs& in) const;
-    std::string dischargeMessage(const SlotSelection& selection) const;
-};
-
 } // namespace
 
 std::vector<JetLine> slotJetLines(const SlotJetInputs& in, const SlotJetFunctions& f,
@@ -349,152 +334,161 @@ results::ReportContent slotReport(const ResultSheet& sheet, const model::DesignS
     return content;
 }
 
-results::WindowIdentity SlotKit::identity() const {
-    return slotWindowIdentity(state_);
-}
+namespace {
 
-// The key figures: the highest velocity of the jet lines at the
-// occupied zone level as vH1 and the highest at the floor level, dtz,
-// dpt, the sound power and the sound pressure; the first velocity line
-// outside the model's range, or the first sound line without a figure,
-// is the error line.
-ResultSheet SlotKit::sheet() const {
-    const SlotSelection selection = slotSelection(state_.slot);
-    const SlotJetInputs in = slotJetInputs(state_, selection);
-    const double dtz = model::supplyTemperatureDifference(state_);
+class SlotKit final : public results::FamilyKit {
+public:
+    using FamilyKit::FamilyKit;
 
-    ResultSheet sheet;
-    sheet.add("type", localized("Diffuser type : %s", slotDesignation(selection).c_str()));
-    sheet.add("supply", localized("\nSupply : %s", supplyText(selection.supply).c_str()));
-    results::addDesignConditions(sheet, state_, state_.vH1, dtz, results::ConditionNames::symbols,
-                                 format_);
-    sheet.add("Vol", localized("\nDiffuser air flow per meter : Vol = %1.1f l/sm", state_.slot.Vol),
-              state_.slot.Vol);
+    results::WindowIdentity identity() const override { return slotWindowIdentity(state_); }
 
-    // The quotient is dtL / (tz - To); without a temperature difference there
-    // is no quotient to print.
-    const double quotientDtz = in.tz - in.To();
-    results::KeyFigure floor{"vfloor", "m/s", 2, std::nullopt};
-    for (const JetLine& line : slotJetLines(in, slotJetFunctions(selection.type), format_)) {
-        if (line.isTemperature()) {
-            if (quotientDtz == 0.0) {
+    // The key figures: the highest velocity of the jet lines at the
+    // occupied zone level as vH1 and the highest at the floor level, dtz,
+    // dpt, the sound power and the sound pressure; the first velocity line
+    // outside the model's range, or the first sound line without a figure,
+    // is the error line.
+    ResultSheet sheet() const override {
+        const SlotSelection selection = slotSelection(state_.slot);
+        const SlotJetInputs in = slotJetInputs(state_, selection);
+        const double dtz = model::supplyTemperatureDifference(state_);
+
+        ResultSheet sheet;
+        sheet.add("type", localized("Diffuser type : %s", slotDesignation(selection).c_str()));
+        sheet.add("supply", localized("\nSupply : %s", supplyText(selection.supply).c_str()));
+        results::addDesignConditions(sheet, state_, state_.vH1, dtz,
+                                     results::ConditionNames::symbols, format_);
+        sheet.add("Vol",
+                  localized("\nDiffuser air flow per meter : Vol = %1.1f l/sm", state_.slot.Vol),
+                  state_.slot.Vol);
+
+        // The quotient is dtL / (tz - To); without a temperature difference there
+        // is no quotient to print.
+        const double quotientDtz = in.tz - in.To();
+        results::KeyFigure floor{"vfloor", "m/s", 2, std::nullopt};
+        for (const JetLine& line : slotJetLines(in, slotJetFunctions(selection.type), format_)) {
+            if (line.isTemperature()) {
+                if (quotientDtz == 0.0) {
+                    continue;
+                }
+                // A temperature outside the model's range stands in place of no
+                // key figure, so it is not the error line.
+                if (line.value.status == kJetOutsideRange) {
+                    sheet.add(line.id, line.label + format_.localize(kOutsideModelRange),
+                              std::nullopt, results::LineStatus::error);
+                } else {
+                    sheet.add(line.id,
+                              line.label + format_.localize(
+                                               jetTemperatureText(line.value.value, quotientDtz)),
+                              line.value.value / quotientDtz);
+                }
                 continue;
             }
-            // A temperature outside the model's range stands in place of no
-            // key figure, so it is not the error line.
             if (line.value.status == kJetOutsideRange) {
-                sheet.add(line.id, line.label + format_.localize(kOutsideModelRange), std::nullopt,
-                          results::LineStatus::error);
-            } else {
-                sheet.add(line.id,
-                          line.label +
-                              format_.localize(jetTemperatureText(line.value.value, quotientDtz)),
-                          line.value.value / quotientDtz);
+                sheet.addError(line.id, line.label + format_.localize(kOutsideModelRange));
+                continue;
             }
-            continue;
+            const double v = line.value.value;
+            sheet.add(line.id, line.label + format_.localize(jetVelocityText(v)), v);
+            // Where a jet has come to rest its fitted velocity runs below zero,
+            // which the Results page reads as still air.
+            std::optional<double>& highest =
+                line.id == kFloorVelocityLine ? floor.value : sheet.figures.vH1;
+            const double still = std::max(v, 0.0);
+            highest = std::max(highest.value_or(still), still);
         }
-        if (line.value.status == kJetOutsideRange) {
-            sheet.addError(line.id, line.label + format_.localize(kOutsideModelRange));
-            continue;
+        sheet.figures.familyFigures.push_back(std::move(floor));
+        sheet.figures.familyFigures.push_back({"dtz", "K", 1, dtz});
+
+        const SlotOperatingPoint point = SlotOperatingPoint::of(state_, selection);
+        const SlotResults computed = slotResults(state_, data_, selection, point);
+        const SlotPressureDrop& drop = computed.drop;
+        if (drop.status == 0) {
+            results::addPressureDrop(
+                sheet,
+                localized("\nPressure drop on the diffuser ( regulation=%1.0f%% ) "
+                          ": dpt = %1.1f Pa",
+                          point.reg, static_cast<double>(drop.dpt)),
+                drop.dpt);
         }
-        const double v = line.value.value;
-        sheet.add(line.id, line.label + format_.localize(jetVelocityText(v)), v);
-        // Where a jet has come to rest its fitted velocity runs below zero,
-        // which the Results page reads as still air.
-        std::optional<double>& highest =
-            line.id == kFloorVelocityLine ? floor.value : sheet.figures.vH1;
-        const double still = std::max(v, 0.0);
-        highest = std::max(highest.value_or(still), still);
-    }
-    sheet.figures.familyFigures.push_back(std::move(floor));
-    sheet.figures.familyFigures.push_back({"dtz", "K", 1, dtz});
-
-    const SlotOperatingPoint point = SlotOperatingPoint::of(state_, selection);
-    const SlotResults computed = slotResults(state_, data_, selection, point);
-    const SlotPressureDrop& drop = computed.drop;
-    if (drop.status == 0) {
-        results::addPressureDrop(sheet,
-                                 localized("\nPressure drop on the diffuser ( regulation=%1.0f%% ) "
-                                           ": dpt = %1.1f Pa",
-                                           point.reg, static_cast<double>(drop.dpt)),
-                                 drop.dpt);
-    }
-    // A diffuser without a length leaves the sound lines out; a level that
-    // cannot be rated says so in place of the bands.
-    const SlotSound& sound = computed.sound;
-    const std::string powerHeading =
-        localized("\nSound power level of the diffuser ( regulation=%1.0f%% ) :", point.reg);
-    if (sound.status == 0) {
-        addDiffuserSoundPower(sheet, powerHeading, sound.power, 0, format_);
-        results::addSoundPressure(sheet, state_, sound.pressure, format_);
-    } else if (sound.power.status != engine::AcousticsStatus::ok) {
-        addDiffuserSoundPower(sheet, powerHeading, sound.power, 0, format_);
-    }
-    return sheet;
-}
-
-std::string SlotKit::definitions() const {
-    return slotDefinitionsText();
-}
-
-results::Drawing SlotKit::chart(const results::ChartCanvas& canvas) {
-    return slotChart(state_, format_, canvas);
-}
-
-results::ReportContent SlotKit::report(const ResultSheet& sheet) {
-    return slotReport(
-        sheet, state_, format_, slotChart(state_, format_, results::kReportChart),
-        results::cutToFrame(slotCeilingDrawing(slotCeilingLayout(state_), results::kReportPlanWidth,
-                                               results::kReportPlanHeight, format_)),
-        !isCooling(slotJetInputs(state_)));
-}
-
-// The jets of these diffusers stay on the ceiling up to the wall or the
-// next diffuser, so the separation point is always greyed; the
-// penetration distance applies to the vertical heating jets only.
-std::vector<results::ChartMenuItem> SlotKit::chartMenu() const {
-    const SlotSelection selection = slotSelection(state_.slot);
-    return slotChartMenu(std::nullopt, kNoSeparationPointTip,
-                         penetrationMessage(slotJetInputs(state_, selection)), kNoPenetrationTip,
-                         dischargeMessage(selection));
-}
-
-// "Penetration Distance for Heating": how far below the ceiling the
-// vertical heating jets reach the permissible velocity; none outside
-// the vertical heating chart.
-std::optional<std::string> SlotKit::penetrationMessage(const SlotJetInputs& in) const {
-    if (isCooling(in) || in.supply != kLargeHeatingVertical || !(state_.vH1 > 0.0)) {
-        return std::nullopt;
-    }
-    double depth = 0.0;
-    bool floor = false;
-    for (const SlotJetPath& path : slotJetPaths(state_, state_.vH1)) {
-        floor = floor || path.reachesFloor;
-        for (const results::JetSection& section : path.path.sections) {
-            depth = std::max(depth, state_.spaceHeight - section.centre.z);
+        // A diffuser without a length leaves the sound lines out; a level that
+        // cannot be rated says so in place of the bands.
+        const SlotSound& sound = computed.sound;
+        const std::string powerHeading =
+            localized("\nSound power level of the diffuser ( regulation=%1.0f%% ) :", point.reg);
+        if (sound.status == 0) {
+            addDiffuserSoundPower(sheet, powerHeading, sound.power, 0, format_);
+            results::addSoundPressure(sheet, state_, sound.pressure, format_);
+        } else if (sound.power.status != engine::AcousticsStatus::ok) {
+            addDiffuserSoundPower(sheet, powerHeading, sound.power, 0, format_);
         }
+        return sheet;
     }
-    if (floor) {
-        return localized("The heating jets reach the floor with more than the permissible "
-                         "velocity of %1.2f m/s !",
-                         state_.vH1);
-    }
-    return localized("Penetration distance of the heating jets below the ceiling ( v = %1.2f m/s "
-                     ") : h = %1.1f m",
-                     state_.vH1, depth);
-}
 
-// "Type of Air Discharge": the diffuser, its supply and the side its jets
-// leave on.
-std::string SlotKit::dischargeMessage(const SlotSelection& selection) const {
-    std::string text = slotDesignation(selection) + " : " + supplyText(selection.supply);
-    const std::vector<std::string_view> sides =
-        jetSideItems(selection.type, selection.supply, selection.slotIndex);
-    if (!sides.empty()) {
-        text += " ( " + std::string(sides[static_cast<std::size_t>(selection.jetSide)]) + " )";
+    std::string definitions() const override { return slotDefinitionsText(); }
+
+    results::Drawing chart(const results::ChartCanvas& canvas) override {
+        return slotChart(state_, format_, canvas);
     }
-    return text;
-}
+
+    results::ReportContent report(const ResultSheet& sheet) override {
+        return slotReport(sheet, state_, format_, slotChart(state_, format_, results::kReportChart),
+                          results::cutToFrame(slotCeilingDrawing(
+                              slotCeilingLayout(state_), results::kReportPlanWidth,
+                              results::kReportPlanHeight, format_)),
+                          !isCooling(slotJetInputs(state_)));
+    }
+
+    // The jets of these diffusers stay on the ceiling up to the wall or the
+    // next diffuser, so the separation point is always greyed; the
+    // penetration distance applies to the vertical heating jets only.
+    std::vector<results::ChartMenuItem> chartMenu() const override {
+        const SlotSelection selection = slotSelection(state_.slot);
+        return slotChartMenu(std::nullopt, kNoSeparationPointTip,
+                             penetrationMessage(slotJetInputs(state_, selection)),
+                             kNoPenetrationTip, dischargeMessage(selection));
+    }
+
+private:
+    // "Penetration Distance for Heating": how far below the ceiling the
+    // vertical heating jets reach the permissible velocity; none outside
+    // the vertical heating chart.
+    std::optional<std::string> penetrationMessage(const SlotJetInputs& in) const {
+        if (isCooling(in) || in.supply != kLargeHeatingVertical || !(state_.vH1 > 0.0)) {
+            return std::nullopt;
+        }
+        double depth = 0.0;
+        bool floor = false;
+        for (const SlotJetPath& path : slotJetPaths(state_, state_.vH1)) {
+            floor = floor || path.reachesFloor;
+            for (const results::JetSection& section : path.path.sections) {
+                depth = std::max(depth, state_.spaceHeight - section.centre.z);
+            }
+        }
+        if (floor) {
+            return localized("The heating jets reach the floor with more than the permissible "
+                             "velocity of %1.2f m/s !",
+                             state_.vH1);
+        }
+        return localized(
+            "Penetration distance of the heating jets below the ceiling ( v = %1.2f m/s "
+            ") : h = %1.1f m",
+            state_.vH1, depth);
+    }
+
+    // "Type of Air Discharge": the diffuser, its supply and the side its jets
+    // leave on.
+    std::string dischargeMessage(const SlotSelection& selection) const {
+        std::string text = slotDesignation(selection) + " : " + supplyText(selection.supply);
+        const std::vector<std::string_view> sides =
+            jetSideItems(selection.type, selection.supply, selection.slotIndex);
+        if (!sides.empty()) {
+            text += " ( " + std::string(sides[static_cast<std::size_t>(selection.jetSide)]) + " )";
+        }
+        return text;
+    }
+};
+
+} // namespace
 
 std::unique_ptr<results::ResultWindowContent> slotWindowContent(const model::DesignState& state,
                                                                 const engine::ProductData& data,

@@ -6,10 +6,8 @@
 namespace orx::variable {
 
 const results::FamilyDescriptor& variableFamily() {
-    static const VariableDiffuserPageRules rules;
-    static const results::FamilyDescriptor descriptor{forms::TerminalPageKind::variableDiffusers,
-                                                      "variable", rules, variableWindowContent};
-    return descriptor;
+    return results::familyDescriptor<VariableDiffuserPageRules>(
+        forms::TerminalPageKind::variableDiffusers, "variable", variableWindowContent);
 }
 
 } // namespace orx::variable
