@@ -174,13 +174,6 @@ void markPoint(results::ElevationChart& chart, results::Point at, const std::str
     chart.drawing.add(label);
 }
 
-std::string velocityText(const char* symbol, float v, const model::NumberFormat& format) {
-    if (v < 0.1f) {
-        return std::string(symbol) + " < " + format.localize("0.10 m/s");
-    }
-    return format.localize(model::formatTemplate("%s = %1.2f m/s", symbol, static_cast<double>(v)));
-}
-
 // The points the Results page reports, with their values.
 void markEvaluatedPoints(results::ElevationChart& chart, const DiffuserJetInputs& in, double length,
                          const std::vector<double>& centres, const model::NumberFormat& format) {
@@ -264,6 +257,13 @@ results::Drawing diffuserChart(const model::DesignState& state, const model::Num
         markEvaluatedPoints(chart, in, state.spaceLength, centres, format);
     }
     return std::move(chart.drawing);
+}
+
+std::string velocityText(const char* symbol, float v, const model::NumberFormat& format) {
+    if (v < 0.1f) {
+        return std::string(symbol) + " < " + format.localize("0.10 m/s");
+    }
+    return format.localize(model::formatTemplate("%s = %1.2f m/s", symbol, static_cast<double>(v)));
 }
 
 } // namespace orx::diffusers

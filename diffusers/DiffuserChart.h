@@ -5,6 +5,8 @@
 #include "results/Drawing.h"
 #include "results/ElevationChart.h"
 
+#include <string>
+
 namespace orx::diffusers {
 
 // The "Air diffusion" chart of the formula-based diffuser windows: the
@@ -17,5 +19,9 @@ namespace orx::diffusers {
 // zone level and at the floor) with their values.
 results::Drawing diffuserChart(const model::DesignState& state, const model::NumberFormat& format,
                                results::ChartCanvas canvas = results::kChartImage);
+
+// A velocity as the chart marks it and the table window prints it:
+// "symbol = %1.2f m/s", or "symbol < 0.10 m/s" below 0.1 m/s.
+std::string velocityText(const char* symbol, float v, const model::NumberFormat& format);
 
 } // namespace orx::diffusers

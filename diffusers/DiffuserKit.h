@@ -3,13 +3,10 @@
 #include "engine/ProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
-#include "results/FamilyKit.h"
 #include "results/ResultWindowContent.h"
 
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace orx::diffusers {
 

@@ -78,18 +78,6 @@ RegulationSlider chooseDiffuserType(PageContext& context, int type) {
     return regulationSliderOf(context.state);
 }
 
-void chooseDiffuserSize(PageContext& context, int size) {
-    context.state.diffuser.size = size;
-}
-
-void chooseRegister(PageContext& context, int registerType) {
-    context.state.diffuser.registerType = registerType;
-}
-
-void choosePlenumEntry(PageContext& context, int entry) {
-    context.state.diffuser.plenumEntry = entry;
-}
-
 void choosePlenumInsulation(PageContext& context, bool insulated) {
     context.state.diffuser.plenumInsulation = insulated ? 1 : 0;
 }
@@ -149,7 +137,8 @@ std::optional<std::string> diffuserCalculateChecks(const model::DesignState& sta
             return failure;
         }
     }
-    if (auto failure = failsWhen(!Diffuser_PlacementCheck(state), kInconsistentPlacementMessage)) {
+    if (auto failure =
+            failsWhen(!Diffuser_PlacementCheck(state), forms::kInconsistentPlacementMessage)) {
         return failure;
     }
     // A centre distance is never missing here: a grid of more than one
@@ -183,15 +172,15 @@ std::vector<forms::NamedBox> diffuserNamedBoxes(const model::DesignState& state)
         {kMinimumWallDistancePrefixes[1], kX2Box},
         {kMinimumWallDistancePrefixes[2], kX3Box},
         {kMinimumWallDistancePrefixes[3], kX4Box},
-        {kMinimumLongCountMessage, kNlBox},
-        {kMinimumBroadCountMessage, kNbBox},
+        {forms::kLongSideCountMinimumMessage, kNlBox},
+        {forms::kBroadSideCountMinimumMessage, kNbBox},
         {kMinimumSpacingPrefix, longSpacingRefused ? kDlBox : kDbBox},
         // Leaving the flow row shares the flow among the diffusers again.
         {kDiffuserFlowMessage, flowInSpace},
         {kOutOfRangeFlowPrefix, flowInSpace},
         {kCoolingSupplyMessage, sharedRow(forms::SharedRow::supplyTemperature)},
         // The side that does not add up starts again at its first distance.
-        {kInconsistentPlacementMessage, longSideFits ? kX3Box : kX1Box},
+        {forms::kInconsistentPlacementMessage, longSideFits ? kX3Box : kX1Box},
         {kDetermineX1Message, kX1Box},
         {kDetermineX2Message, kX2Box},
         {kDetermineX3Message, kX3Box},

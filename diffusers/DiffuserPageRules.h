@@ -19,9 +19,12 @@ RegulationSlider regulationSliderOf(const model::DesignState& state);
 // register they force), the regulation it works with and its slider. The
 // caller fills the size list and puts the slider where the result says.
 RegulationSlider chooseDiffuserType(forms::PageContext& context, int type);
-void chooseDiffuserSize(forms::PageContext& context, int size);
-void chooseRegister(forms::PageContext& context, int registerType);
-void choosePlenumEntry(forms::PageContext& context, int entry);
+inline constexpr auto chooseDiffuserSize =
+    forms::storeChoice<&model::DesignState::diffuser, &model::DiffuserBlock::size>;
+inline constexpr auto chooseRegister =
+    forms::storeChoice<&model::DesignState::diffuser, &model::DiffuserBlock::registerType>;
+inline constexpr auto choosePlenumEntry =
+    forms::storeChoice<&model::DesignState::diffuser, &model::DiffuserBlock::plenumEntry>;
 void choosePlenumInsulation(forms::PageContext& context, bool insulated);
 // The slider moved: regulation = 100 - position.
 void moveRegulationSlider(forms::PageContext& context, int position);

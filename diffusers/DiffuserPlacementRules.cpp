@@ -48,7 +48,7 @@ constexpr forms::RowCountRule countRule(forms::RowBoxes boxes, std::string_view 
     return {.boxes = boxes,
             .emptyMessage = emptyMessage,
             .minimumMessage = minimumMessage,
-            .singleQuestion = kSingleDiffuserQuestion,
+            .singleQuestion = forms::kSingleDiffuserQuestion,
             .showFlow = updateAndShowDiffuserFlow,
             .singleStaysAtNearWall = false,
             .tooClose = forms::TooCloseSpacing::shownBeforeTheMessage};
@@ -61,7 +61,7 @@ constexpr Side kLongSide{&model::DesignState::spaceLength,
                          forms::kDetermineLongSideSpacingMessage,
                          countRule({kX1Box, kX2Box, kNlBox, kDlBox},
                                    forms::kDetermineLongSideCountMessage,
-                                   kMinimumLongCountMessage)};
+                                   forms::kLongSideCountMinimumMessage)};
 constexpr Side kBroadSide{&model::DesignState::spaceWidth,
                           2,
                           3,
@@ -70,7 +70,7 @@ constexpr Side kBroadSide{&model::DesignState::spaceWidth,
                           forms::kDetermineBroadSideSpacingMessage,
                           countRule({kX3Box, kX4Box, kNbBox, kDbBox},
                                     forms::kDetermineBroadSideCountMessage,
-                                    kMinimumBroadCountMessage)};
+                                    forms::kBroadSideCountMinimumMessage)};
 
 const Side& sideRule(PlacementSide side) {
     return side == PlacementSide::longSide ? kLongSide : kBroadSide;
@@ -207,21 +207,9 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
             return minimumSpacingMessage();
         }
     }
-    if (d.nl > 0 && d.nb > 0 && !(d.Vol > 0.0 && d.Vol <= state.qSpace)) {
-        return std::string(kDiffuserFlowMessage);
-    }
-    return std::nullopt;
-}
-
-void updateDiffuserFlow(model::DesignState& state) {
-    DiffuserBlock& d = state.diffuser;
-    forms::updateGridFlow(state.qSpace, d.nl, d.nb, d.Vol);
-}
-
-void updateAndShowDiffuserFlow(PageContext& context) {
-    DiffuserBlock& d = context.state.diffuser;
-    const bool updated = forms::updateGridFlow(context.state.qSpace, d.nl, d.nb, d.Vol);
-    forms::showUpdatedFlow(context, updated, kVolBox, d.Vol);
+    // A grid has terminals once both counts are given.
+    return forms::terminalFlowFailure(std::min(d.nl, d.nb), d.Vol, state.qSpace,
+                                      kDiffuserFlowMessage);
 }
 
 bool leaveX1(PageContext& context) {
@@ -249,10 +237,6 @@ bool leaveLongSpacing(PageContext& context) {
 }
 bool leaveBroadSpacing(PageContext& context) {
     return leaveSpacing(context, kBroadSide);
-}
-
-bool mayShowPlacement(PageContext& context) {
-    return forms::mayShowPlacement(context, Diffuser_PlacementCheck(context.state));
 }
 
 void showPlacement(PageContext& context) {

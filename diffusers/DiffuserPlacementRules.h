@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diffusers/DiffuserControls.h"
 #include "forms/FamilyPageRules.h"
 #include "forms/PageContext.h"
 #include "forms/PlacementRules.h"
@@ -27,14 +28,8 @@ bool sideFitsSpace(const model::DesignState& state, PlacementSide side);
 double minimumWallDistance(int type, int size);
 
 // The messages of the placement boxes.
-using forms::kSingleDiffuserQuestion;
 inline constexpr std::string_view kMinimumSpacingPrefix =
     "Minimum distance between the diffusers is ";
-inline constexpr std::string_view kMinimumLongCountMessage =
-    "Minimum number of diffusers on long side of the space is 1 !";
-inline constexpr std::string_view kMinimumBroadCountMessage =
-    "Minimum number of diffusers on broad side of the space is 1 !";
-using forms::kInconsistentPlacementMessage;
 inline constexpr std::string_view kDiffuserFlowMessage =
     "Air flow rate of one diffuser must be above 0 and not above the required supply air flow "
     "rate in space !";
@@ -59,10 +54,10 @@ inline constexpr double kWallClearance = 0.1;        // m beyond half the face
 std::optional<std::string> placementValueChecks(const model::DesignState& state);
 
 // The air flow of one diffuser, qSpace / nl / nb; nothing changes while a
-// count is 0. Every rule that changes nl or nb and every flow row runs it.
-void updateDiffuserFlow(model::DesignState& state);
-// The same, shown in the Vol box with one decimal.
-void updateAndShowDiffuserFlow(forms::PageContext& context);
+// count is 0; shown in the Vol box with one decimal. Every rule that changes
+// nl or nb and every flow row runs it.
+inline constexpr auto updateAndShowDiffuserFlow =
+    forms::updateAndShowGridFlow<&model::DesignState::diffuser, kVolBox>;
 
 // Leaving the boxes of the "Placement" sub-page. Each stores its value and
 // applies the rule of its field; false when it stopped with a message (the
@@ -76,9 +71,7 @@ bool leaveBroadCount(forms::PageContext& context);
 bool leaveLongSpacing(forms::PageContext& context);
 bool leaveBroadSpacing(forms::PageContext& context);
 
-// "Show Placement": true when the placement view may open; otherwise the
-// user is told that the placement is inconsistent.
-bool mayShowPlacement(forms::PageContext& context);
+inline constexpr auto mayShowPlacement = forms::mayShowPlacementWhen<Diffuser_PlacementCheck>;
 
 // Fills the placement boxes from the design state when the page is shown.
 void showPlacement(forms::PageContext& context);

@@ -121,13 +121,7 @@ std::optional<Spectrum> spectrumAtVelocity(const engine::ProductData& data, cons
     if (!std::isfinite(veff) || veff > grid.back()) {
         return std::nullopt;
     }
-    const double v = std::max(veff, grid.front());
-    Spectrum levels{};
-    for (int band = 0; band < engine::kBandCount; ++band) {
-        levels[band] =
-            static_cast<float>(engine::fieldBetweenRows(data, database, table, grid, v, band));
-    }
-    return levels;
+    return engine::spectrumBetweenRows(data, database, table, grid, std::max(veff, grid.front()));
 }
 
 // Lw = P3 q^3 + P2 q^2 + P1 q + P0 - 3 per band, each P quadratic in the

@@ -1,19 +1,13 @@
 #pragma once
 
 #include "diffusers/DiffuserJetModel.h"
-#include "engine/OctaveBands.h"
+#include "engine/ProductData.h"
 #include "engine/RoomAcoustics.h"
+#include "model/DesignState.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace orx::engine {
-class ProductData;
-}
-namespace orx::model {
-struct DesignState;
-}
 
 namespace orx::diffusers {
 

@@ -1,6 +1,7 @@
 #include "diffusers/DiffuserTableKit.h"
 
 #include "diffusers/DiffuserCatalogue.h"
+#include "diffusers/DiffuserChart.h"
 #include "diffusers/DiffuserPlacement.h"
 #include "diffusers/DiffuserResultBlocks.h"
 #include "diffusers/DiffuserSound.h"
@@ -206,12 +207,6 @@ void markPoint(results::ElevationChart& chart, results::Point at, const std::str
     label.colour = results::colours::blue;
     label.size = 13.0;
     chart.drawing.add(label);
-}
-
-std::string velocityText(const char* symbol, float v, const model::NumberFormat& format) {
-    return v < 0.1f
-               ? std::string(symbol) + " < " + format.localize("0.10 m/s")
-               : format.localize(formatTemplate("%s = %1.2f m/s", symbol, static_cast<double>(v)));
 }
 
 // The velocity a line of the sheet gives, none where its look-up failed.

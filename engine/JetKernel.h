@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/JetLaneWalk.h"
+#include "model/DesignState.h"
 #include "model/PhysicalConstants.h"
 
 #include <cmath>
@@ -38,6 +39,41 @@ struct JetSetting {
     double vp = 0.0;      // permissible mean air velocity, m/s
     JetShape shape;
 };
+
+// Fills what a family's jet inputs take from the design alike: the space
+// length and height and the occupied zone (L, Hs, hoz), the optimal
+// operative and the supply air temperatures (to, tz) and the permissible
+// velocity (vp).
+template <typename JetInputs>
+void takeRoomAndClimate(JetInputs& in, const model::DesignState& state) {
+    in.L = state.spaceLength;
+    in.Hs = state.spaceHeight;
+    in.hoz = state.occupiedZoneHeight;
+    in.to = state.to;
+    in.tz = state.tz;
+    in.vp = state.vH1;
+}
+
+// The setting of the jet of a wall outlet from a family's jet inputs, which
+// name the room, the outlet height, the flow, the jet angle and the design
+// temperatures alike (L, Hs, hoz, H, Vol, alpha, to, tz, vp), with the
+// family's effective outlet area and jet shape.
+template <typename JetInputs>
+JetSetting wallJetSetting(const JetInputs& in, double area, JetShape shape) {
+    JetSetting setting;
+    setting.L = in.L;
+    setting.Hs = in.Hs;
+    setting.hoz = in.hoz;
+    setting.H = in.H;
+    setting.area = area;
+    setting.Vol = in.Vol;
+    setting.angle = in.alpha;
+    setting.to = in.to;
+    setting.tz = in.tz;
+    setting.vp = in.vp;
+    setting.shape = shape;
+    return setting;
+}
 
 // One computed point of the jet centreline. (xp, yp) is the point before it;
 // x and y are measured from the outlet, so the point lies at

@@ -45,6 +45,16 @@ double fieldBetweenRows(const ProductData& data, std::string_view database, std:
     return interpolateLinear(v, nodes[k], below, nodes[k + 1], above);
 }
 
+Spectrum spectrumBetweenRows(const ProductData& data, std::string_view database,
+                             std::string_view table, std::span<const double> nodes, double v) {
+    Spectrum levels{};
+    for (int band = 0; band < kBandCount; ++band) {
+        levels[static_cast<std::size_t>(band)] =
+            static_cast<float>(fieldBetweenRows(data, database, table, nodes, v, band));
+    }
+    return levels;
+}
+
 namespace detail {
 
 std::optional<double> numberInText(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/OctaveBands.h"
+
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -64,6 +66,11 @@ float singlePrecisionField(const ProductData& data, std::string_view database,
 // read in single precision.
 double fieldBetweenRows(const ProductData& data, std::string_view database, std::string_view table,
                         std::span<const double> nodes, double v, int column);
+
+// The octave bands of a sound table at v between its row nodes, one band per
+// column from 63 Hz on, each as fieldBetweenRows reads it.
+Spectrum spectrumBetweenRows(const ProductData& data, std::string_view database,
+                             std::string_view table, std::span<const double> nodes, double v);
 
 namespace detail {
 // A field stored as text counts as a number only when the whole text is one

@@ -134,15 +134,28 @@ SoundPressure roomSoundPressure(const Spectrum& soundPower, DirectivityTable dir
     return result;
 }
 
+TerminalSoundPressure terminalSoundPressure(const Spectrum& soundPower,
+                                            DirectivityTable directivity, double area,
+                                            std::span<const RoomPoint> terminals,
+                                            const RoomPoint& receiver, const Room& room) {
+    TerminalSoundPressure result;
+    result.pressure = roomSoundPressure(soundPower, directivity, area, terminals, receiver, room);
+    result.status = result.pressure.status == AcousticsStatus::ok ? 0 : 1;
+    return result;
+}
+
 TerminalSound terminalSound(const TerminalSoundPower& power, DirectivityTable directivity,
                             double area, std::span<const RoomPoint> terminals,
-                            const RoomPoint& receiver, const Room& room) {
+                            const RoomPoint& receiver, const Room& room, int unratedPressure) {
     TerminalSound sound;
     sound.status = power.status;
     sound.power = power.power;
     if (power.status == 0) {
         sound.pressure =
             roomSoundPressure(power.power.Lw, directivity, area, terminals, receiver, room);
+        if (sound.pressure.status != AcousticsStatus::ok) {
+            sound.status = unratedPressure;
+        }
     }
     return sound;
 }

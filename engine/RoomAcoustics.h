@@ -101,11 +101,34 @@ SoundPressure roomSoundPressure(const Spectrum& soundPower, DirectivityTable dir
                                 double area, std::span<const RoomPoint> terminals,
                                 const RoomPoint& receiver, const Room& room);
 
+// The sound pressure that terminals with a valid sound power produce at the
+// receiver: status 0 where the room sum gave rated levels, else 1.
+struct TerminalSoundPressure {
+    int status = 1;
+    SoundPressure pressure;
+};
+
+// roomSoundPressure with the status of the result.
+TerminalSoundPressure terminalSoundPressure(const Spectrum& soundPower,
+                                            DirectivityTable directivity, double area,
+                                            std::span<const RoomPoint> terminals,
+                                            const RoomPoint& receiver, const Room& room);
+
+// The pressure drop, sound power and sound pressure of a terminal whose
+// tables may not cover the operating point, each with its status.
+struct TableSound {
+    TerminalPressureDrop drop;
+    TerminalSoundPower power;
+    TerminalSoundPressure pressure;
+};
+
 // The sound of terminals that each have the sound power `power`: where it
 // is valid, the sound pressure all of them produce at the receiver
-// (roomSoundPressure); the status is the power's.
+// (roomSoundPressure). The status is the power's, or `unratedPressure` where
+// the power is valid but the sound pressure cannot be rated (the default 0
+// leaves that to pressure.status).
 TerminalSound terminalSound(const TerminalSoundPower& power, DirectivityTable directivity,
                             double area, std::span<const RoomPoint> terminals,
-                            const RoomPoint& receiver, const Room& room);
+                            const RoomPoint& receiver, const Room& room, int unratedPressure = 0);
 
 } // namespace orx::engine

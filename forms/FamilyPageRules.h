@@ -37,6 +37,13 @@ std::optional<std::string> terminalFlowFailure(int terminals, double terminalFlo
 // rounded to the nearest step.
 int regulationSliderPosition(double regulation, int maximum);
 
+// The rule of a list or an option group that only stores the index chosen
+// in a field of the family's block; a family's rule is
+// storeChoice<&model::DesignState::block, &Block::field>.
+template <auto block, auto field> void storeChoice(PageContext& context, int choice) {
+    context.state.*block.*field = choice;
+}
+
 // A placement box and the value it holds.
 using PlacementBox = std::pair<double, model::FieldId>;
 // The first of boxes still 0, in their order; otherwise when all are given.

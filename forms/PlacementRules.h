@@ -2,8 +2,10 @@
 
 #include "forms/BoxInput.h"
 #include "forms/PageContext.h"
+#include "model/DesignState.h"
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -35,6 +37,13 @@ inline constexpr std::string_view kDetermineLongSideSpacingMessage =
 inline constexpr std::string_view kDetermineBroadSideSpacingMessage =
     "Determine distance along broad side of the space !";
 inline constexpr std::string_view kDetermineRowHeightMessage = "Determine installation height !";
+inline constexpr std::string_view kNegativeHeightMessage =
+    "Minimum value for installation height is 0.0m !";
+// The least counts of a ceiling grid of diffusers, one on either side.
+inline constexpr std::string_view kLongSideCountMinimumMessage =
+    "Minimum number of diffusers on long side of the space is 1 !";
+inline constexpr std::string_view kBroadSideCountMinimumMessage =
+    "Minimum number of diffusers on broad side of the space is 1 !";
 // The question before one diffuser of a slot row or a ceiling grid goes to
 // the middle of its side.
 inline constexpr std::string_view kSingleDiffuserQuestion =
@@ -44,6 +53,37 @@ inline constexpr std::string_view kSingleDiffuserQuestion =
 // distance below minimum with its message.
 bool leaveWallDistance(PageContext& context, SpaceWall wall, model::FieldId box, double& target,
                        double minimum, std::string_view minimumMessage);
+
+// The wall-distance boxes of a family whose distances all have the same
+// least value: for each wall in the order of SpaceWall its box, the
+// distance of the family's block it stores and the message that refuses a
+// smaller one. A family declares the table once and its box rules are
+// leaveWallBox<table, wall>.
+template <class Block> struct WallDistanceBoxes {
+    Block model::DesignState::*block;
+    std::array<double Block::*, 4> distances;
+    std::array<model::FieldId, 4> boxes;
+    double minimum;
+    std::array<std::string_view, 4> minimumMessages;
+};
+// The table of a wall row, whose terminals keep X3 and X4 from the lower and
+// upper walls and have no boxes for the other two.
+template <class Block>
+constexpr WallDistanceBoxes<Block>
+wallRowBoxes(Block model::DesignState::*block, model::FieldId x3Box, model::FieldId x4Box,
+             double minimum, std::string_view x3Message, std::string_view x4Message) {
+    return {block,
+            {nullptr, nullptr, &Block::X3, &Block::X4},
+            {model::FieldId{}, model::FieldId{}, x3Box, x4Box},
+            minimum,
+            {std::string_view{}, std::string_view{}, x3Message, x4Message}};
+}
+template <const auto& walls, SpaceWall wall> bool leaveWallBox(PageContext& context) {
+    const auto i = static_cast<std::size_t>(wall);
+    return leaveWallDistance(context, wall, walls.boxes[i],
+                             context.state.*walls.block.*walls.distances[i], walls.minimum,
+                             walls.minimumMessages[i]);
+}
 
 // No side of a space holds more terminals than this; it keeps counts derived
 // from absurd dimensions within an int.
@@ -179,6 +219,11 @@ bool leaveRowHeight(PageContext& context, const RowHeightRule& rule, double& hei
 // "Show placement": true when the placement view may open; otherwise the
 // user is told that the placement is inconsistent.
 bool mayShowPlacement(PageContext& context, bool placementFits);
+// The same for a family whose placement fits where fits says so; a family's
+// "Show placement" rule is one of these.
+template <bool (*fits)(const model::DesignState&)> bool mayShowPlacementWhen(PageContext& context) {
+    return mayShowPlacement(context, fits(context.state));
+}
 
 // Filling the placement boxes from the design state: the distances that are
 // given, and a row's count and spacing once its count is given.
@@ -199,5 +244,20 @@ bool updateGridFlow(double qSpace, int nl, int nb, double& flow);
 // After either: the flow shown in its box with one decimal, when it was
 // worked out.
 void showUpdatedFlow(PageContext& context, bool updated, model::FieldId box, double flow);
+// The flow rule of a family whose update works out the flow of one terminal
+// of its block: the flow, shown in volBox once it is worked out.
+template <bool (*update)(model::DesignState&), auto block, const model::FieldId& volBox>
+void updateAndShowFlow(PageContext& context) {
+    const bool updated = update(context.state);
+    showUpdatedFlow(context, updated, volBox, (context.state.*block).Vol);
+}
+// Both for the grid of a family's block (its nl, nb and Vol), shown in
+// volBox; the flow rule of a ceiling grid family is one of these.
+template <auto block, const model::FieldId& volBox>
+void updateAndShowGridFlow(PageContext& context) {
+    auto& grid = context.state.*block;
+    const bool updated = updateGridFlow(context.state.qSpace, grid.nl, grid.nb, grid.Vol);
+    showUpdatedFlow(context, updated, volBox, grid.Vol);
+}
 
 } // namespace orx::forms

@@ -209,9 +209,9 @@ std::vector<double> boundaryVelocities(double permissibleVelocity) {
     return velocities;
 }
 
-GrilleChart grilleChart(const model::DesignState& state, const model::NumberFormat& format,
-                        results::ChartCanvas canvas) {
-    GrilleChart result;
+results::MarkedChart grilleChart(const model::DesignState& state, const model::NumberFormat& format,
+                                 results::ChartCanvas canvas) {
+    results::MarkedChart result;
     const JetInputs in = jetInputs(state);
     results::ElevationChart chart = results::elevationChart({in.L, in.Hs, in.hoz}, format, canvas);
     if (chart.drawing.items.empty()) {
@@ -237,7 +237,7 @@ GrilleChart grilleChart(const model::DesignState& state, const model::NumberForm
     if (opposite) {
         drawGrille(chart, in, true);
     }
-    result.runsAlongCeiling = !opposite && coolingJetRunsAlongCeiling(in);
+    result.marked = !opposite && coolingJetRunsAlongCeiling(in);
     result.drawing = std::move(chart.drawing);
     return result;
 }

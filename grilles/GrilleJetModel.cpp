@@ -11,7 +11,6 @@ namespace orx::grilles {
 using engine::cappedBy;
 using engine::CoandaFactor;
 using engine::fall;
-using engine::JetSetting;
 using engine::largerOf;
 using engine::lowerBoundaryAboveCeiling;
 using engine::lowerCoandaExponent;
@@ -71,43 +70,19 @@ bool approachesCeilingShallowly(const JetKernel& k) {
 JetInputs jetInputs(const model::DesignState& state) {
     const GrilleDimensions dims = grilleDimensions(state.grille.type, state.grille.size);
     JetInputs in;
-    in.L = state.spaceLength;
-    in.Hs = state.spaceHeight;
-    in.hoz = state.occupiedZoneHeight;
+    engine::takeRoomAndClimate(in, state);
     in.H = state.grille.H;
     in.B = dims.B;
     in.Hg = dims.Hg;
     in.Aeff = dims.Aeff;
     in.Vol = state.grille.Vol;
     in.alpha = state.grille.jetAngle;
-    in.to = state.to;
-    in.tz = state.tz;
-    in.vp = state.vH1;
     return in;
 }
 
-namespace {
-
-JetSetting jetSetting(const JetInputs& in) {
-    JetSetting setting;
-    setting.L = in.L;
-    setting.Hs = in.Hs;
-    setting.hoz = in.hoz;
-    setting.H = in.H;
-    setting.area = in.Aeff;
-    setting.Vol = in.Vol;
-    setting.angle = in.alpha;
-    setting.to = in.to;
-    setting.tz = in.tz;
-    setting.vp = in.vp;
-    setting.shape = {kJetSpread, in.Hg, std::sqrt(in.B / in.Hg)};
-    return setting;
-}
-
-} // namespace
-
 JetKernel::JetKernel(const JetInputs& in)
-    : engine::JetKernel(jetSetting(in))
+    : engine::JetKernel(
+          engine::wallJetSetting(in, in.Aeff, {kJetSpread, in.Hg, std::sqrt(in.B / in.Hg)}))
     , in_(in) {}
 
 namespace {

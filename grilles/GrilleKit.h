@@ -1,32 +1,16 @@
 #pragma once
 
 #include "engine/ProductData.h"
-#include "grilles/GrilleJetModel.h"
-#include "grilles/GrilleSound.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
-#include "results/FamilyKit.h"
 #include "results/ResultWindowContent.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace orx::grilles {
 
 inline constexpr const char* kLowSupplyVelocityWarning =
     "Effective supply velocity is below the critical value of 1.0 m/s !";
-
-// The operations of the grille window's Results page for one design, each
-// with its code. The sound pressure is only computed when the sound power
-// lies within the tables (otherwise its code stays 1 with no levels).
-struct GrilleResults {
-    JetVelocities jet;
-    GrillePressureDrop drop;
-    GrilleSoundPower power;
-    GrilleSoundPressure pressure;
-};
-GrilleResults grilleResults(const model::DesignState& state, const engine::ProductData& data);
 
 // The grille window "Grilles": the chart of the grille jet; the Results page
 // with the design, the jet velocities, the damper with its pressure drop, the

@@ -3,6 +3,7 @@
 #include "engine/Interpolation.h"
 #include "forms/BoxInput.h"
 #include "forms/CommonChecks.h"
+#include "forms/PlacementRules.h"
 #include "forms/TerminalPages.h"
 #include "grilles/GrilleCatalogue.h"
 #include "grilles/GrilleControls.h"
@@ -188,10 +189,6 @@ void chooseGrilleType(PageContext& context, int type) {
     }
 }
 
-void chooseGrilleSize(PageContext& context, int size) {
-    context.state.grille.size = size;
-}
-
 void chooseSupply(PageContext& context, int supply) {
     context.state.grille.supply = supply;
     updateAndShowGrilleFlow(context);
@@ -232,10 +229,6 @@ RegulationSlider chooseDamper(PageContext& context, int damper) {
     enableRegulationControls(context, damper);
     showRegulation(context);
     return regulationSliderOf(context.state);
-}
-
-void chooseDuctVelocity(PageContext& context, int choice) {
-    context.state.grille.ductVelocityChoice = choice;
 }
 
 void moveRegulationSlider(PageContext& context, int position) {
@@ -331,7 +324,7 @@ std::vector<forms::NamedBox> grilleNamedBoxes(const model::DesignState& state) {
     return {
         {kX3MinimumMessage, kX3Box},
         {kX4MinimumMessage, kX4Box},
-        {kHeightMinimumMessage, kHBox},
+        {forms::kNegativeHeightMessage, kHBox},
         {kCountMinimumMessage, kNbBox},
         {kGapMinimumMessage, kDbBox},
         {kRegulationRangeMessage, kRegulationSlider},

@@ -28,7 +28,8 @@ inline constexpr const char* kSupplyItems[] = {"One wall", "Opposite walls"};
 
 // A new model: its first size, and for a TR model the computed angle.
 void chooseGrilleType(forms::PageContext& context, int type);
-void chooseGrilleSize(forms::PageContext& context, int size);
+inline constexpr auto chooseGrilleSize =
+    forms::storeChoice<&model::DesignState::grille, &model::GrilleBlock::size>;
 // One wall (0) or opposite walls (1): the air flow per grille follows.
 void chooseSupply(forms::PageContext& context, int supply);
 // Leaving the angle box.
@@ -46,7 +47,8 @@ inline constexpr int kRegulationSliderMaximum = 75;
 // Damper T (0), F (1) or E (2): the regulation and the controls that go with
 // it. The caller puts the slider where the result says.
 RegulationSlider chooseDamper(forms::PageContext& context, int damper);
-void chooseDuctVelocity(forms::PageContext& context, int choice);
+inline constexpr auto chooseDuctVelocity =
+    forms::storeChoice<&model::DesignState::grille, &model::GrilleBlock::ductVelocityChoice>;
 // The slider moved: reg = 100 - position.
 void moveRegulationSlider(forms::PageContext& context, int position);
 // Where the slider stands for the regulation of the design state.

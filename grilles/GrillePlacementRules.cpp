@@ -44,7 +44,8 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
          kX3MinimumMessage, true},
         {[](const DesignState& s) { return s.grille.X4; }, kMinimumWallDistance, kUnlimited,
          kX4MinimumMessage, true},
-        {[](const DesignState& s) { return s.grille.H; }, 0.0, kUnlimited, kHeightMinimumMessage},
+        {[](const DesignState& s) { return s.grille.H; }, 0.0, kUnlimited,
+         forms::kNegativeHeightMessage},
         {[](const DesignState& s) { return static_cast<double>(s.grille.nb); }, kFewestGrilles,
          kUnlimited, kCountMinimumMessage, true},
         {[](const DesignState& s) { return s.grille.db; }, 0.0, kUnlimited, kGapMinimumMessage},
@@ -58,32 +59,18 @@ bool Grille_PlacementCheck(const model::DesignState& state) {
                                   state.spaceWidth, kPlacementTolerance);
 }
 
-void updateGrilleFlow(model::DesignState& state) {
+bool updateGrilleFlow(model::DesignState& state) {
     model::GrilleBlock& g = state.grille;
-    forms::updateRowFlow(state.qSpace, g.nb, g.supply == 1, g.Vol);
+    return forms::updateRowFlow(state.qSpace, g.nb, g.supply == 1, g.Vol);
 }
 
-void updateAndShowGrilleFlow(PageContext& context) {
-    model::GrilleBlock& g = context.state.grille;
-    const bool updated = forms::updateRowFlow(context.state.qSpace, g.nb, g.supply == 1, g.Vol);
-    forms::showUpdatedFlow(context, updated, kVolBox, g.Vol);
-}
-
-bool leaveX3(PageContext& context) {
-    return forms::leaveWallDistance(context, forms::SpaceWall::lower, kX3Box,
-                                    context.state.grille.X3, kMinimumWallDistance,
-                                    kX3MinimumMessage);
-}
-
-bool leaveX4(PageContext& context) {
-    return forms::leaveWallDistance(context, forms::SpaceWall::upper, kX4Box,
-                                    context.state.grille.X4, kMinimumWallDistance,
-                                    kX4MinimumMessage);
-}
+const forms::WallDistanceBoxes<model::GrilleBlock> kWallBoxes =
+    forms::wallRowBoxes(&model::DesignState::grille, kX3Box, kX4Box, kMinimumWallDistance,
+                        kX3MinimumMessage, kX4MinimumMessage);
 
 bool leaveInstallationHeight(PageContext& context) {
     static constexpr forms::RowHeightRule kRule{
-        .box = kHBox, .minimum = 0.0, .minimumMessage = kHeightMinimumMessage};
+        .box = kHBox, .minimum = 0.0, .minimumMessage = forms::kNegativeHeightMessage};
     return forms::leaveRowHeight(
         context, kRule, context.state.grille.H,
         forms::CeilingClearance{grilleHeight(context.state) * 0.5, kMinimumCeilingDistance,
@@ -141,10 +128,6 @@ void placeGrillesAutomatically(PageContext& context) {
     g.H = state.spaceHeight - dims.Hg * 0.5 - kAutomaticPlacementCeilingClearance;
     updateGrilleFlow(state);
     showPlacement(context);
-}
-
-bool mayShowPlacement(PageContext& context) {
-    return forms::mayShowPlacement(context, Grille_PlacementCheck(context.state));
 }
 
 void showPlacement(PageContext& context) {

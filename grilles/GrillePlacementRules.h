@@ -1,6 +1,8 @@
 #pragma once
 
 #include "forms/PageContext.h"
+#include "forms/PlacementRules.h"
+#include "grilles/GrilleControls.h"
 #include "model/DesignState.h"
 
 #include <optional>
@@ -18,8 +20,6 @@ inline constexpr std::string_view kX3MinimumMessage =
     "Minimum distance from the lower wall to the grille is 0.1m !";
 inline constexpr std::string_view kX4MinimumMessage =
     "Minimum distance from the upper wall to the grille is 0.1m !";
-inline constexpr std::string_view kHeightMinimumMessage =
-    "Minimum value for installation height is 0.0m !";
 inline constexpr std::string_view kCountMinimumMessage =
     "Minimum number of grilles on broad side of the space is 1 !";
 inline constexpr std::string_view kGapMinimumMessage =
@@ -31,16 +31,19 @@ inline constexpr std::string_view kGapMinimumMessage =
 std::optional<std::string> placementValueChecks(const model::DesignState& state);
 
 // The air flow of one grille from the required flow of the space, nb
-// counting the grilles on one wall; nothing changes while nb is 0.
-void updateGrilleFlow(model::DesignState& state);
+// counting the grilles on one wall; nothing changes while nb is 0. True when
+// it was worked out.
+bool updateGrilleFlow(model::DesignState& state);
 // The same, shown in the Vol box with one decimal.
-void updateAndShowGrilleFlow(forms::PageContext& context);
+inline constexpr auto updateAndShowGrilleFlow =
+    forms::updateAndShowFlow<updateGrilleFlow, &model::DesignState::grille, kVolBox>;
 
 // Leaving the boxes of the "Placement" sub-page. Each stores its value and
 // applies the rule of its field; false when it stopped with a message (the
 // focus is then back in the box).
-bool leaveX3(forms::PageContext& context);
-bool leaveX4(forms::PageContext& context);
+extern const forms::WallDistanceBoxes<model::GrilleBlock> kWallBoxes;
+inline constexpr auto leaveX3 = forms::leaveWallBox<kWallBoxes, forms::SpaceWall::lower>;
+inline constexpr auto leaveX4 = forms::leaveWallBox<kWallBoxes, forms::SpaceWall::upper>;
 bool leaveInstallationHeight(forms::PageContext& context);
 bool leaveGrilleCount(forms::PageContext& context);
 bool leaveGrilleGap(forms::PageContext& context);
@@ -49,9 +52,7 @@ bool leaveGrilleGap(forms::PageContext& context);
 // spread evenly over the wall, mounted just below the ceiling.
 void placeGrillesAutomatically(forms::PageContext& context);
 
-// "Show placement": true when the placement view may open; otherwise the
-// user is told that the placement is inconsistent.
-bool mayShowPlacement(forms::PageContext& context);
+inline constexpr auto mayShowPlacement = forms::mayShowPlacementWhen<Grille_PlacementCheck>;
 
 // Fills the placement boxes from the design state when the page is shown.
 void showPlacement(forms::PageContext& context);

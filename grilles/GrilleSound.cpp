@@ -50,13 +50,7 @@ std::array<double, N> rowAt(const engine::ProductData& data, const char* databas
 
 engine::Spectrum spectrumAt(const engine::ProductData& data, const char* table,
                             std::span<const double> nodes, double v) {
-    constexpr std::array<int, engine::kBandCount> kBands{0, 1, 2, 3, 4, 5, 6, 7};
-    const auto levels = rowAt(data, kSoundPowerDatabase, table, nodes, v, kBands);
-    engine::Spectrum spectrum{};
-    for (std::size_t k = 0; k < spectrum.size(); ++k) {
-        spectrum[k] = static_cast<float>(levels[k]);
-    }
-    return spectrum;
+    return engine::spectrumBetweenRows(data, kSoundPowerDatabase, table, nodes, v);
 }
 
 // L = from + share x (to - from), band by band.
@@ -102,12 +96,9 @@ bool pressureDropCovers(double reg, double veff, double below50, double below100
     return true;
 }
 
-GrilleSoundPower finishedSoundPower(const engine::Spectrum& raw, double Aeff,
-                                    double soundIncrement) {
-    GrilleSoundPower result;
-    result.power = engine::soundPowerOfTerminal(raw, sizeCorrection(Aeff), soundIncrement);
-    result.code = result.power.status == engine::AcousticsStatus::ok ? 0 : 1;
-    return result;
+engine::TerminalSoundPower finishedSoundPower(const engine::Spectrum& raw, double Aeff,
+                                              double soundIncrement) {
+    return engine::terminalSoundPower(raw, sizeCorrection(Aeff), soundIncrement);
 }
 
 } // namespace
@@ -128,7 +119,8 @@ GrilleOperatingPoint GrilleOperatingPoint::of(const model::DesignState& state) {
     return point;
 }
 
-GrillePressureDrop SupplyGrilleF_dpt(const engine::ProductData& data, double reg, double veff) {
+engine::TerminalPressureDrop SupplyGrilleF_dpt(const engine::ProductData& data, double reg,
+                                               double veff) {
     if (!pressureDropCovers(reg, veff, 5.0, 7.0)) {
         return {};
     }
@@ -137,8 +129,8 @@ GrillePressureDrop SupplyGrilleF_dpt(const engine::ProductData& data, double reg
     return {0, regulatedPressureDrop(reg, f[0], f[1], f[2])};
 }
 
-GrillePressureDrop SupplyGrilleE_dpt(const engine::ProductData& data, double reg, double veff,
-                                     int ductVelocityChoice) {
+engine::TerminalPressureDrop SupplyGrilleE_dpt(const engine::ProductData& data, double reg,
+                                               double veff, int ductVelocityChoice) {
     if (!pressureDropCovers(reg, veff, 6.0, 8.0)) {
         return {};
     }
@@ -148,8 +140,8 @@ GrillePressureDrop SupplyGrilleE_dpt(const engine::ProductData& data, double reg
     return {0, regulatedPressureDrop(reg, f[0], f[1], f[2])};
 }
 
-GrillePressureDrop grillePressureDrop(const engine::ProductData& data,
-                                      const GrilleOperatingPoint& point) {
+engine::TerminalPressureDrop grillePressureDrop(const engine::ProductData& data,
+                                                const GrilleOperatingPoint& point) {
     if (point.damper == kDamperE) {
         return SupplyGrilleE_dpt(data, point.reg, point.veff, point.ductVelocityChoice);
     }
@@ -175,8 +167,8 @@ double sizeCorrection(double Aeff) {
     return kPoints.back().dB;
 }
 
-GrilleSoundPower SupplyGrilleF_Lw(const engine::ProductData& data, double reg, double Aeff,
-                                  double veff, double soundIncrement) {
+engine::TerminalSoundPower SupplyGrilleF_Lw(const engine::ProductData& data, double reg,
+                                            double Aeff, double veff, double soundIncrement) {
     if (!isRegulation(reg)) {
         return {};
     }
@@ -205,19 +197,19 @@ GrilleSoundPower SupplyGrilleF_Lw(const engine::ProductData& data, double reg, d
     return finishedSoundPower(raw, Aeff, soundIncrement);
 }
 
-GrilleSoundPower SupplyGrilleE_Lw(const engine::ProductData& data,
-                                  const GrilleOperatingPoint& point) {
-    const GrillePressureDrop drop =
+engine::TerminalSoundPower SupplyGrilleE_Lw(const engine::ProductData& data,
+                                            const GrilleOperatingPoint& point) {
+    const engine::TerminalPressureDrop drop =
         SupplyGrilleE_dpt(data, point.reg, point.veff, point.ductVelocityChoice);
-    if (drop.code != 0 || !within(drop.dpt, 12.0, 80.0)) {
+    if (drop.status != 0 || !within(drop.dpt, 12.0, 80.0)) {
         return {};
     }
     return finishedSoundPower(spectrumAt(data, kLwDamperE, kDamperESoundPressureDrops, drop.dpt),
                               point.Aeff, point.soundIncrement);
 }
 
-GrilleSoundPower grilleSoundPower(const engine::ProductData& data,
-                                  const GrilleOperatingPoint& point) {
+engine::TerminalSoundPower grilleSoundPower(const engine::ProductData& data,
+                                            const GrilleOperatingPoint& point) {
     if (point.damper == kDamperE) {
         return SupplyGrilleE_Lw(data, point);
     }
@@ -228,10 +220,12 @@ engine::RoomPoint grilleReceiver(const model::DesignState& state) {
     return {0.0, state.spaceWidth / 2, state.occupiedZoneHeight};
 }
 
-GrilleSoundPressure LpaSupply(const engine::ProductData& data, const model::DesignState& state,
-                              const engine::RoomPoint& receiver, double A) {
-    const GrilleSoundPower power = grilleSoundPower(data, GrilleOperatingPoint::of(state));
-    if (power.code != 0) {
+engine::TerminalSoundPressure LpaSupply(const engine::ProductData& data,
+                                        const model::DesignState& state,
+                                        const engine::RoomPoint& receiver, double A) {
+    const engine::TerminalSoundPower power =
+        grilleSoundPower(data, GrilleOperatingPoint::of(state));
+    if (power.status != 0) {
         return {};
     }
     const model::GrilleBlock& g = state.grille;
@@ -245,11 +239,8 @@ GrilleSoundPressure LpaSupply(const engine::ProductData& data, const model::Desi
             terminals.push_back({state.spaceLength, y, g.H});
         }
     }
-    GrilleSoundPressure result;
-    result.pressure = engine::roomSoundPressure(power.power.Lw, engine::smerni_faktor_vogal, A,
-                                                terminals, receiver, engine::Room::of(state));
-    result.code = result.pressure.status == engine::AcousticsStatus::ok ? 0 : 1;
-    return result;
+    return engine::terminalSoundPressure(power.power.Lw, engine::smerni_faktor_vogal, A, terminals,
+                                         receiver, engine::Room::of(state));
 }
 
 } // namespace orx::grilles

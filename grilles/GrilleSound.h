@@ -1,14 +1,8 @@
 #pragma once
 
-#include "engine/OctaveBands.h"
+#include "engine/ProductData.h"
 #include "engine/RoomAcoustics.h"
-
-namespace orx::engine {
-class ProductData;
-}
-namespace orx::model {
-struct DesignState;
-}
+#include "model/DesignState.h"
 
 namespace orx::grilles {
 
@@ -35,47 +29,36 @@ struct GrilleOperatingPoint {
     static GrilleOperatingPoint of(const model::DesignState& state);
 };
 
-// Code 0: dpt is valid; code 1: the operating point lies outside the tables.
-struct GrillePressureDrop {
-    int code = 1;
-    float dpt = 0.0f; // Pa
-};
-
-GrillePressureDrop SupplyGrilleF_dpt(const engine::ProductData& data, double reg, double veff);
-GrillePressureDrop SupplyGrilleE_dpt(const engine::ProductData& data, double reg, double veff,
-                                     int ductVelocityChoice);
+// The pressure drops of the grille, Pa; status 1 where the operating point
+// lies outside the tables.
+engine::TerminalPressureDrop SupplyGrilleF_dpt(const engine::ProductData& data, double reg,
+                                               double veff);
+engine::TerminalPressureDrop SupplyGrilleE_dpt(const engine::ProductData& data, double reg,
+                                               double veff, int ductVelocityChoice);
 // The operation of the grille's damper type.
-GrillePressureDrop grillePressureDrop(const engine::ProductData& data,
-                                      const GrilleOperatingPoint& point);
-
-// Code 0: the sound power is valid (band post-processing done); code 1: the
-// operating point lies outside the tables.
-struct GrilleSoundPower {
-    int code = 1;
-    engine::SoundPower power;
-};
+engine::TerminalPressureDrop grillePressureDrop(const engine::ProductData& data,
+                                                const GrilleOperatingPoint& point);
 
 // Size correction of the sound power from the effective supply area, dB.
 double sizeCorrection(double Aeff);
 
-GrilleSoundPower SupplyGrilleF_Lw(const engine::ProductData& data, double reg, double Aeff,
-                                  double veff, double soundIncrement);
+// The sound power of the grille after the band post-processing; status 1
+// where the operating point lies outside the tables.
+engine::TerminalSoundPower SupplyGrilleF_Lw(const engine::ProductData& data, double reg,
+                                            double Aeff, double veff, double soundIncrement);
 // Rated by the pressure drop of the E damper at the operating point.
-GrilleSoundPower SupplyGrilleE_Lw(const engine::ProductData& data,
-                                  const GrilleOperatingPoint& point);
-GrilleSoundPower grilleSoundPower(const engine::ProductData& data,
-                                  const GrilleOperatingPoint& point);
+engine::TerminalSoundPower SupplyGrilleE_Lw(const engine::ProductData& data,
+                                            const GrilleOperatingPoint& point);
+engine::TerminalSoundPower grilleSoundPower(const engine::ProductData& data,
+                                            const GrilleOperatingPoint& point);
 
 // The sound pressure that every grille of the design produces together at
 // the receiver (xr, yr, zr), with the corner directivity at f * sqrt(A).
-// Code 1 (and no levels) when the sound power is outside the tables or the
+// Status 1 (and no levels) when the sound power is outside the tables or the
 // room sum cannot be formed.
-struct GrilleSoundPressure {
-    int code = 1;
-    engine::SoundPressure pressure;
-};
-GrilleSoundPressure LpaSupply(const engine::ProductData& data, const model::DesignState& state,
-                              const engine::RoomPoint& receiver, double A);
+engine::TerminalSoundPressure LpaSupply(const engine::ProductData& data,
+                                        const model::DesignState& state,
+                                        const engine::RoomPoint& receiver, double A);
 
 // The receiver of the grille window: the supply wall's middle at the
 // occupied zone level.

@@ -258,9 +258,9 @@ void drawCeilingJet(results::ElevationChart& chart, const NozzleJetInputs& in,
 
 } // namespace
 
-NozzleChart nozzleChart(const model::DesignState& state, const model::NumberFormat& format,
-                        results::ChartCanvas canvas) {
-    NozzleChart result;
+results::MarkedChart nozzleChart(const model::DesignState& state, const model::NumberFormat& format,
+                                 results::ChartCanvas canvas) {
+    results::MarkedChart result;
     const NozzleJetInputs in = nozzleJetInputs(state);
     results::ElevationChart chart = results::elevationChart({in.L, in.Hs, in.hoz}, format, canvas);
     if (chart.drawing.items.empty()) {
@@ -277,7 +277,7 @@ NozzleChart nozzleChart(const model::DesignState& state, const model::NumberForm
 
     if (isCeilingSupply(in.supply)) {
         drawCeilingJet(chart, in, drawn, format);
-        result.impingesOnWall = !isHeating(in) && !ceilingJetImpingementMarks(in).freeOfWalls();
+        result.marked = !isHeating(in) && !ceilingJetImpingementMarks(in).freeOfWalls();
     } else {
         drawRoundJets(chart, in, drawn);
     }

@@ -24,10 +24,8 @@ NozzleJetInputs nozzleJetInputs(const model::DesignState& state) {
     const model::NozzleBlock& n = state.nozzle;
     const NozzleDimensions dims = nozzleDimensions(n.type, n.size);
     NozzleJetInputs in;
+    engine::takeRoomAndClimate(in, state);
     in.supply = supplyArrangement(n.supply);
-    in.L = state.spaceLength;
-    in.Hs = state.spaceHeight;
-    in.hoz = state.occupiedZoneHeight;
     in.H = n.H;
     in.d0 = dims.d0;
     in.A0 = dims.A0;
@@ -38,31 +36,17 @@ NozzleJetInputs nozzleJetInputs(const model::DesignState& state) {
     in.D = ductDiameter(n.ductDiameterIndex);
     in.X1 = n.X1;
     in.ductGap = n.opposedDistance;
-    in.to = state.to;
-    in.tz = state.tz;
-    in.vp = state.vH1;
     return in;
 }
 
 engine::JetSetting roundJetSetting(const NozzleJetInputs& in) {
-    engine::JetSetting setting;
-    setting.L = in.L;
-    setting.Hs = in.Hs;
-    setting.hoz = in.hoz;
-    setting.H = in.H;
-    setting.angle = in.alpha;
+    engine::JetSetting setting = engine::wallJetSetting(in, in.A0, {in.m, in.d0, 1.0});
     if (isDuctSupply(in.supply)) {
         const double beta = in.beta * kDegree;
         setting.outletX = in.X1 + 0.5 * in.D * std::cos(beta);
         setting.H = in.H + 0.5 * in.D * std::sin(beta);
         setting.angle = in.beta + in.alpha;
     }
-    setting.area = in.A0;
-    setting.Vol = in.Vol;
-    setting.to = in.to;
-    setting.tz = in.tz;
-    setting.vp = in.vp;
-    setting.shape = {in.m, in.d0, 1.0};
     return setting;
 }
 

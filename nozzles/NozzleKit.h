@@ -3,15 +3,9 @@
 #include "engine/ProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
-#include "nozzles/NozzleJetModel.h"
-#include "nozzles/NozzleSound.h"
-#include "results/FamilyKit.h"
 #include "results/ResultWindowContent.h"
 
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace orx::nozzles {
 
@@ -20,17 +14,6 @@ inline constexpr const char* kLowNozzleVelocityWarning =
 
 inline constexpr const char* kImpingementMessage =
     "Impingement with a wall surface is not included for cooling !";
-
-// The operations of the nozzle window's Results page for one design, each
-// with its code. The sound pressure is only computed when the sound power
-// lies within the tables.
-struct NozzleResults {
-    NozzleJetVelocities jet;
-    NozzlePressureDrop drop;
-    NozzleSoundPower power;
-    NozzleSoundPressure pressure;
-};
-NozzleResults nozzleResults(const model::DesignState& state, const engine::ProductData& data);
 
 // The nozzle window "Nozzles" of the design's arrangement (one for the walls,
 // one for the ceiling, one for the ducts): the chart of the nozzle jets; the

@@ -94,10 +94,6 @@ void chooseNozzleType(PageContext& context, int type) {
     context.view.setCurrentIndex(kSizeList, 0);
 }
 
-void chooseNozzleSize(PageContext& context, int size) {
-    context.state.nozzle.size = size;
-}
-
 void chooseSupply(PageContext& context, int supply) {
     model::DesignState& state = context.state;
     state.nozzle.supply = supply;
@@ -114,10 +110,6 @@ void chooseSupply(PageContext& context, int supply) {
 void chooseInstallation(PageContext& context, int installation) {
     context.state.nozzle.installation = installation;
     enableArrangementControls(context);
-}
-
-void chooseDuctVelocity(PageContext& context, int choice) {
-    context.state.nozzle.ductVelocityChoice = choice;
 }
 
 bool chooseDuctDiameter(PageContext& context, int index) {

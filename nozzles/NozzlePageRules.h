@@ -11,14 +11,16 @@ namespace orx::nozzles {
 
 // A new model: its first size.
 void chooseNozzleType(forms::PageContext& context, int type);
-void chooseNozzleSize(forms::PageContext& context, int size);
+inline constexpr auto chooseNozzleSize =
+    forms::storeChoice<&model::DesignState::nozzle, &model::NozzleBlock::size>;
 // One of the five supply arrangements: the air flow per nozzle, the controls
 // that apply and, for the ducts, the duct velocity follow.
 void chooseSupply(forms::PageContext& context, int supply);
 // Axial (0) or branch (1) installation of a nozzle on a wall or the ceiling.
 void chooseInstallation(forms::PageContext& context, int installation);
 // The duct velocity at a branch nozzle on a wall or the ceiling.
-void chooseDuctVelocity(forms::PageContext& context, int choice);
+inline constexpr auto chooseDuctVelocity =
+    forms::storeChoice<&model::DesignState::nozzle, &model::NozzleBlock::ductVelocityChoice>;
 // A duct of the "Duct dimensions ( ISO 7807 )" list: its velocity and the
 // duct velocity choice follow; false with the message when the duct is
 // smaller than the nozzle needs.

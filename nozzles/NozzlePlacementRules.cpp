@@ -126,16 +126,9 @@ bool Nozzle_PlacementCheck(const model::DesignState& state) {
     }
 }
 
-void updateNozzleFlow(model::DesignState& state) {
+bool updateNozzleFlow(model::DesignState& state) {
     model::NozzleBlock& n = state.nozzle;
-    forms::updateRowFlow(state.qSpace, n.nb, isOpposedSupply(n.supply), n.Vol);
-}
-
-void updateAndShowNozzleFlow(PageContext& context) {
-    model::NozzleBlock& n = context.state.nozzle;
-    const bool updated =
-        forms::updateRowFlow(context.state.qSpace, n.nb, isOpposedSupply(n.supply), n.Vol);
-    forms::showUpdatedFlow(context, updated, kVolBox, n.Vol);
+    return forms::updateRowFlow(state.qSpace, n.nb, isOpposedSupply(n.supply), n.Vol);
 }
 
 std::optional<std::string> placementValueChecks(const model::DesignState& state) {
@@ -191,17 +184,11 @@ bool leaveX2(PageContext& context) {
                              n.X1, kX1Box, kX2MinimumMessage, kX1MinimumMessage);
 }
 
-bool leaveX3(PageContext& context) {
-    return forms::leaveWallDistance(context, forms::SpaceWall::lower, kX3Box,
-                                    context.state.nozzle.X3, kMinimumWallDistance,
-                                    kX3MinimumMessage);
-}
-
-bool leaveX4(PageContext& context) {
-    return forms::leaveWallDistance(context, forms::SpaceWall::upper, kX4Box,
-                                    context.state.nozzle.X4, kMinimumWallDistance,
-                                    kX4MinimumMessage);
-}
+// X1 and X2 fix each other (leaveSideDistance); X3 and X4 are wall
+// distances of their own.
+const forms::WallDistanceBoxes<model::NozzleBlock> kWallBoxes =
+    forms::wallRowBoxes(&model::DesignState::nozzle, kX3Box, kX4Box, kMinimumWallDistance,
+                        kX3MinimumMessage, kX4MinimumMessage);
 
 bool leaveNozzleCount(PageContext& context) {
     static constexpr forms::RowCountRule kRule{.boxes = kRowBoxes,
@@ -243,10 +230,6 @@ bool leaveInstallationHeight(PageContext& context) {
                      kDuctCeilingDistanceMessage};
     }
     return forms::leaveRowHeight(context, kRule, context.state.nozzle.H, clearance);
-}
-
-bool mayShowPlacement(PageContext& context) {
-    return forms::mayShowPlacement(context, Nozzle_PlacementCheck(context.state));
 }
 
 void showPlacement(PageContext& context) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "forms/PageContext.h"
+#include "forms/PlacementRules.h"
 #include "model/DesignState.h"
+#include "nozzles/NozzleControls.h"
 
 #include <optional>
 #include <string>
@@ -61,10 +63,11 @@ double ductDistance(const model::DesignState& state);
 
 // The air flow of one nozzle from the required flow of the space: Vtot / nb,
 // and half of it where two opposite rows share the flow; nothing changes
-// while nb is 0.
-void updateNozzleFlow(model::DesignState& state);
+// while nb is 0. True when it was worked out.
+bool updateNozzleFlow(model::DesignState& state);
 // The same, shown in the Vol box with one decimal.
-void updateAndShowNozzleFlow(forms::PageContext& context);
+inline constexpr auto updateAndShowNozzleFlow =
+    forms::updateAndShowFlow<updateNozzleFlow, &model::DesignState::nozzle, kVolBox>;
 
 // The stored placement values against the limits of their boxes (a 0 is left
 // to "Determine placement !"): X1 and X2 of the ceiling and of one duct, X3,
@@ -77,15 +80,14 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
 // focus is then back in the box).
 bool leaveX1(forms::PageContext& context);
 bool leaveX2(forms::PageContext& context);
-bool leaveX3(forms::PageContext& context);
-bool leaveX4(forms::PageContext& context);
+extern const forms::WallDistanceBoxes<model::NozzleBlock> kWallBoxes;
+inline constexpr auto leaveX3 = forms::leaveWallBox<kWallBoxes, forms::SpaceWall::lower>;
+inline constexpr auto leaveX4 = forms::leaveWallBox<kWallBoxes, forms::SpaceWall::upper>;
 bool leaveNozzleCount(forms::PageContext& context);
 bool leaveNozzleSpacing(forms::PageContext& context);
 bool leaveInstallationHeight(forms::PageContext& context);
 
-// "Show Placement": true when the placement view may open; otherwise the user
-// is told that the placement is inconsistent.
-bool mayShowPlacement(forms::PageContext& context);
+inline constexpr auto mayShowPlacement = forms::mayShowPlacementWhen<Nozzle_PlacementCheck>;
 
 // Fills the placement boxes from the design state when the page is shown.
 void showPlacement(forms::PageContext& context);

@@ -75,8 +75,9 @@ double fieldAt(const engine::ProductData& data, const char* database, const char
     return below + at.weight * (above - below);
 }
 
-NozzleSoundPower soundPowerAt(const engine::ProductData& data, std::span<const double> nodes,
-                              double v, double soundIncrement) {
+engine::TerminalSoundPower soundPowerAt(const engine::ProductData& data,
+                                        std::span<const double> nodes, double v,
+                                        double soundIncrement) {
     const auto at = intervalOf(nodes, v);
     if (!at) {
         return {};
@@ -86,10 +87,7 @@ NozzleSoundPower soundPowerAt(const engine::ProductData& data, std::span<const d
         raw[static_cast<std::size_t>(band)] =
             static_cast<float>(fieldAt(data, kSoundPowerDatabase, kLw, *at, band));
     }
-    NozzleSoundPower result;
-    result.power = engine::soundPowerOfTerminal(raw, 0.0, soundIncrement);
-    result.code = result.power.status == engine::AcousticsStatus::ok ? 0 : 1;
-    return result;
+    return engine::terminalSoundPower(raw, 0.0, soundIncrement);
 }
 
 std::span<const double> axialRows(int type, int size) {
@@ -125,7 +123,7 @@ int effectiveInstallation(const model::DesignState& state) {
                                                                                      : kAxial;
 }
 
-NozzlePressureDrop Nozzle_Axial_dpt(double u0) {
+engine::TerminalPressureDrop Nozzle_Axial_dpt(double u0) {
     const double dpt = u0 * 1.2 * u0 * 0.5;
     if (!std::isfinite(dpt)) {
         return {};
@@ -133,8 +131,8 @@ NozzlePressureDrop Nozzle_Axial_dpt(double u0) {
     return {0, static_cast<float>(dpt)};
 }
 
-NozzlePressureDrop Nozzle_Branch_dpt(const engine::ProductData& data, double u0,
-                                     int ductVelocityChoice) {
+engine::TerminalPressureDrop Nozzle_Branch_dpt(const engine::ProductData& data, double u0,
+                                               int ductVelocityChoice) {
     const auto at = intervalOf(kBranchPressureDropVelocities, u0);
     if (!at) {
         return {};
@@ -144,25 +142,25 @@ NozzlePressureDrop Nozzle_Branch_dpt(const engine::ProductData& data, double u0,
     return {0, static_cast<float>(dpt)};
 }
 
-NozzlePressureDrop nozzlePressureDrop(const engine::ProductData& data,
-                                      const NozzleOperatingPoint& point) {
+engine::TerminalPressureDrop nozzlePressureDrop(const engine::ProductData& data,
+                                                const NozzleOperatingPoint& point) {
     return point.installation == kBranch
                ? Nozzle_Branch_dpt(data, point.u0, point.ductVelocityChoice)
                : Nozzle_Axial_dpt(point.u0);
 }
 
-NozzleSoundPower Nozzle_Axial_Lw(const engine::ProductData& data, int type, int size, double Vol,
-                                 double soundIncrement) {
+engine::TerminalSoundPower Nozzle_Axial_Lw(const engine::ProductData& data, int type, int size,
+                                           double Vol, double soundIncrement) {
     return soundPowerAt(data, axialRows(type, size), Vol, soundIncrement);
 }
 
-NozzleSoundPower Nozzle_Branch_Lw(const engine::ProductData& data, double u0,
-                                  int ductVelocityChoice, double soundIncrement) {
+engine::TerminalSoundPower Nozzle_Branch_Lw(const engine::ProductData& data, double u0,
+                                            int ductVelocityChoice, double soundIncrement) {
     return soundPowerAt(data, branchRows(ductVelocityChoice), u0, soundIncrement);
 }
 
-NozzleSoundPower nozzleSoundPower(const engine::ProductData& data,
-                                  const NozzleOperatingPoint& point) {
+engine::TerminalSoundPower nozzleSoundPower(const engine::ProductData& data,
+                                            const NozzleOperatingPoint& point) {
     return point.installation == kBranch
                ? Nozzle_Branch_Lw(data, point.u0, point.ductVelocityChoice, point.soundIncrement)
                : Nozzle_Axial_Lw(data, point.type, point.size, point.Vol, point.soundIncrement);
@@ -173,9 +171,11 @@ engine::RoomPoint nozzleReceiver(const model::DesignState& state) {
     return {x, state.spaceWidth / 2, state.occupiedZoneHeight};
 }
 
-NozzleSoundPressure LpaSupply(const engine::ProductData& data, const model::DesignState& state) {
-    const NozzleSoundPower power = nozzleSoundPower(data, NozzleOperatingPoint::of(state));
-    if (power.code != 0) {
+engine::TerminalSoundPressure LpaSupply(const engine::ProductData& data,
+                                        const model::DesignState& state) {
+    const engine::TerminalSoundPower power =
+        nozzleSoundPower(data, NozzleOperatingPoint::of(state));
+    if (power.status != 0) {
         return {};
     }
     const model::NozzleBlock& n = state.nozzle;
@@ -197,12 +197,9 @@ NozzleSoundPressure LpaSupply(const engine::ProductData& data, const model::Desi
     const engine::DirectivityTable directivity = isWallSupply(supply)
                                                      ? engine::smerni_faktor_vogal
                                                      : engine::interpolated::smerni_faktor_strop;
-    NozzleSoundPressure result;
-    result.pressure =
-        engine::roomSoundPressure(power.power.Lw, directivity, nozzleDimensions(n.type, n.size).A0,
-                                  terminals, nozzleReceiver(state), engine::Room::of(state));
-    result.code = result.pressure.status == engine::AcousticsStatus::ok ? 0 : 1;
-    return result;
+    return engine::terminalSoundPressure(power.power.Lw, directivity,
+                                         nozzleDimensions(n.type, n.size).A0, terminals,
+                                         nozzleReceiver(state), engine::Room::of(state));
 }
 
 } // namespace orx::nozzles

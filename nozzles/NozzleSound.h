@@ -1,14 +1,8 @@
 #pragma once
 
-#include "engine/OctaveBands.h"
+#include "engine/ProductData.h"
 #include "engine/RoomAcoustics.h"
-
-namespace orx::engine {
-class ProductData;
-}
-namespace orx::model {
-struct DesignState;
-}
+#include "model/DesignState.h"
 
 namespace orx::nozzles {
 
@@ -32,45 +26,32 @@ struct NozzleOperatingPoint {
 // side.
 int effectiveInstallation(const model::DesignState& state);
 
-// Code 0: dpt is valid; code 1: the operating point lies outside the table.
-struct NozzlePressureDrop {
-    int code = 1;
-    float dpt = 0.0f; // Pa
-};
+// The pressure drops of the nozzle, Pa; status 1 where the operating point
+// lies outside the table. Axial: the dynamic pressure of the outlet jet.
+engine::TerminalPressureDrop Nozzle_Axial_dpt(double u0);
+engine::TerminalPressureDrop Nozzle_Branch_dpt(const engine::ProductData& data, double u0,
+                                               int ductVelocityChoice);
+engine::TerminalPressureDrop nozzlePressureDrop(const engine::ProductData& data,
+                                                const NozzleOperatingPoint& point);
 
-// The dynamic pressure of the outlet jet.
-NozzlePressureDrop Nozzle_Axial_dpt(double u0);
-NozzlePressureDrop Nozzle_Branch_dpt(const engine::ProductData& data, double u0,
-                                     int ductVelocityChoice);
-NozzlePressureDrop nozzlePressureDrop(const engine::ProductData& data,
-                                      const NozzleOperatingPoint& point);
-
-// Code 0: the sound power is valid (band post-processing done); code 1: the
-// operating point lies outside the rows.
-struct NozzleSoundPower {
-    int code = 1;
-    engine::SoundPower power;
-};
-
-// By the nozzle air flow on the rows of the model and size.
-NozzleSoundPower Nozzle_Axial_Lw(const engine::ProductData& data, int type, int size, double Vol,
-                                 double soundIncrement);
+// The sound power of the nozzle after the band post-processing; status 1
+// where the operating point lies outside the rows. Axial: by the nozzle air
+// flow on the rows of the model and size.
+engine::TerminalSoundPower Nozzle_Axial_Lw(const engine::ProductData& data, int type, int size,
+                                           double Vol, double soundIncrement);
 // By the outlet velocity on the rows of the duct velocity.
-NozzleSoundPower Nozzle_Branch_Lw(const engine::ProductData& data, double u0,
-                                  int ductVelocityChoice, double soundIncrement);
-NozzleSoundPower nozzleSoundPower(const engine::ProductData& data,
-                                  const NozzleOperatingPoint& point);
+engine::TerminalSoundPower Nozzle_Branch_Lw(const engine::ProductData& data, double u0,
+                                            int ductVelocityChoice, double soundIncrement);
+engine::TerminalSoundPower nozzleSoundPower(const engine::ProductData& data,
+                                            const NozzleOperatingPoint& point);
 
 // The sound pressure that every nozzle of the design produces together at
 // the receiver of its arrangement, with the corner directivity for wall
 // nozzles and the interpolated ceiling directivity for ceiling and duct
-// nozzles, at f * sqrt(A0). Code 1 (and no levels) when the sound power is
+// nozzles, at f * sqrt(A0). Status 1 (and no levels) when the sound power is
 // outside the rows or the room sum cannot be formed.
-struct NozzleSoundPressure {
-    int code = 1;
-    engine::SoundPressure pressure;
-};
-NozzleSoundPressure LpaSupply(const engine::ProductData& data, const model::DesignState& state);
+engine::TerminalSoundPressure LpaSupply(const engine::ProductData& data,
+                                        const model::DesignState& state);
 
 // The receiver of the arrangement: the middle of the supply wall, or below
 // the middle of the nozzle row, at the occupied zone level.

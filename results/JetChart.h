@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orx::results {
@@ -22,6 +23,20 @@ struct JetBoundary {
     double width = 1.0;
     std::string legend;
 };
+
+// An "Air diffusion" chart and the one mark of the drawn jet that its
+// window reads afterwards (each family says what it marks); a chart left
+// empty marks nothing.
+struct MarkedChart {
+    Drawing drawing;
+    bool marked = false;
+};
+
+// The drawing of a marked chart, its mark kept in `mark` for the window.
+inline Drawing keepMark(MarkedChart chart, bool& mark) {
+    mark = chart.marked;
+    return std::move(chart.drawing);
+}
 
 // Velocities closer than this are one boundary.
 inline constexpr double kSameVelocity = 1e-6;

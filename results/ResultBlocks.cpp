@@ -100,4 +100,24 @@ void addSoundPressure(ResultSheet& sheet, const model::DesignState& state,
     sheet.figures.NR = pressure.NR;
 }
 
+void addTableSound(ResultSheet& sheet, const model::DesignState& state,
+                   const engine::TableSound& sound, const std::string& dropLine,
+                   const std::string& powerHeading, const model::NumberFormat& format) {
+    if (sound.drop.status == 0) {
+        addPressureDrop(sheet, dropLine, sound.drop.dpt);
+    }
+    addRoomAcoustics(sheet, state, true, format);
+    if (sound.power.status != 0) {
+        if (sound.power.power.status != engine::AcousticsStatus::ok) {
+            addSoundPower(sheet, powerHeading, sound.power.power, format);
+        }
+        return;
+    }
+    addSoundPower(sheet, powerHeading, sound.power.power, format);
+    if (sound.pressure.status == 0 ||
+        sound.pressure.pressure.status != engine::AcousticsStatus::ok) {
+        addSoundPressure(sheet, state, sound.pressure.pressure, format);
+    }
+}
+
 } // namespace orx::results

@@ -55,28 +55,14 @@ void addSoundPower(ResultSheet& sheet, const std::string& heading, const engine:
 void addSoundPressure(ResultSheet& sheet, const model::DesignState& state,
                       const engine::SoundPressure& pressure, const model::NumberFormat& format);
 
-// The sound block of a family whose sound power comes from tables that may
-// not cover the operating point (computed.power: its code, 0 where the
-// tables gave the levels, and the levels) and whose sound pressure is
-// computed from a computed power only (computed.pressure alike): the power
-// and then the pressure, each where computed or where its levels cannot be
-// rated; outside the tables the block is left out.
-template <typename Computed>
-void addTableSoundLevels(ResultSheet& sheet, const model::DesignState& state,
-                         const std::string& powerHeading, const Computed& computed,
-                         const model::NumberFormat& format) {
-    const auto& power = computed.power;
-    if (power.code != 0) {
-        if (power.power.status != engine::AcousticsStatus::ok) {
-            addSoundPower(sheet, powerHeading, power.power, format);
-        }
-        return;
-    }
-    addSoundPower(sheet, powerHeading, power.power, format);
-    const auto& pressure = computed.pressure;
-    if (pressure.code == 0 || pressure.pressure.status != engine::AcousticsStatus::ok) {
-        addSoundPressure(sheet, state, pressure.pressure, format);
-    }
-}
+// The pressure drop and the sound block of a wall terminal whose tables may
+// not cover the operating point: dropLine where the drop was computed, the
+// sound increment and the reverberation time, then the sound power under
+// powerHeading and the sound pressure in the space, each where computed or
+// where its levels cannot be rated; outside the tables the sound is left
+// out.
+void addTableSound(ResultSheet& sheet, const model::DesignState& state,
+                   const engine::TableSound& sound, const std::string& dropLine,
+                   const std::string& powerHeading, const model::NumberFormat& format);
 
 } // namespace orx::results

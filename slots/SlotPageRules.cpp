@@ -2,6 +2,7 @@
 
 #include "forms/BoxInput.h"
 #include "forms/CommonChecks.h"
+#include "forms/PlacementRules.h"
 #include "forms/TerminalPages.h"
 #include "model/NumberFormat.h"
 #include "slots/SlotCatalogue.h"
@@ -136,7 +137,7 @@ std::optional<std::string> smallModelChecks(const model::DesignState& state,
     const int mode = selection.supply;
     const bool wall = isWallMode(selection.type, mode);
     if (auto failure =
-            failsWhen(!SlotDiffuser_PlacementCheck(state), kInconsistentPlacementMessage)) {
+            failsWhen(!SlotDiffuser_PlacementCheck(state), forms::kInconsistentPlacementMessage)) {
         return failure;
     }
     // Every ceiling mode works with the distances to the left and right
@@ -184,7 +185,7 @@ std::optional<std::string> largeModelChecks(const model::DesignState& state,
     const int mode = selection.supply;
     const bool cooling = !isHeatingMode(selection.type, mode);
     if (auto failure =
-            failsWhen(!SlotDiffuser_PlacementCheck(state), kInconsistentPlacementMessage)) {
+            failsWhen(!SlotDiffuser_PlacementCheck(state), forms::kInconsistentPlacementMessage)) {
         return failure;
     }
     if (cooling) {
@@ -285,10 +286,6 @@ void chooseSupplyMode(PageContext& context, int supply) {
     s.jetSide = 0;
     showSlotSelection(context);
     updateAndShowSlotFlow(context);
-}
-
-void chooseJetSide(PageContext& context, int jetSide) {
-    context.state.slot.jetSide = jetSide;
 }
 
 bool leaveLength(PageContext& context) {
@@ -411,20 +408,20 @@ std::vector<forms::NamedBox> slotNamedBoxes(const model::DesignState& state) {
         {kRightWallPathMessage, kX2Box},
         {kLowerWallMinimumMessage, x3},
         {kUpperWallMinimumMessage, x4},
-        {kLongSideCountMinimumMessage, kNlBox},
+        {forms::kLongSideCountMinimumMessage, kNlBox},
         {kLongSideSpacingMessage, kNlBox},
         {forms::kDetermineLongSideCountMessage, kNlBox},
         {kOneOrTwoDiffusersMessage, kNlBox},
         {kOneDiffuserMessage, kNlBox},
-        {kBroadSideCountMinimumMessage, nb},
+        {forms::kBroadSideCountMinimumMessage, nb},
         {kBroadSideGapMessage, nb},
         {forms::kDetermineBroadSideCountMessage, nb},
-        {kHeightMinimumMessage, kWallHeightBox},
+        {forms::kNegativeHeightMessage, kWallHeightBox},
         {kCeilingDistanceMessage, kWallHeightBox},
         {forms::kDetermineInstallationHeightMessage, kWallHeightBox},
         // The row does not add up to the side of the space; its first
         // distance is where the user starts again.
-        {kInconsistentPlacementMessage, wall ? kWallX3Box : kX1Box},
+        {forms::kInconsistentPlacementMessage, wall ? kWallX3Box : kX1Box},
         // The air flow per metre follows from the flow of the space, the
         // counts and the length; leaving the flow row works it out again.
         {kDetermineFlowPerMetreMessage, flowInSpace},

@@ -16,7 +16,8 @@ void chooseSlotCount(forms::PageContext& context, int slotIndex);
 // A new supply mode; the slot count follows the coupling and the jet-side
 // list selects its first item.
 void chooseSupplyMode(forms::PageContext& context, int supply);
-void chooseJetSide(forms::PageContext& context, int jetSide);
+inline constexpr auto chooseJetSide =
+    forms::storeChoice<&model::DesignState::slot, &model::SlotDiffuserBlock::jetSide>;
 
 // Leaving "Length": the model's length rule; a small model's length is cut
 // to its series.

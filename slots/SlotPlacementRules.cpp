@@ -84,7 +84,7 @@ bool storeDistance(PageContext& context, model::FieldId box, forms::SpaceWall wa
 bool leaveBroadSideCount(PageContext& context, model::FieldId box) {
     const forms::RowCountRule rule{.boxes = {kCeilingX3Box, kCeilingX4Box, box, kCeilingDbBox},
                                    .emptyMessage = forms::kDetermineBroadSideCountMessage,
-                                   .minimumMessage = kBroadSideCountMinimumMessage,
+                                   .minimumMessage = forms::kBroadSideCountMinimumMessage,
                                    .singleQuestion = forms::kSingleDiffuserQuestion,
                                    .showFlow = updateAndShowSlotFlow,
                                    .showRow = showWholeBroadSide,
@@ -168,7 +168,7 @@ bool leaveLongSideCount(PageContext& context) {
     static constexpr forms::RowCountRule kRule{
         .boxes = {kX1Box, kX2Box, kNlBox, kDlBox},
         .emptyMessage = forms::kDetermineLongSideCountMessage,
-        .minimumMessage = kLongSideCountMinimumMessage,
+        .minimumMessage = forms::kLongSideCountMinimumMessage,
         .singleQuestion = forms::kSingleDiffuserQuestion,
         .showFlow = updateAndShowSlotFlow,
         .missingSideMessage = forms::kDetermineSpaceLengthMessage,
@@ -238,20 +238,12 @@ bool leaveWallSpacing(PageContext& context) {
 bool leaveWallHeight(PageContext& context) {
     static constexpr forms::RowHeightRule kRule{.box = kWallHeightBox,
                                                 .minimum = 0.0,
-                                                .minimumMessage = kHeightMinimumMessage,
+                                                .minimumMessage = forms::kNegativeHeightMessage,
                                                 .missingSpaceHeightMessage =
                                                     forms::kDetermineSpaceHeightMessage};
     return forms::leaveRowHeight(
         context, kRule, context.state.slot.H,
         forms::CeilingClearance{0.0, kMinimumCeilingDistance, kCeilingDistanceMessage});
-}
-
-void chooseWallSide(PageContext& context, int side) {
-    context.state.slot.wallSide = side;
-}
-
-bool mayShowCeilingPlacement(PageContext& context) {
-    return forms::mayShowPlacement(context, ceilingPlacementFits(context.state));
 }
 
 void showPlacement(PageContext& context) {
@@ -277,7 +269,7 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
         {[](const DesignState& s) { return s.slot.X4; }, kMinimumWallDistance, kUnlimited,
          kUpperWallMinimumMessage, true},
         {[](const DesignState& s) { return static_cast<double>(s.slot.nb); }, 1.0, kUnlimited,
-         kBroadSideCountMinimumMessage, true},
+         forms::kBroadSideCountMinimumMessage, true},
         {[](const DesignState& s) { return s.slot.nb > 1 ? s.slot.db : kMinimumBroadSideGap; },
          kMinimumBroadSideGap, kUnlimited, kBroadSideGapMessage},
     }};
@@ -287,12 +279,13 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
         {[](const DesignState& s) { return s.slot.X2; }, kMinimumWallDistance, kUnlimited,
          kRightWallMinimumMessage, true},
         {[](const DesignState& s) { return static_cast<double>(s.slot.nl); }, 1.0, kUnlimited,
-         kLongSideCountMinimumMessage, true},
+         forms::kLongSideCountMinimumMessage, true},
         {[](const DesignState& s) { return s.slot.nl > 1 ? s.slot.dl : kMinimumLongSideSpacing; },
          kMinimumLongSideSpacing, kUnlimited, kLongSideSpacingMessage},
     }};
     static constexpr std::array<forms::BoxLimit, 2> kWall{{
-        {[](const DesignState& s) { return s.slot.H; }, 0.0, kUnlimited, kHeightMinimumMessage},
+        {[](const DesignState& s) { return s.slot.H; }, 0.0, kUnlimited,
+         forms::kNegativeHeightMessage},
         {[](const DesignState& s) {
              return s.slot.H == 0.0 ? kMinimumCeilingDistance : s.spaceHeight - s.slot.H;
          },

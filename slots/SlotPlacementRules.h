@@ -2,6 +2,7 @@
 
 #include "forms/FamilyPageRules.h"
 #include "forms/PageContext.h"
+#include "forms/PlacementRules.h"
 #include "model/DesignState.h"
 
 #include <optional>
@@ -43,11 +44,11 @@ bool leaveWallBroadSideCount(forms::PageContext& context);
 bool leaveWallSpacing(forms::PageContext& context);
 bool leaveWallHeight(forms::PageContext& context);
 // "Left" (0) or "Right" (1) of the Wall sub-page's placement group.
-void chooseWallSide(forms::PageContext& context, int side);
+inline constexpr auto chooseWallSide =
+    forms::storeChoice<&model::DesignState::slot, &model::SlotDiffuserBlock::wallSide>;
 
-// "Show Placement" of the Ceiling sub-page: true when the ceiling plan may
-// open; otherwise the user is told that the placement is inconsistent.
-bool mayShowCeilingPlacement(forms::PageContext& context);
+// "Show placement" of the Ceiling sub-page.
+inline constexpr auto mayShowCeilingPlacement = forms::mayShowPlacementWhen<ceilingPlacementFits>;
 
 // Fills the placement boxes of both sub-pages from the design state.
 void showPlacement(forms::PageContext& context);
@@ -75,16 +76,9 @@ inline constexpr std::string_view kUpperWallMinimumMessage =
     "Minimum distance from the upper wall is 0.1m !";
 inline constexpr std::string_view kCeilingDistanceMessage =
     "Minimum distance from the ceiling is 0.1m !";
-inline constexpr std::string_view kHeightMinimumMessage =
-    "Minimum value for installation height is 0.0m !";
-inline constexpr std::string_view kLongSideCountMinimumMessage =
-    "Minimum number of diffusers on long side of the space is 1 !";
-inline constexpr std::string_view kBroadSideCountMinimumMessage =
-    "Minimum number of diffusers on broad side of the space is 1 !";
 inline constexpr std::string_view kLongSideSpacingMessage =
     "Minimum distance between the diffusers is 1.0m !";
 inline constexpr std::string_view kBroadSideGapMessage =
     "Minimum distance between the diffusers is 0.1m !";
-using forms::kInconsistentPlacementMessage;
 
 } // namespace orx::slots

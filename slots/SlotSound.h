@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/OctaveBands.h"
+#include "engine/ProductData.h"
 #include "engine/RoomAcoustics.h"
+#include "model/DesignState.h"
 #include "slots/SlotCatalogue.h"
 
 #include <vector>
-
-namespace orx::engine {
-class ProductData;
-}
-namespace orx::model {
-struct DesignState;
-}
 
 namespace orx::slots {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
 #include "results/Drawing.h"
@@ -8,10 +9,6 @@
 #include "slots/SmallSlotJetModel.h"
 
 #include <vector>
-
-namespace orx::engine {
-class ProductData;
-}
 
 namespace orx::slots {
 

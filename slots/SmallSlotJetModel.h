@@ -1,15 +1,10 @@
 #pragma once
 
+#include "engine/ProductData.h"
+#include "model/DesignState.h"
 #include "slots/SlotJetModel.h"
 
 #include <vector>
-
-namespace orx::engine {
-class ProductData;
-}
-namespace orx::model {
-struct DesignState;
-}
 
 namespace orx::slots {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/ProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
 #include "results/Drawing.h"
-
-namespace orx::engine {
-class ProductData;
-}
 
 namespace orx::variable {
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "engine/ProductData.h"
 #include "model/DesignState.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace orx::engine {
-class ProductData;
-}
 
 namespace orx::variable {
 

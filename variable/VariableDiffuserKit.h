@@ -3,11 +3,9 @@
 #include "engine/ProductData.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
-#include "results/FamilyKit.h"
 #include "results/ResultWindowContent.h"
 
 #include <memory>
-#include <string>
 
 namespace orx::variable {
 

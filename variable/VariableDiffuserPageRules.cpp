@@ -2,6 +2,7 @@
 
 #include "forms/BoxInput.h"
 #include "forms/CommonChecks.h"
+#include "forms/PlacementRules.h"
 #include "forms/TerminalPages.h"
 #include "model/CatalogueIndex.h"
 #include "model/NumberFormat.h"
@@ -54,7 +55,7 @@ std::optional<std::string> angleLimit(const model::DesignState& state) {
 
 // The diffuser hangs between the floor and the ceiling.
 forms::BoxRange heightRange(const model::DesignState& state) {
-    return {0.0, kHeightMinimumMessage, state.spaceHeight, kHeightAboveSpaceMessage};
+    return {0.0, forms::kNegativeHeightMessage, state.spaceHeight, kHeightAboveSpaceMessage};
 }
 
 constexpr forms::BoxRange kStartingAngleRange{kLowestCoolingAngle, kStartingAngleMinimumMessage,
@@ -98,10 +99,6 @@ void chooseVariableType(PageContext& context, int type) {
     enableModelControls(context);
 }
 
-void chooseVariableSize(PageContext& context, int size) {
-    context.state.variable.size = size;
-}
-
 bool leaveInstallationHeight(PageContext& context) {
     return forms::storeWithin(context, kHeightBox, forms::kDetermineInstallationHeightMessage,
                               context.state.variable.H, heightRange(context.state));
@@ -130,10 +127,6 @@ void setStartingAngleGiven(PageContext& context, bool checked) {
 void setMetalRingsGiven(PageContext& context, bool checked) {
     context.state.variable.metalRingsGiven = checked;
     enableModelControls(context);
-}
-
-void chooseMetalRings(PageContext& context, int rings) {
-    context.state.variable.metalRings = rings;
 }
 
 void setCeilingEffect(PageContext& context, bool checked) {
@@ -233,7 +226,7 @@ std::vector<forms::NamedBox> variableNamedBoxes(const model::DesignState& state)
         {{v.X1, kX1Box}, {v.X2, kX2Box}, {v.X3, kX3Box}, {v.X4, kX4Box}}, kX1Box);
     return {
         {forms::kDetermineInstallationHeightMessage, kHeightBox},
-        {kHeightMinimumMessage, kHeightBox},
+        {forms::kNegativeHeightMessage, kHeightBox},
         {kHeightAboveSpaceMessage, kHeightBox},
         {kCoolingAngleLimitMessage, kAngleTrackBar},
         {kHeatingAngleLimitMessage, kAngleTrackBar},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/FamilyPageRules.h"
+#include "model/DesignState.h"
 
 #include <string>
 #include <string_view>
@@ -17,8 +18,6 @@ std::vector<std::string> variableTypeItems();
 std::vector<std::string> variableSizeItems(int type);
 
 // The page's messages.
-inline constexpr std::string_view kHeightMinimumMessage =
-    "Minimum value for installation height is 0.0m !";
 inline constexpr std::string_view kHeightAboveSpaceMessage =
     "Installation height of the diffuser exceeds space height !";
 inline constexpr std::string_view kDetermineStartingAngleMessage =
@@ -38,7 +37,8 @@ inline constexpr std::string_view kAngleRangeMessage =
 // fixed angle belongs to the RX-80 and the starting angle and metal rings to
 // the RX-80TR; the page enables what the model has.
 void chooseVariableType(forms::PageContext& context, int type);
-void chooseVariableSize(forms::PageContext& context, int size);
+inline constexpr auto chooseVariableSize =
+    forms::storeChoice<&model::DesignState::variable, &model::VariableDiffuserBlock::size>;
 
 // Leaving the installation height and the starting angle boxes.
 bool leaveInstallationHeight(forms::PageContext& context);
@@ -51,7 +51,8 @@ void setFixedAngle(forms::PageContext& context, bool checked);
 void moveAngleTrackBar(forms::PageContext& context, int position);
 void setStartingAngleGiven(forms::PageContext& context, bool checked);
 void setMetalRingsGiven(forms::PageContext& context, bool checked);
-void chooseMetalRings(forms::PageContext& context, int rings);
+inline constexpr auto chooseMetalRings =
+    forms::storeChoice<&model::DesignState::variable, &model::VariableDiffuserBlock::metalRings>;
 void setCeilingEffect(forms::PageContext& context, bool checked);
 void setAngleFromDtz(forms::PageContext& context, bool checked);
 

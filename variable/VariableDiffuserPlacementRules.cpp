@@ -82,37 +82,14 @@ std::optional<std::string> placementValueChecks(const model::DesignState& state)
     return forms::firstExceededLimit(state, kLimits);
 }
 
-void updateDiffuserFlow(model::DesignState& state) {
-    model::VariableDiffuserBlock& v = state.variable;
-    forms::updateGridFlow(state.qSpace, v.nl, v.nb, v.Vol);
-}
-
-void updateAndShowDiffuserFlow(PageContext& context) {
-    model::VariableDiffuserBlock& v = context.state.variable;
-    const bool updated = forms::updateGridFlow(context.state.qSpace, v.nl, v.nb, v.Vol);
-    forms::showUpdatedFlow(context, updated, kVolBox, v.Vol);
-}
-
-// The distances hold any length that is not negative.
-bool leaveX1(PageContext& context) {
-    return forms::leaveWallDistance(context, forms::SpaceWall::left, kX1Box,
-                                    context.state.variable.X1, 0.0, kDistanceMinimumMessage);
-}
-
-bool leaveX2(PageContext& context) {
-    return forms::leaveWallDistance(context, forms::SpaceWall::right, kX2Box,
-                                    context.state.variable.X2, 0.0, kDistanceMinimumMessage);
-}
-
-bool leaveX3(PageContext& context) {
-    return forms::leaveWallDistance(context, forms::SpaceWall::lower, kX3Box,
-                                    context.state.variable.X3, 0.0, kDistanceMinimumMessage);
-}
-
-bool leaveX4(PageContext& context) {
-    return forms::leaveWallDistance(context, forms::SpaceWall::upper, kX4Box,
-                                    context.state.variable.X4, 0.0, kDistanceMinimumMessage);
-}
+const forms::WallDistanceBoxes<model::VariableDiffuserBlock> kWallBoxes{
+    &model::DesignState::variable,
+    {&model::VariableDiffuserBlock::X1, &model::VariableDiffuserBlock::X2,
+     &model::VariableDiffuserBlock::X3, &model::VariableDiffuserBlock::X4},
+    {kX1Box, kX2Box, kX3Box, kX4Box},
+    0.0,
+    {kDistanceMinimumMessage, kDistanceMinimumMessage, kDistanceMinimumMessage,
+     kDistanceMinimumMessage}};
 
 bool leaveNl(PageContext& context) {
     return storeCount(context, kNlBox,
@@ -222,10 +199,6 @@ void placeDiffusersAutomatically(PageContext& context, const engine::ProductData
     if (tooManyDiffusers(state.spaceLength, state.spaceWidth, v.nl, v.nb)) {
         context.prompter.warning(kTooManyDiffusersMessage);
     }
-}
-
-bool mayShowPlacement(PageContext& context) {
-    return forms::mayShowPlacement(context, VariableDiffuser_PlacementCheck(context.state));
 }
 
 void showPlacement(PageContext& context) {

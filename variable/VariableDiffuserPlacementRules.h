@@ -1,7 +1,9 @@
 #pragma once
 
 #include "forms/PageContext.h"
+#include "forms/PlacementRules.h"
 #include "model/DesignState.h"
+#include "variable/VariableDiffuserControls.h"
 
 #include <optional>
 #include <string>
@@ -32,13 +34,15 @@ inline constexpr std::string_view kCountRangeMessage =
 std::optional<std::string> placementValueChecks(const model::DesignState& state);
 
 // Vol = qSpace / nl / nb when both counts are given; shown with one decimal.
-void updateDiffuserFlow(model::DesignState& state);
-void updateAndShowDiffuserFlow(forms::PageContext& context);
+inline constexpr auto updateAndShowDiffuserFlow =
+    forms::updateAndShowGridFlow<&model::DesignState::variable, kVolBox>;
 
-bool leaveX1(forms::PageContext& context);
-bool leaveX2(forms::PageContext& context);
-bool leaveX3(forms::PageContext& context);
-bool leaveX4(forms::PageContext& context);
+// The distances hold any length that is not negative.
+extern const forms::WallDistanceBoxes<model::VariableDiffuserBlock> kWallBoxes;
+inline constexpr auto leaveX1 = forms::leaveWallBox<kWallBoxes, forms::SpaceWall::left>;
+inline constexpr auto leaveX2 = forms::leaveWallBox<kWallBoxes, forms::SpaceWall::right>;
+inline constexpr auto leaveX3 = forms::leaveWallBox<kWallBoxes, forms::SpaceWall::lower>;
+inline constexpr auto leaveX4 = forms::leaveWallBox<kWallBoxes, forms::SpaceWall::upper>;
 bool leaveNl(forms::PageContext& context);
 bool leaveNb(forms::PageContext& context);
 bool leaveDl(forms::PageContext& context);
@@ -62,8 +66,8 @@ inline constexpr const char* kTooManyDiffusersMessage =
 bool tooManyDiffusers(double length, double width, int nl, int nb);
 void placeDiffusersAutomatically(forms::PageContext& context, const engine::ProductData& data);
 
-// "Show Placement": true when the view may open; otherwise the user is told.
-bool mayShowPlacement(forms::PageContext& context);
+inline constexpr auto mayShowPlacement =
+    forms::mayShowPlacementWhen<VariableDiffuser_PlacementCheck>;
 
 // Fills the placement boxes when the page is shown.
 void showPlacement(forms::PageContext& context);

@@ -108,13 +108,9 @@ SoundResult Diffuser_Lp(const engine::ProductData& data, const model::DesignStat
     const SoundPowerResult power =
         Diffuser_Lw(data, {v.size, v.Vol * model::kCubicMetresPerHourPerLitrePerSecond, angle},
                     state.soundIncrement);
-    SoundResult result = engine::terminalSound(power, engine::stepped::smerni_faktor_strop,
-                                               effectiveArea(v.size), diffuserPositions(state),
-                                               diffuserReceiver(state), engine::Room::of(state));
-    if (result.status == 0 && result.pressure.status != engine::AcousticsStatus::ok) {
-        result.status = 2;
-    }
-    return result;
+    return engine::terminalSound(power, engine::stepped::smerni_faktor_strop, effectiveArea(v.size),
+                                 diffuserPositions(state), diffuserReceiver(state),
+                                 engine::Room::of(state), 2);
 }
 
 double Diffuser_MinimumDistance(const engine::ProductData& data, int size, double veff) {

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/ProductData.h"
 #include "engine/RoomAcoustics.h"
 #include "model/DesignState.h"
 
 #include <span>
 #include <vector>
-
-namespace orx::engine {
-class ProductData;
-}
 
 namespace orx::variable {
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "forms/ui/TerminalFamilyPage.h"
+#include "placement/ui/PlacementView.h"
 #include "results/ui/ResultWindow.h"
 
+#include <optional>
 #include <string_view>
 
 namespace orx::app::ui {
@@ -13,9 +15,12 @@ namespace orx::app::ui {
 // name no family has.
 forms::ui::TerminalFamilyPageFactory familyPageFactory(std::string_view pageName);
 
-// The result window a family's Calculate opens, with the placement view of
-// its chart menu and the family's own controls; null for a name no family
-// has.
-const results::ui::FamilyWindow* familyWindow(std::string_view pageName);
+// The placement view a family's page opens; null for a name no family has.
+placement::ui::PlacementViewFactory familyPlacementView(std::string_view pageName);
+
+// The result window a family's Calculate opens: the content its descriptor
+// names, with the placement view of its chart menu and the family's own
+// controls; none for a name no family has.
+std::optional<results::ui::FamilyWindow> familyWindow(std::string_view pageName);
 
 } // namespace orx::app::ui

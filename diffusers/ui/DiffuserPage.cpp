@@ -4,22 +4,16 @@
 #include "diffusers/DiffuserControls.h"
 #include "diffusers/DiffuserPageRules.h"
 #include "diffusers/DiffuserPlacementRules.h"
-#include "diffusers/ui/DiffuserPlacementView.h"
 #include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
 #include "placement/PlacementFrame.h"
-#include "placement/ui/PlacementView.h"
 #include "results/ui/DrawingPainter.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <array>
@@ -78,11 +72,7 @@ results::Drawing placementSketch() {
 
 class DiffuserPage final : public forms::ui::FamilyPage {
 public:
-    explicit DiffuserPage(forms::ui::TerminalPageSetup& setup)
-        : FamilyPage(setup) {
-        buildAreas<DiffuserPage>(setup.areas, &DiffuserPage::buildSelection,
-                                 {&DiffuserPage::buildPlacement, &DiffuserPage::buildRegulation});
-    }
+    using FamilyPage::FamilyPage;
 
     void pageShown(forms::PageContext& context) override {
         showSizes(context.state.diffuser.type);
@@ -91,7 +81,7 @@ public:
         showPicture(context.state.diffuser.type);
     }
 
-private:
+    // What buildFamilyPage builds the page with.
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
         addModelRows(
@@ -112,26 +102,21 @@ private:
     }
 
     void buildPlacement(QWidget* page) {
-        auto* grid = new QGridLayout;
-        addRuledRows(grid,
-                     {{"X1   [m]", kX1Box, leaveX1},
-                      {"X2   [m]", kX2Box, leaveX2},
-                      {"X3   [m]", kX3Box, leaveX3},
-                      {"X4   [m]", kX4Box, leaveX4},
-                      {"on long side - nl", kNlBox, leaveLongCount},
-                      {"on broad side - nb", kNbBox, leaveBroadCount},
-                      {"dl   [m]", kDlBox, leaveLongSpacing},
-                      {"db   [m]", kDbBox, leaveBroadSpacing}},
-                     page);
-        forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
-
-        auto* show = placementButton(
-            QStringLiteral("Show Placement"), kShowPlacementButton, mayShowPlacement,
-            placement::ui::showPlacementView<createDiffuserPlacementView>, page);
-
         auto* sketch = named(new QLabel(page), kPlacementSketch);
         results::ui::showDrawing(sketch, placementSketch(), 400, 240);
-        placementPage(page, sketch, grid, {show});
+        buildPlacementPage(page,
+                           {.boxes = {{kX1Box, leaveX1},
+                                      {kX2Box, leaveX2},
+                                      {kX3Box, leaveX3},
+                                      {kX4Box, leaveX4},
+                                      {kNlBox, leaveLongCount},
+                                      {kNbBox, leaveBroadCount},
+                                      {kDlBox, leaveLongSpacing},
+                                      {kDbBox, leaveBroadSpacing}},
+                            .flowBox = kVolBox,
+                            .showButton = kShowPlacementButton,
+                            .mayShow = mayShowPlacement},
+                           sketch);
     }
 
     void buildRegulation(QWidget* page) {
@@ -165,6 +150,7 @@ private:
         applySlider(regulationSliderOf(context_.state));
     }
 
+private:
     // The model's picture for the resolution of the screen the page is on.
     void showPicture(int type) {
         const QString file = QStringLiteral(":/orx/diffusers/") +
@@ -187,7 +173,8 @@ private:
 
 std::unique_ptr<forms::ui::TerminalFamilyPage>
 createDiffuserPage(forms::ui::TerminalPageSetup& setup) {
-    return std::make_unique<DiffuserPage>(setup);
+    return forms::ui::buildFamilyPage<&DiffuserPage::buildSelection, &DiffuserPage::buildPlacement,
+                                      &DiffuserPage::buildRegulation>(setup);
 }
 
 } // namespace orx::diffusers::ui

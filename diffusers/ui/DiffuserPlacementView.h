@@ -4,9 +4,8 @@
 
 namespace orx::diffusers::ui {
 
-// The placement view of the ceiling diffusers: the plan of the space seen
-// from the top with the grid of diffusers to scale, and the eight placement
-// values beneath it.
+// The diffuser placement view: the plan of the space with the grid of
+// diffusers and its dimensions.
 placement::ui::PlacementView* createDiffuserPlacementView(const model::DesignState& state,
                                                           const model::NumberFormat& format,
                                                           QWidget* owner);

@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 namespace orx::forms::ui {
 
@@ -19,7 +22,8 @@ FamilyPage::FamilyPage(TerminalPageSetup& setup)
     : rules_(setup.rules)
     , context_(setup.context)
     , mainWindow_(setup.mainWindow)
-    , openResults_(setup.openResults) {}
+    , openResults_(setup.openResults)
+    , showPlacement_(setup.showPlacement) {}
 
 void FamilyPage::openResults(PageContext& context, QWidget* owner) {
     if (openResults_) {
@@ -31,11 +35,54 @@ void FamilyPage::onLeave(QLineEdit* box, BoxRule rule) {
     rules_.onLeave(box, [this, rule] { return rule(context_); });
 }
 
-void FamilyPage::addRuledRows(QGridLayout* grid, std::initializer_list<RuledBox> boxes,
-                              QWidget* parent) {
-    for (const RuledBox& row : boxes) {
-        onLeave(addNumberRow(grid, QString::fromUtf8(row.label), row.box, parent), row.rule);
+void FamilyPage::addPlacementRows(QGridLayout* grid, const PlacementBoxes& boxes, QWidget* parent) {
+    const std::array<std::pair<const char*, const PlacementBoxes::Box*>, 9> rows{{
+        {"X1   [m]", &boxes.x1},
+        {"X2   [m]", &boxes.x2},
+        {"X3   [m]", &boxes.x3},
+        {"X4   [m]", &boxes.x4},
+        {"on long side - nl", &boxes.longCount},
+        {"on broad side - nb", &boxes.broadCount},
+        {"dl   [m]", &boxes.longSpacing},
+        {"db   [m]", &boxes.broadSpacing},
+        {"H   [m]", &boxes.height},
+    }};
+    for (const auto& [caption, row] : rows) {
+        if (row->rule) {
+            onLeave(addNumberRow(grid, QString::fromUtf8(caption), row->box, parent), row->rule);
+        }
     }
+}
+
+void FamilyPage::buildPlacementPage(QWidget* page, const PlacementSubPage& sub, QWidget* sketch,
+                                    QWidget* note) {
+    auto* grid = new QGridLayout;
+    addPlacementRows(grid, sub.boxes, page);
+    addShownRow(grid, QStringLiteral("Vol   [l/s]"), sub.flowBox, page);
+    std::vector<QPushButton*> buttons;
+    if (sub.place) {
+        auto* place = makeButton(QStringLiteral("Placement"), sub.placeButton, page);
+        rules_.onClick(place, [this, place = sub.place] { place(context_); });
+        buttons.push_back(place);
+    }
+    buttons.push_back(
+        placementButton(QString::fromUtf8(sub.showCaption), sub.showButton, sub.mayShow, page));
+
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons) {
+        row->addWidget(button);
+    }
+    row->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    if (sketch) {
+        layout->addWidget(sketch);
+    }
+    layout->addLayout(grid);
+    layout->addLayout(row);
+    if (note) {
+        layout->addWidget(note);
+    }
+    layout->addStretch();
 }
 
 void FamilyPage::addModelRows(QGridLayout* grid, const ModelRows& rows,
@@ -83,33 +130,19 @@ QGroupBox* FamilyPage::optionGroup(const QString& title, model::FieldId group,
 }
 
 QPushButton* FamilyPage::placementButton(const QString& text, model::FieldId field, BoxRule mayShow,
-                                         ShowView show, QWidget* parent) {
+                                         QWidget* parent) {
+    return placementButton(text, field, mayShow, showPlacement_, parent);
+}
+
+QPushButton* FamilyPage::placementButton(const QString& text, model::FieldId field, BoxRule mayShow,
+                                         TerminalPageSetup::ShowPlacement show, QWidget* parent) {
     auto* button = makeButton(text, field, parent);
     rules_.onClick(button, [this, mayShow, show] {
-        if (mayShow(context_)) {
+        if (mayShow(context_) && show) {
             show(context_.state, context_.format, mainWindow_);
         }
     });
     return button;
-}
-
-void FamilyPage::placementPage(QWidget* page, QWidget* sketch, QGridLayout* grid,
-                               std::initializer_list<QPushButton*> buttons, QWidget* note) {
-    auto* row = new QHBoxLayout;
-    for (QPushButton* button : buttons) {
-        row->addWidget(button);
-    }
-    row->addStretch();
-    auto* layout = new QVBoxLayout(page);
-    if (sketch) {
-        layout->addWidget(sketch);
-    }
-    layout->addLayout(grid);
-    layout->addLayout(row);
-    if (note) {
-        layout->addWidget(note);
-    }
-    layout->addStretch();
 }
 
 FamilyPage::Regulation FamilyPage::regulationGroup(model::FieldId slider, int tickInterval,

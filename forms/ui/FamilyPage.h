@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QString>
 #include <functional>
-#include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,35 +33,12 @@ public:
     // Opens the window the page was set up with.
     void openResults(PageContext& context, QWidget* owner) override;
 
-protected:
+    // A family's page part, which buildFamilyPage then builds.
     explicit FamilyPage(TerminalPageSetup& setup);
 
+protected:
     // The rule of a box, run with the main window's context.
     using BoxRule = bool (*)(PageContext&);
-
-    // A number box of a page and the rule that runs when the user leaves it.
-    struct RuledBox {
-        const char* label;
-        model::FieldId box;
-        BoxRule rule;
-    };
-
-    // Builds the family's selection into its area and each sub-page with its
-    // builder, in the order of the sub-pages; a page without all of them (a
-    // family's controls on their own) gets the selection only.
-    template <class Page>
-    void buildAreas(const TerminalPageAreas& areas, void (Page::*selection)(QWidget*),
-                    std::initializer_list<void (Page::*)(QWidget*)> subPages) {
-        auto* page = static_cast<Page*>(this);
-        (page->*selection)(areas.familyArea);
-        if (areas.subPages.size() < subPages.size()) {
-            return;
-        }
-        auto subPage = areas.subPages.begin();
-        for (void (Page::*build)(QWidget*) : subPages) {
-            (page->*build)(*subPage++);
-        }
-    }
 
     // Puts items in list in place of what it held, without its signals.
     template <class Items> static void fillList(QComboBox* list, const Items& items) {
@@ -109,8 +86,46 @@ protected:
     // Runs rule whenever the user leaves box.
     void onLeave(QLineEdit* box, BoxRule rule);
 
-    // Appends a number row to grid for each box, in the order given.
-    void addRuledRows(QGridLayout* grid, std::initializer_list<RuledBox> boxes, QWidget* parent);
+    // The ruled boxes of a placement sub-page by their roles, each shown with
+    // the caption every page gives that role ("X1   [m]", "on long side -
+    // nl", ...); a role the sub-page lacks has no rule.
+    struct PlacementBoxes {
+        struct Box {
+            model::FieldId box = {};
+            BoxRule rule = nullptr;
+        };
+        Box x1 = {};
+        Box x2 = {};
+        Box x3 = {};
+        Box x4 = {};
+        Box longCount = {};
+        Box broadCount = {};
+        Box longSpacing = {};
+        Box broadSpacing = {};
+        Box height = {};
+    };
+
+    // Appends a number row to grid for each box of boxes, in the order of
+    // the roles: X1, X2, X3, X4, nl, nb, dl, db, H.
+    void addPlacementRows(QGridLayout* grid, const PlacementBoxes& boxes, QWidget* parent);
+
+    // The placement sub-page of a page with one placement view: the rows of
+    // boxes, the flow of one terminal shown in flowBox, the button
+    // "Placement" named placeButton that runs place (where the page has
+    // one) and the button showCaption named showButton that opens the view
+    // when mayShow allows it; the sketch above and the note below them,
+    // where the page has them.
+    struct PlacementSubPage {
+        PlacementBoxes boxes;
+        model::FieldId flowBox;
+        model::FieldId showButton;
+        BoxRule mayShow;
+        const char* showCaption = "Show Placement";
+        model::FieldId placeButton = {};
+        void (*place)(PageContext&) = nullptr;
+    };
+    void buildPlacementPage(QWidget* page, const PlacementSubPage& sub, QWidget* sketch = nullptr,
+                            QWidget* note = nullptr);
 
     // Runs choose with the index the user picked from list, as a tracked
     // action of the user.
@@ -124,19 +139,15 @@ protected:
                            std::span<const model::FieldId> fields, std::function<void(int)> choose,
                            QWidget* parent, Qt::Orientation direction = Qt::Horizontal);
 
-    // Opens a placement view over the main window.
-    using ShowView = void (*)(const model::DesignState&, const model::NumberFormat&, QWidget*);
-
-    // A button named field that opens show's view, when mayShow (which tells
-    // the user what is missing) allows it.
+    // A button named field that opens the family's placement view (see
+    // TerminalPageSetup::showPlacement) over the main window, when mayShow
+    // (which tells the user what is missing) allows it.
     QPushButton* placementButton(const QString& text, model::FieldId field, BoxRule mayShow,
-                                 ShowView show, QWidget* parent);
-
-    // A placement sub-page: the sketch (where the page has one) above the
-    // rows of grid, the buttons in a row under them, then the note (where
-    // the page has one).
-    static void placementPage(QWidget* page, QWidget* sketch, QGridLayout* grid,
-                              std::initializer_list<QPushButton*> buttons, QWidget* note = nullptr);
+                                 QWidget* parent);
+    // The same for a page with a view of each of its arrangements: show opens
+    // the button's own.
+    QPushButton* placementButton(const QString& text, model::FieldId field, BoxRule mayShow,
+                                 TerminalPageSetup::ShowPlacement show, QWidget* parent);
 
     // The group "Air flow regulation" of a page: the ruled slider named
     // slider (see ruledSlider) and the label named value beside it, after
@@ -177,8 +188,30 @@ protected:
 
 private:
     std::function<void(PageContext&, QWidget*)> openResults_;
+    TerminalPageSetup::ShowPlacement showPlacement_;
     std::vector<std::string> (*sizes_)(int model) = nullptr;
     bool placingSliders_ = false;
 };
+
+namespace detail {
+template <class Builder> struct BuiltPage;
+template <class Page> struct BuiltPage<void (Page::*)(QWidget*)> { using type = Page; };
+} // namespace detail
+
+// The page part of a family, of the class whose builder selection is, built
+// into setup's areas: the family's selection by selection and each sub-page
+// by its builder, in the order of the sub-pages; a page without all of them
+// (a family's controls on their own) gets the selection only.
+template <auto selection, auto... subPages>
+std::unique_ptr<TerminalFamilyPage> buildFamilyPage(TerminalPageSetup& setup) {
+    using Page = typename detail::BuiltPage<decltype(selection)>::type;
+    auto page = std::make_unique<Page>(setup);
+    (page.get()->*selection)(setup.areas.familyArea);
+    if (setup.areas.subPages.size() >= sizeof...(subPages)) {
+        auto subPage = setup.areas.subPages.begin();
+        ((page.get()->*subPages)(*subPage++), ...);
+    }
+    return page;
+}
 
 } // namespace orx::forms::ui

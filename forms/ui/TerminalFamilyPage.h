@@ -32,6 +32,11 @@ struct TerminalPageSetup {
     // window, shown modally over owner and destroyed when it closes. The
     // program's table of families joins each page to its window.
     std::function<void(forms::PageContext& context, QWidget* owner)> openResults = {};
+    // Opens the family's placement view of a design over owner, for the
+    // page's placement button; the same table joins it to the page.
+    using ShowPlacement = void (*)(const model::DesignState& state,
+                                   const model::NumberFormat& format, QWidget* owner);
+    ShowPlacement showPlacement = nullptr;
 };
 
 // The GUI part of a terminal family.

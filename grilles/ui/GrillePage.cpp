@@ -6,18 +6,13 @@
 #include "grilles/GrilleControls.h"
 #include "grilles/GrillePageRules.h"
 #include "grilles/GrillePlacementRules.h"
-#include "grilles/ui/GrillePlacementView.h"
-#include "placement/ui/PlacementView.h"
 #include "results/ui/DrawingPainter.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <array>
@@ -84,11 +79,7 @@ results::Drawing wallSketch() {
 
 class GrillePage final : public forms::ui::FamilyPage {
 public:
-    explicit GrillePage(forms::ui::TerminalPageSetup& setup)
-        : FamilyPage(setup) {
-        buildAreas<GrillePage>(setup.areas, &GrillePage::buildSelection,
-                               {&GrillePage::buildPlacement, &GrillePage::buildRegulation});
-    }
+    using FamilyPage::FamilyPage;
 
     void pageShown(forms::PageContext& context) override {
         showSizes(context.state.grille.type);
@@ -112,7 +103,8 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+public:
+    // What buildFamilyPage builds the page with.
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
         addModelRows(
@@ -136,25 +128,21 @@ private:
     }
 
     void buildPlacement(QWidget* page) {
-        auto* grid = new QGridLayout;
-        addRuledRows(grid,
-                     {{"X3   [m]", kX3Box, leaveX3},
-                      {"X4   [m]", kX4Box, leaveX4},
-                      {"on broad side - nb", kNbBox, leaveGrilleCount},
-                      {"db   [m]", kDbBox, leaveGrilleGap},
-                      {"H   [m]", kHBox, leaveInstallationHeight}},
-                     page);
-        forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
-
-        auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
-        auto* show = placementButton(
-            QStringLiteral("Show placement"), kShowPlacementButton, mayShowPlacement,
-            placement::ui::showPlacementView<createGrillePlacementView>, page);
-        rules_.onClick(place, [this] { placeGrillesAutomatically(context_); });
-
         auto* sketch = named(new QLabel(page), kWallSketch);
         results::ui::showDrawing(sketch, wallSketch(), 400, 200);
-        placementPage(page, sketch, grid, {place, show});
+        buildPlacementPage(page,
+                           {.boxes = {.x3 = {kX3Box, leaveX3},
+                                      .x4 = {kX4Box, leaveX4},
+                                      .broadCount = {kNbBox, leaveGrilleCount},
+                                      .broadSpacing = {kDbBox, leaveGrilleGap},
+                                      .height = {kHBox, leaveInstallationHeight}},
+                            .flowBox = kVolBox,
+                            .showButton = kShowPlacementButton,
+                            .mayShow = mayShowPlacement,
+                            .showCaption = "Show placement",
+                            .placeButton = kPlacementButton,
+                            .place = placeGrillesAutomatically},
+                           sketch);
     }
 
     void buildRegulation(QWidget* page) {
@@ -187,6 +175,7 @@ private:
         layout->addStretch();
     }
 
+private:
     // The TR models compute their angle, so it is only shown; a new model
     // clears the blade-angle picture.
     void showModelControls(int type) {
@@ -210,7 +199,8 @@ private:
 
 std::unique_ptr<forms::ui::TerminalFamilyPage>
 createGrillePage(forms::ui::TerminalPageSetup& setup) {
-    return std::make_unique<GrillePage>(setup);
+    return forms::ui::buildFamilyPage<&GrillePage::buildSelection, &GrillePage::buildPlacement,
+                                      &GrillePage::buildRegulation>(setup);
 }
 
 } // namespace orx::grilles::ui

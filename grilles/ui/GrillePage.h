@@ -8,7 +8,7 @@ namespace orx::grilles::ui {
 
 // The grille family's controls on the Grilles page of the main window: model,
 // size, supply and jet angle with the blade-angle picture, the "Placement"
-// and "Regulation" sub-pages; Calculate opens the grille window TForm9.
+// and "Regulation" sub-pages; Calculate opens the grille window.
 std::unique_ptr<forms::ui::TerminalFamilyPage>
 createGrillePage(forms::ui::TerminalPageSetup& setup);
 

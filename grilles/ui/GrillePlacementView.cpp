@@ -2,19 +2,20 @@
 
 #include "grilles/GrillePlacement.h"
 #include "placement/PlacementFrame.h"
-#include "placement/ui/PlacementView.h"
 
 namespace orx::grilles::ui {
 
+using placement::kViewImageHeight;
+using placement::kViewImageWidth;
 using placement::ui::PlacementView;
 
 PlacementView* createGrillePlacementView(const model::DesignState& state,
                                          const model::NumberFormat& format, QWidget* owner) {
-    const GrilleRow row = grilleRow(state);
+    const grilles::GrilleRow row = grilles::grilleRow(state);
     return new PlacementView(
         QStringLiteral("TForm10"),
-        grilleWallDrawing(row, placement::kViewImageWidth, placement::kViewImageHeight, format),
-        QString::fromUtf8(kGrilleWallTitle), grilleWallPanel(row, format), owner);
+        grilles::grilleWallDrawing(row, kViewImageWidth, kViewImageHeight, format),
+        QString::fromUtf8(grilles::kGrilleWallTitle), grilles::grilleWallPanel(row, format), owner);
 }
 
 } // namespace orx::grilles::ui

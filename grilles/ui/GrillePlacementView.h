@@ -4,8 +4,8 @@
 
 namespace orx::grilles::ui {
 
-// The grille placement view `TForm10`: the supply wall seen from the centre
-// of the space with the row of grilles to scale.
+// The grille placement view: the supply wall seen from the centre of the space
+// with the row of grilles to scale.
 placement::ui::PlacementView* createGrillePlacementView(const model::DesignState& state,
                                                         const model::NumberFormat& format,
                                                         QWidget* owner);

@@ -6,16 +6,10 @@
 #include "nozzles/NozzleControls.h"
 #include "nozzles/NozzlePageRules.h"
 #include "nozzles/NozzlePlacementRules.h"
-#include "nozzles/ui/NozzlePlacementView.h"
-#include "placement/ui/PlacementView.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <array>
@@ -29,12 +23,7 @@ using forms::ui::qtText;
 
 class NozzlePage final : public forms::ui::FamilyPage {
 public:
-    explicit NozzlePage(forms::ui::TerminalPageSetup& setup)
-        : FamilyPage(setup) {
-        buildAreas<NozzlePage>(
-            setup.areas, &NozzlePage::buildSelection,
-            {&NozzlePage::buildPlacement, &NozzlePage::buildInstallation, &NozzlePage::buildDuct});
-    }
+    using FamilyPage::FamilyPage;
 
     void pageShown(forms::PageContext& context) override {
         showSizes(context.state.nozzle.type);
@@ -50,7 +39,7 @@ public:
         FamilyPage::openResults(context, owner);
     }
 
-private:
+    // What buildFamilyPage builds the page with.
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
         addModelRows(
@@ -69,28 +58,24 @@ private:
     }
 
     void buildPlacement(QWidget* page) {
-        auto* grid = new QGridLayout;
-        addRuledRows(grid,
-                     {{"X1   [m]", kX1Box, leaveX1},
-                      {"X2   [m]", kX2Box, leaveX2},
-                      {"X3   [m]", kX3Box, leaveX3},
-                      {"X4   [m]", kX4Box, leaveX4},
-                      {"on broad side - nb", kNbBox, leaveNozzleCount},
-                      {"db   [m]", kDbBox, leaveNozzleSpacing},
-                      {"H   [m]", kHBox, leaveInstallationHeight}},
-                     page);
-        forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
-
-        auto* show = placementButton(
-            QStringLiteral("Show Placement"), kShowPlacementButton, mayShowPlacement,
-            placement::ui::showPlacementView<createNozzlePlacementView>, page);
         auto* note = new QLabel(
             QStringLiteral("X1, X2 from the left and right walls (ceiling and ducts); X3, X4 "
                            "from the lower and upper walls; nb nozzles db apart, measured "
                            "between the nozzle centres."),
             page);
         note->setWordWrap(true);
-        placementPage(page, nullptr, grid, {show}, note);
+        buildPlacementPage(page,
+                           {.boxes = {.x1 = {kX1Box, leaveX1},
+                                      .x2 = {kX2Box, leaveX2},
+                                      .x3 = {kX3Box, leaveX3},
+                                      .x4 = {kX4Box, leaveX4},
+                                      .broadCount = {kNbBox, leaveNozzleCount},
+                                      .broadSpacing = {kDbBox, leaveNozzleSpacing},
+                                      .height = {kHBox, leaveInstallationHeight}},
+                            .flowBox = kVolBox,
+                            .showButton = kShowPlacementButton,
+                            .mayShow = mayShowPlacement},
+                           nullptr, note);
     }
 
     void buildInstallation(QWidget* page) {
@@ -151,7 +136,9 @@ private:
 
 std::unique_ptr<forms::ui::TerminalFamilyPage>
 createNozzlePage(forms::ui::TerminalPageSetup& setup) {
-    return std::make_unique<NozzlePage>(setup);
+    return forms::ui::buildFamilyPage<&NozzlePage::buildSelection, &NozzlePage::buildPlacement,
+                                      &NozzlePage::buildInstallation, &NozzlePage::buildDuct>(
+        setup);
 }
 
 } // namespace orx::nozzles::ui

@@ -2,23 +2,24 @@
 
 #include "nozzles/NozzlePlacement.h"
 #include "placement/PlacementFrame.h"
-#include "placement/ui/PlacementView.h"
 
 namespace orx::nozzles::ui {
 
+using placement::kViewImageHeight;
+using placement::kViewImageWidth;
 using placement::ui::PlacementView;
 
 PlacementView* createNozzlePlacementView(const model::DesignState& state,
                                          const model::NumberFormat& format, QWidget* owner) {
-    const NozzleLayout layout = nozzleLayout(state);
-    const auto drawing = nozzlePlacementDrawing(layout, placement::kViewImageWidth,
-                                                placement::kViewImageHeight, format);
+    const nozzles::NozzleLayout layout = nozzles::nozzleLayout(state);
+    const auto drawing =
+        nozzles::nozzlePlacementDrawing(layout, kViewImageWidth, kViewImageHeight, format);
     if (!drawing) {
         return nullptr;
     }
     return new PlacementView(QStringLiteral("TForm38"), *drawing,
-                             QString::fromUtf8(nozzlePlacementTitle(layout.supply)),
-                             nozzlePlacementPanel(layout, format), owner);
+                             QString::fromUtf8(nozzles::nozzlePlacementTitle(layout.supply)),
+                             nozzles::nozzlePlacementPanel(layout, format), owner);
 }
 
 } // namespace orx::nozzles::ui

@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,15 +154,7 @@ results::Drawing diffuserSection(const SlotSelection& selection) {
 
 class SlotPage final : public forms::ui::FamilyPage {
 public:
-    explicit SlotPage(forms::ui::TerminalPageSetup& setup)
-        : FamilyPage(setup) {
-        buildAreas<SlotPage>(
-            setup.areas, &SlotPage::buildSelection,
-            {&SlotPage::buildCeiling, &SlotPage::buildWall, &SlotPage::buildRegulation});
-        if (!setup.areas.subPages.empty()) {
-            subPages_ = findTabs(setup.areas.subPages[0]);
-        }
-    }
+    using FamilyPage::FamilyPage;
 
     void pageShown(forms::PageContext& context) override {
         fillLists(context);
@@ -201,6 +192,8 @@ private:
         });
     }
 
+public:
+    // What buildFamilyPage builds the page with.
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
         type_ = listRow(grid, QStringLiteral("Diffuser type"), kTypeList, slotTypeItems(), area, 2);
@@ -232,15 +225,16 @@ private:
     }
 
     void buildCeiling(QWidget* page) {
+        subPages_ = findTabs(page);
         auto* grid = new QGridLayout;
-        addRuledRows(grid,
-                     {{"X1   [m]", kX1Box, leaveX1},
-                      {"X2   [m]", kX2Box, leaveX2},
-                      {"X3   [m]", kCeilingX3Box, leaveCeilingX3},
-                      {"X4   [m]", kCeilingX4Box, leaveCeilingX4},
-                      {"on long side - nl", kNlBox, leaveLongSideCount},
-                      {"on broad side - nb", kCeilingNbBox, leaveCeilingBroadSideCount}},
-                     page);
+        addPlacementRows(grid,
+                         {{kX1Box, leaveX1},
+                          {kX2Box, leaveX2},
+                          {kCeilingX3Box, leaveCeilingX3},
+                          {kCeilingX4Box, leaveCeilingX4},
+                          {kNlBox, leaveLongSideCount},
+                          {kCeilingNbBox, leaveCeilingBroadSideCount}},
+                         page);
         forms::ui::addShownRow(grid, QStringLiteral("dl   [m]"), kDlBox, page);
         forms::ui::addShownRow(grid, QStringLiteral("db   [m]"), kCeilingDbBox, page)
             ->setToolTip(QStringLiteral(
@@ -257,13 +251,13 @@ private:
 
     void buildWall(QWidget* page) {
         auto* grid = new QGridLayout;
-        addRuledRows(grid,
-                     {{"X3   [m]", kWallX3Box, leaveWallX3},
-                      {"X4   [m]", kWallX4Box, leaveWallX4},
-                      {"on broad side - nb", kWallNbBox, leaveWallBroadSideCount},
-                      {"db   [m]", kWallDbBox, leaveWallSpacing},
-                      {"H   [m]", kWallHeightBox, leaveWallHeight}},
-                     page);
+        addPlacementRows(grid,
+                         {.x3 = {kWallX3Box, leaveWallX3},
+                          .x4 = {kWallX4Box, leaveWallX4},
+                          .broadCount = {kWallNbBox, leaveWallBroadSideCount},
+                          .broadSpacing = {kWallDbBox, leaveWallSpacing},
+                          .height = {kWallHeightBox, leaveWallHeight}},
+                         page);
         constexpr std::array<std::string_view, 2> kSideTexts{"Left", "Right"};
         constexpr std::array<model::FieldId, 2> kSideButtons{kWallLeftButton, kWallRightButton};
         auto* sides = optionGroup(
@@ -297,6 +291,7 @@ private:
         layout->addStretch();
     }
 
+private:
     // The lists that depend on the model, the supply and the slot count.
     void fillLists(forms::PageContext& context) {
         const SlotSelection selection = slotSelection(context.state.slot);
@@ -342,7 +337,8 @@ private:
 } // namespace
 
 std::unique_ptr<forms::ui::TerminalFamilyPage> createSlotPage(forms::ui::TerminalPageSetup& setup) {
-    return std::make_unique<SlotPage>(setup);
+    return forms::ui::buildFamilyPage<&SlotPage::buildSelection, &SlotPage::buildCeiling,
+                                      &SlotPage::buildWall, &SlotPage::buildRegulation>(setup);
 }
 
 } // namespace orx::slots::ui

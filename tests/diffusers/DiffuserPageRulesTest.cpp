@@ -227,9 +227,9 @@ TEST(DiffuserPageRules, MessagesNameTheirBoxes) {
     EXPECT_EQ(boxOf(kCoolingSupplyMessage), "Edit16");
     EXPECT_EQ(boxOf("Minimum distance from the upper wall is 0.30m !"), "Edit199");
     f.state.diffuser.X4 = 2;
-    EXPECT_EQ(boxOf(kInconsistentPlacementMessage), "Edit198");
+    EXPECT_EQ(boxOf(forms::kInconsistentPlacementMessage), "Edit198");
     f.state.diffuser.X2 = 2;
-    EXPECT_EQ(boxOf(kInconsistentPlacementMessage), "Edit196");
+    EXPECT_EQ(boxOf(forms::kInconsistentPlacementMessage), "Edit196");
     EXPECT_EQ(boxOf("Minimum distance between the diffusers is 1.0m !"), "Edit203");
     f.state.diffuser.dl = 0.5;
     EXPECT_EQ(boxOf("Minimum distance between the diffusers is 1.0m !"), "Edit202");

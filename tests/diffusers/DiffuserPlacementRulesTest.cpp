@@ -75,7 +75,7 @@ TEST(DiffuserPlacement, ACountSpreadsTheDiffusersBetweenTheOuterOnes) {
     EXPECT_NEAR(f.state.diffuser.Vol, 12.5, 1e-12);
 
     EXPECT_FALSE(f.leave(kNlBox, "0", leaveLongCount));
-    EXPECT_EQ(f.prompter.texts().back(), kMinimumLongCountMessage);
+    EXPECT_EQ(f.prompter.texts().back(), forms::kLongSideCountMinimumMessage);
     EXPECT_FALSE(f.leave(kNbBox, "2.5", leaveBroadCount));
     EXPECT_EQ(f.prompter.texts().back(), "'2.5' is not a valid integer value");
     EXPECT_EQ(f.state.diffuser.nb, 2);
@@ -142,7 +142,7 @@ TEST(DiffuserPlacement, OneDiffuserIsAskedForAndCentred) {
         const auto rule = byCount ? leaveBroadCount : leaveBroadSpacing;
         EXPECT_FALSE(f.leave(box, byCount ? "1" : "0", rule));
         EXPECT_EQ(f.prompter.messages.back().caption, "Warning");
-        EXPECT_EQ(f.prompter.messages.back().text, kSingleDiffuserQuestion);
+        EXPECT_EQ(f.prompter.messages.back().text, forms::kSingleDiffuserQuestion);
         EXPECT_EQ(f.view.focus, std::string(box.name));
         EXPECT_EQ(f.state.diffuser.nb, 2);
 
@@ -207,7 +207,8 @@ TEST(DiffuserPlacement, StoredValuesAreHeldToTheLimitsOfTheirBoxes) {
                   "Minimum distance from the lower wall is 0.30m !"},
              Case{[](model::DesignState& s) { s.diffuser.type = kRx20Cc; },
                   "Minimum distance from the left wall is 0.40m !"}, // X1 1, then X3 1.5 fine
-             Case{[](model::DesignState& s) { s.diffuser.nb = -1; }, kMinimumBroadCountMessage},
+             Case{[](model::DesignState& s) { s.diffuser.nb = -1; },
+                  forms::kBroadSideCountMinimumMessage},
              Case{[](model::DesignState& s) { s.diffuser.dl = 0.9; },
                   "Minimum distance between the diffusers is 1.0m !"},
              Case{[](model::DesignState& s) { s.diffuser.db = -1; },

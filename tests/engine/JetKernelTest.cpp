@@ -1,5 +1,7 @@
 #include "engine/JetKernel.h"
 
+#include "model/DesignState.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -22,6 +24,50 @@ JetSetting risingJet(double u0) {
     s.vp = 0.2;
     s.shape = {0.29, 0.125, 2.569};
     return s;
+}
+
+// Field names as the families' jet inputs have them.
+struct WallJetInputs {
+    double L = 0, Hs = 0, hoz = 0, H = 2.5, Vol = 120, alpha = 10, to = 0, tz = 0, vp = 0;
+};
+
+// The room and the climate come from the design, the outlet height, flow and
+// angle from the family's inputs, the area and the shape as the family gives
+// them; the outlet stays in the supply wall.
+TEST(WallJetSetting, CarriesTheDesignsRoomAndClimateAndTheFamilysOutlet) {
+    model::DesignState state;
+    state.spaceLength = 12;
+    state.spaceHeight = 3.5;
+    state.occupiedZoneHeight = 1.2;
+    state.to = 24;
+    state.tz = 291.15;
+    state.vH1 = 0.18;
+    WallJetInputs in;
+    takeRoomAndClimate(in, state);
+    const JetSetting s = wallJetSetting(in, 0.06, {0.29, 0.125, 2.569});
+    const struct {
+        const char* name;
+        double actual;
+        double expected;
+    } fields[] = {
+        {"L", s.L, 12},
+        {"Hs", s.Hs, 3.5},
+        {"hoz", s.hoz, 1.2},
+        {"outletX", s.outletX, 0.0},
+        {"H", s.H, 2.5},
+        {"area", s.area, 0.06},
+        {"Vol", s.Vol, 120},
+        {"angle", s.angle, 10},
+        {"to", s.to, 24},
+        {"tz", s.tz, 291.15},
+        {"vp", s.vp, 0.18},
+        {"spread", s.shape.spread, 0.29},
+        {"outletSize", s.shape.outletSize, 0.125},
+        {"aspect", s.shape.aspect, 2.569},
+    };
+    for (const auto& field : fields) {
+        EXPECT_EQ(field.actual, field.expected) << field.name;
+    }
 }
 
 // What the plain scan at threshold vb keeps: its last step at least vb fast.

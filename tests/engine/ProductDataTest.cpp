@@ -193,5 +193,23 @@ TEST(FieldBetweenRows, ReadsANodesRowAndTheStraightLineBetweenTwoRows) {
     EXPECT_THROW(fieldBetweenRows(data, "GAlw", "missing", nodes, 1.5, 0), ProductDataError);
 }
 
+TEST(SpectrumBetweenRows, ReadsEveryBandOfTheRowsAroundV) {
+    InMemoryProductData data;
+    const std::vector<std::string> bands{"63", "125", "250", "500", "1k", "2k", "4k", "8k"};
+    data.addTable("GAlw", "levels", bands,
+                  {{40.0, 41.0, 42.0, 43.0, 44.0, 45.0, 46.0, 47.0},
+                   {50.0, 51.0, 52.0, 53.0, 54.0, 55.0, 56.0, 0.1}});
+    const std::vector<double> nodes{2.0, 4.0};
+    const Spectrum between = spectrumBetweenRows(data, "GAlw", "levels", nodes, 3.0);
+    for (int k = 0; k + 1 < kBandCount; ++k) {
+        EXPECT_FLOAT_EQ(between[static_cast<std::size_t>(k)], 45.0f + k) << k;
+    }
+    EXPECT_FLOAT_EQ(between[7], static_cast<float>(47.0 + 0.5 * (0.1f - 47.0)));
+    const Spectrum last = spectrumBetweenRows(data, "GAlw", "levels", nodes, 4.0);
+    EXPECT_EQ(last[0], 50.0f);
+    EXPECT_EQ(last[7], 0.1f);
+    EXPECT_THROW(spectrumBetweenRows(data, "GAlw", "missing", nodes, 3.0), ProductDataError);
+}
+
 } // namespace
 } // namespace orx::engine

@@ -224,6 +224,46 @@ TEST(TerminalSound, IsThePressureOfAValidPowerAndNothingElse) {
     EXPECT_EQ(none.pressure.LpA, 0.0f);
 }
 
+TEST(TerminalSound, AnUnratedPressureOfAValidPowerTakesTheFamilysStatus) {
+    const TerminalSoundPower power = terminalSoundPower(kRawGrille, 1.2, 0.0);
+    const Room noSpace{0, 6, 3, 1};
+    for (const int unrated : {0, 1, 2}) {
+        const TerminalSound sound = terminalSound(power, smerni_faktor_vogal, 0.05, kOppositeWalls,
+                                                  kReceiver, noSpace, unrated);
+        EXPECT_EQ(sound.status, unrated);
+        EXPECT_EQ(sound.pressure.status, AcousticsStatus::spaceNotSet);
+        EXPECT_EQ(sound.power.Lw, power.power.Lw);
+    }
+    EXPECT_EQ(
+        terminalSound(power, smerni_faktor_vogal, 0.05, kOppositeWalls, kReceiver, kRoom, 2).status,
+        0);
+    const TerminalSoundPower outside{1, {}};
+    EXPECT_EQ(
+        terminalSound(outside, smerni_faktor_vogal, 0.05, kOppositeWalls, kReceiver, noSpace, 2)
+            .status,
+        1);
+}
+
+TEST(TerminalSoundPressure, IsValidOnlyWhereTheRoomSumGivesRatedLevels) {
+    const Spectrum power = soundPowerOfTerminal(kRawGrille, 1.2, 0.0).Lw;
+    const TerminalSoundPressure rated =
+        terminalSoundPressure(power, smerni_faktor_vogal, 0.05, kOppositeWalls, kReceiver, kRoom);
+    EXPECT_EQ(rated.status, 0);
+    EXPECT_EQ(
+        rated.pressure.Lp,
+        roomSoundPressure(power, smerni_faktor_vogal, 0.05, kOppositeWalls, kReceiver, kRoom).Lp);
+
+    const TerminalSoundPressure noSpace = terminalSoundPressure(
+        power, smerni_faktor_vogal, 0.05, kOppositeWalls, kReceiver, Room{0, 6, 3, 1});
+    EXPECT_EQ(noSpace.status, 1);
+    EXPECT_EQ(noSpace.pressure.status, AcousticsStatus::spaceNotSet);
+
+    const TerminalSoundPressure tooLoud = terminalSoundPressure(
+        uniform(250.0f), smerni_faktor_vogal, 0.05, kOppositeWalls, kReceiver, kRoom);
+    EXPECT_EQ(tooLoud.status, 1);
+    EXPECT_EQ(tooLoud.pressure.status, AcousticsStatus::aboveRatingRange);
+}
+
 TEST(RoomSoundPressure, OppositePartnersAtTheSameDistanceDoubleTheEnergy) {
     const Spectrum power = uniform(40.0f);
     const RoomPoint receiver{4.0, 3.0, 1.8};

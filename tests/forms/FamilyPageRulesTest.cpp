@@ -36,6 +36,17 @@ TEST(RegulationSliderPosition, StandsAtHundredLessTheRegulationWithinTheSlider) 
     EXPECT_EQ(regulationSliderPosition(std::numeric_limits<double>::quiet_NaN(), 100), 0);
 }
 
+TEST(StoreChoice, StoresTheIndexInItsFieldAndNothingElse) {
+    PageFixture f;
+    constexpr auto chooseEntry =
+        storeChoice<&model::DesignState::diffuser, &model::DiffuserBlock::plenumEntry>;
+    const model::DiffuserBlock before = f.state.diffuser;
+    chooseEntry(f.context, 1);
+    EXPECT_EQ(f.state.diffuser.plenumEntry, 1);
+    EXPECT_EQ(f.state.diffuser.registerType, before.registerType);
+    EXPECT_TRUE(f.view.texts.empty());
+}
+
 TEST(FirstMissingBox, IsTheFirstBoxStillZeroOrTheOtherOne) {
     const model::FieldId a{"A"};
     const model::FieldId b{"B"};

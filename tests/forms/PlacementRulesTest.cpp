@@ -419,6 +419,40 @@ TEST(TerminalFlow, SharesTheFlowOfTheSpaceOnceTheCountsAreGiven) {
     EXPECT_EQ(f.view.text(kFlow), "25,0");
 }
 
+bool sharedByTwoRows(model::DesignState& state) {
+    return updateRowFlow(state.qSpace, state.grille.nb, true, state.grille.Vol);
+}
+
+TEST(TerminalFlow, ARowFamilysFlowRuleShowsWhatItsUpdateWorkedOut) {
+    PageFixture f;
+    constexpr auto showRowFlow =
+        updateAndShowFlow<sharedByTwoRows, &model::DesignState::grille, kFlow>;
+    f.state.qSpace = 300.0;
+    f.state.grille.nb = 0;
+    showRowFlow(f.context);
+    EXPECT_EQ(f.view.text(kFlow), "");
+    f.state.grille.nb = 4;
+    showRowFlow(f.context);
+    EXPECT_DOUBLE_EQ(f.state.grille.Vol, 37.5);
+    EXPECT_EQ(f.view.text(kFlow), "37.5");
+}
+
+TEST(TerminalFlow, AGridFamilysFlowRuleSharesAndShowsTheFlowOfItsBlock) {
+    PageFixture f;
+    constexpr auto showGridFlow = updateAndShowGridFlow<&model::DesignState::diffuser, kFlow>;
+    f.state.qSpace = 300.0;
+    f.state.diffuser.nl = 3;
+    f.state.diffuser.nb = 0;
+    f.state.diffuser.Vol = 7.0;
+    showGridFlow(f.context);
+    EXPECT_DOUBLE_EQ(f.state.diffuser.Vol, 7.0);
+    EXPECT_EQ(f.view.text(kFlow), "");
+    f.state.diffuser.nb = 8;
+    showGridFlow(f.context);
+    EXPECT_DOUBLE_EQ(f.state.diffuser.Vol, 12.5);
+    EXPECT_EQ(f.view.text(kFlow), "12.5");
+}
+
 TEST(PlacementBoxes, ShowWhatIsGivenAndStoreTheWallDistances) {
     PageFixture f;
     showGivenDistances(f.context, {{kNear, 0.0}, {kFar, 1.234}});
@@ -449,6 +483,43 @@ TEST(PlacementBoxes, ShowWhatIsGivenAndStoreTheWallDistances) {
     ASSERT_EQ(f.prompter.messages.size(), shown + 1);
     EXPECT_EQ(f.prompter.messages.back().text, "Inconsistency in placement !");
     EXPECT_EQ(f.prompter.messages.back().caption, "Information");
+}
+
+// The table of a wall row: two walls with boxes, the other two without.
+const WallDistanceBoxes<model::GrilleBlock> kTwoWalls = wallRowBoxes(
+    &model::DesignState::grille, kNear, kFar, 0.1, "Lower too near !", "Upper too near !");
+
+TEST(WallDistanceBoxes, EachWallStoresItsDistanceAndRefusesWithItsOwnMessage) {
+    PageFixture f;
+    constexpr auto leaveLower = leaveWallBox<kTwoWalls, SpaceWall::lower>;
+    constexpr auto leaveUpper = leaveWallBox<kTwoWalls, SpaceWall::upper>;
+    f.view.type(kNear, "");
+    EXPECT_FALSE(leaveLower(f.context));
+    EXPECT_EQ(f.prompter.texts().back(), "Determine distance from the lower wall !");
+    f.view.type(kFar, "0.05");
+    EXPECT_FALSE(leaveUpper(f.context));
+    EXPECT_EQ(f.prompter.texts().back(), "Upper too near !");
+    EXPECT_DOUBLE_EQ(f.state.grille.X4, 0.05);
+    f.view.type(kNear, "0.7");
+    EXPECT_TRUE(leaveLower(f.context));
+    EXPECT_DOUBLE_EQ(f.state.grille.X3, 0.7);
+    EXPECT_DOUBLE_EQ(f.state.grille.X4, 0.05); // the other wall keeps its distance
+}
+
+bool fitsWhenThreeGrilles(const model::DesignState& state) {
+    return state.grille.nb == 3;
+}
+
+TEST(PlacementBoxes, ShowPlacementAsksTheFamilysCheck) {
+    PageFixture f;
+    constexpr auto mayShow = mayShowPlacementWhen<fitsWhenThreeGrilles>;
+    f.state.grille.nb = 2;
+    EXPECT_FALSE(mayShow(f.context));
+    EXPECT_EQ(f.prompter.texts().back(), "Inconsistency in placement !");
+    const std::size_t shown = f.prompter.messages.size();
+    f.state.grille.nb = 3;
+    EXPECT_TRUE(mayShow(f.context));
+    EXPECT_EQ(f.prompter.messages.size(), shown);
 }
 
 } // namespace

@@ -102,8 +102,8 @@ JetStep stepAt(const JetKernel& kernel, double x) {
 
 TEST(GrilleChart, CoolingJetAlongTheCeilingShowsItsBoundariesAndTheMark) {
     const model::DesignState state = ceilingJet();
-    const GrilleChart chart = grilleChart(state, model::NumberFormat('.'));
-    EXPECT_TRUE(chart.runsAlongCeiling);
+    const results::MarkedChart chart = grilleChart(state, model::NumberFormat('.'));
+    EXPECT_TRUE(chart.marked);
     for (const char* text : {"Vol = 50.0 l/s", "dtz = -4.0 K", "occ=1.8", "centre line", "0.2 m/s",
                              "0.1 m/s", "permissible 0.25 m/s"}) {
         EXPECT_TRUE(hasText(chart.drawing, text)) << text;
@@ -146,7 +146,7 @@ TEST(GrilleChart, CoolingJetAlongTheCeilingShowsItsBoundariesAndTheMark) {
 
 TEST(GrilleChart, EveryCurveStaysInTheRoom) {
     for (const model::DesignState& state : {ceilingJet(), heatingJet()}) {
-        const GrilleChart chart = grilleChart(state, model::NumberFormat('.'));
+        const results::MarkedChart chart = grilleChart(state, model::NumberFormat('.'));
         for (const Item& item : chart.drawing.items) {
             const auto* line = std::get_if<Polyline>(&item);
             if (!line || line->space != Space::room || line->colour == colours::maroon) {
@@ -164,8 +164,8 @@ TEST(GrilleChart, EveryCurveStaysInTheRoom) {
 
 TEST(GrilleChart, HeatedJetDipsAndRisesWithoutTheMark) {
     const model::DesignState state = heatingJet();
-    const GrilleChart chart = grilleChart(state, model::NumberFormat(','));
-    EXPECT_FALSE(chart.runsAlongCeiling);
+    const results::MarkedChart chart = grilleChart(state, model::NumberFormat(','));
+    EXPECT_FALSE(chart.marked);
     EXPECT_TRUE(hasText(chart.drawing, "dtz = 8,0 K"));
     const auto centre = curves(chart.drawing, colours::maroon, LineStyle::dashDot);
     ASSERT_EQ(centre.size(), 1u);
@@ -179,8 +179,8 @@ TEST(GrilleChart, HeatedJetDipsAndRisesWithoutTheMark) {
 TEST(GrilleChart, OppositeWallsDrawTheMirroredJetAndNoMark) {
     model::DesignState state = ceilingJet();
     state.grille.supply = 1;
-    const GrilleChart chart = grilleChart(state, model::NumberFormat('.'));
-    EXPECT_FALSE(chart.runsAlongCeiling);
+    const results::MarkedChart chart = grilleChart(state, model::NumberFormat('.'));
+    EXPECT_FALSE(chart.marked);
     const auto centres = curves(chart.drawing, colours::maroon, LineStyle::dashDot);
     ASSERT_EQ(centres.size(), 2u);
     for (const Point& p : centres[0].points) {
@@ -199,14 +199,14 @@ TEST(GrilleChart, LowMountingClearsTheMark) {
     // (Hs - H) - Hg / 2 = 0.1625 m is below sqrt(B Hg) = 0.2165 m.
     state.grille.H = 3.0;
     state.grille.jetAngle = 0.0;
-    EXPECT_FALSE(grilleChart(state, model::NumberFormat('.')).runsAlongCeiling);
+    EXPECT_FALSE(grilleChart(state, model::NumberFormat('.')).marked);
 }
 
 TEST(GrilleChart, WithoutAirFlowOnlyTheFrameIsDrawn) {
     model::DesignState state = ceilingJet();
     state.grille.Vol = 0.0;
-    const GrilleChart chart = grilleChart(state, model::NumberFormat('.'));
-    EXPECT_FALSE(chart.runsAlongCeiling);
+    const results::MarkedChart chart = grilleChart(state, model::NumberFormat('.'));
+    EXPECT_FALSE(chart.marked);
     EXPECT_TRUE(curves(chart.drawing, colours::maroon, LineStyle::dashDot).empty());
     EXPECT_TRUE(hasText(chart.drawing, "Vol = 0.0 l/s"));
 }

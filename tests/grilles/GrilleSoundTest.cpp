@@ -55,7 +55,7 @@ TEST_F(GrilleSoundData, PressureDropReadsANodeRowUnchanged) {
     EXPECT_FLOAT_EQ(SupplyGrilleF_dpt(data, 50, 2.5).dpt, 203.0f);
     EXPECT_FLOAT_EQ(SupplyGrilleF_dpt(data, 25, 2.5).dpt, 103.0f);
     EXPECT_FLOAT_EQ(SupplyGrilleF_dpt(data, 100, 10.0).dpt, 310.0f);
-    EXPECT_EQ(SupplyGrilleF_dpt(data, 100, 2.5).code, 0);
+    EXPECT_EQ(SupplyGrilleF_dpt(data, 100, 2.5).status, 0);
 }
 
 TEST_F(GrilleSoundData, PressureDropInterpolatesInVelocityThenRegulation) {
@@ -69,8 +69,8 @@ TEST_F(GrilleSoundData, PressureDropInterpolatesInVelocityThenRegulation) {
              Case{30, 4.5, 125.5},   // 105.5 + 5 x 0.04 x 100
              Case{50, 6.5, 207.5},   // damper T up to 7 m/s
          }) {
-        const GrillePressureDrop drop = SupplyGrilleF_dpt(data, c.reg, c.veff);
-        EXPECT_EQ(drop.code, 0) << c.reg << " " << c.veff;
+        const engine::TerminalPressureDrop drop = SupplyGrilleF_dpt(data, c.reg, c.veff);
+        EXPECT_EQ(drop.status, 0) << c.reg << " " << c.veff;
         EXPECT_NEAR(drop.dpt, c.dpt, 1e-3) << c.reg << " " << c.veff;
     }
 }
@@ -81,12 +81,12 @@ TEST_F(GrilleSoundData, OperatingPointsOutsideTheTablesGiveCodeOne) {
     };
     for (const Case& c : {Case{100, 0.99}, Case{100, 10.01}, Case{30, 5.5}, Case{60, 7.1},
                           Case{20, 2.0}, Case{100.5, 2.0}, Case{100, std::nan("")}}) {
-        EXPECT_EQ(SupplyGrilleF_dpt(data, c.reg, c.veff).code, 1) << c.reg << " " << c.veff;
+        EXPECT_EQ(SupplyGrilleF_dpt(data, c.reg, c.veff).status, 1) << c.reg << " " << c.veff;
     }
     for (const Case& c : {Case{30, 6.1}, Case{60, 8.1}, Case{100, 10.1}}) {
-        EXPECT_EQ(SupplyGrilleE_dpt(data, c.reg, c.veff, 0).code, 1) << c.reg << " " << c.veff;
+        EXPECT_EQ(SupplyGrilleE_dpt(data, c.reg, c.veff, 0).status, 1) << c.reg << " " << c.veff;
     }
-    EXPECT_EQ(SupplyGrilleE_dpt(data, 30, 5.5, 0).code, 0); // E covers 25 % up to 6 m/s
+    EXPECT_EQ(SupplyGrilleE_dpt(data, 30, 5.5, 0).status, 0); // E covers 25 % up to 6 m/s
 }
 
 TEST_F(GrilleSoundData, DamperEReadsTheColumnsOfItsDuctVelocity) {
@@ -116,15 +116,15 @@ TEST_F(GrilleSoundData, SoundPowerBlendsTheRegulationTables) {
     };
     for (const Case& c : {Case{100, 14}, Case{75, 14 + 25 * 0.02 * 20}, Case{50, 34},
                           Case{40, 34 + 10 * 0.04 * 20}, Case{25, 54}}) {
-        const GrilleSoundPower power = SupplyGrilleF_Lw(data, c.reg, 0.1, 3.0, 0.0);
-        ASSERT_EQ(power.code, 0) << c.reg;
+        const engine::TerminalSoundPower power = SupplyGrilleF_Lw(data, c.reg, 0.1, 3.0, 0.0);
+        ASSERT_EQ(power.status, 0) << c.reg;
         EXPECT_NEAR(power.power.Lw[0], c.band0, 1e-3) << c.reg;
         EXPECT_NEAR(power.power.Lw[7], c.band0 + 0.7, 1e-3) << c.reg;
     }
     // Velocity interpolation on the nodes 1, 2, 3, 4, 6, 8, 10 and the size
     // correction with the sound increment on top.
-    const GrilleSoundPower open = SupplyGrilleF_Lw(data, 100, 0.03, 5.0, 2.0);
-    ASSERT_EQ(open.code, 0);
+    const engine::TerminalSoundPower open = SupplyGrilleF_Lw(data, 100, 0.03, 5.0, 2.0);
+    ASSERT_EQ(open.status, 0);
     EXPECT_NEAR(open.power.Lw[1], 10 + 2 * 3.5 + 0.1 + sizeCorrection(0.03) + 2.0, 1e-4);
 }
 
@@ -135,7 +135,7 @@ TEST_F(GrilleSoundData, SoundPowerRangesFollowTheRegulation) {
     };
     for (const Case& c : {Case{100, 10, 0}, Case{100, 10.5, 1}, Case{75, 6, 0}, Case{75, 6.2, 1},
                           Case{50, 6.5, 1}, Case{30, 4, 0}, Case{30, 5.5, 1}, Case{50, 0.9, 1}}) {
-        EXPECT_EQ(SupplyGrilleF_Lw(data, c.reg, 0.1, c.veff, 0).code, c.code)
+        EXPECT_EQ(SupplyGrilleF_Lw(data, c.reg, 0.1, c.veff, 0).status, c.code)
             << c.reg << " " << c.veff;
     }
 }
@@ -146,19 +146,19 @@ TEST_F(GrilleSoundData, DamperESoundFollowsItsPressureDrop) {
     point.reg = 100;
     point.Aeff = 0.1;
     point.veff = 1.0; // dpt = 700 Pa in the fixture: above the 80 Pa of the table
-    EXPECT_EQ(SupplyGrilleE_Lw(data, point).code, 1);
+    EXPECT_EQ(SupplyGrilleE_Lw(data, point).status, 1);
 
     data.addTable(kPressureDropDatabase, "dpt_supply_E",
                   {"a", "b", "c", "d", "e", "f", "g", "h", "i"},
                   std::vector<std::vector<Cell>>(11, std::vector<Cell>(9, Cell{25.0})));
     // 25 Pa lies half-way between the nodes 20 (row 1) and 30 (row 2).
-    const GrilleSoundPower power = SupplyGrilleE_Lw(data, point);
-    ASSERT_EQ(power.code, 0);
+    const engine::TerminalSoundPower power = SupplyGrilleE_Lw(data, point);
+    ASSERT_EQ(power.status, 0);
     EXPECT_NEAR(power.power.Lw[0], 73.0, 1e-4);
     data.addTable(kPressureDropDatabase, "dpt_supply_E",
                   {"a", "b", "c", "d", "e", "f", "g", "h", "i"},
                   std::vector<std::vector<Cell>>(11, std::vector<Cell>(9, Cell{11.9})));
-    EXPECT_EQ(SupplyGrilleE_Lw(data, point).code, 1);
+    EXPECT_EQ(SupplyGrilleE_Lw(data, point).status, 1);
 }
 
 TEST(GrilleRegulation, DamperTAlwaysWorksAtFiftyPercent) {
@@ -190,8 +190,8 @@ TEST_F(GrilleSoundData, RoomSoundPressureSumsTheGrillesOfBothWalls) {
     state.grille.Vol = 3.0 * Aeff * 1000; // 3 m/s: row 2, Lw63 raw = 14 dB
 
     const engine::RoomPoint receiver{0.0, 3.0, 1.8};
-    const GrilleSoundPressure one = LpaSupply(data, state, receiver, 0.1);
-    ASSERT_EQ(one.code, 0);
+    const engine::TerminalSoundPressure one = LpaSupply(data, state, receiver, 0.1);
+    ASSERT_EQ(one.status, 0);
     const double Lw = 14 + sizeCorrection(Aeff) + 20;
     const double dy = 3.0 - (0.225 / 2 + 1.0);
     const double r2 = dy * dy + 0.8 * 0.8;
@@ -200,8 +200,8 @@ TEST_F(GrilleSoundData, RoomSoundPressureSumsTheGrillesOfBothWalls) {
     EXPECT_NEAR(one.pressure.Lp[0], Lw + 10 * std::log10(Q / (4 * 3.1415927 * r2) + R), 1e-3);
 
     state.grille.supply = 1;
-    const GrilleSoundPressure both = LpaSupply(data, state, receiver, 0.1);
-    ASSERT_EQ(both.code, 0);
+    const engine::TerminalSoundPressure both = LpaSupply(data, state, receiver, 0.1);
+    ASSERT_EQ(both.status, 0);
     const double r2Opposite = r2 + 8.0 * 8.0;
     const double expected =
         10 * std::log10(
@@ -210,7 +210,7 @@ TEST_F(GrilleSoundData, RoomSoundPressureSumsTheGrillesOfBothWalls) {
     EXPECT_NEAR(both.pressure.Lp[0], expected, 1e-3);
 
     state.grille.Vol = 12.0 * Aeff * 1000; // above every table
-    EXPECT_EQ(LpaSupply(data, state, receiver, 0.1).code, 1);
+    EXPECT_EQ(LpaSupply(data, state, receiver, 0.1).status, 1);
 }
 
 // The shipped tables against the published estimate of regenerated noise:
@@ -253,7 +253,7 @@ TEST_F(ShippedGrilleTables, DamperEHasSoundAcrossOrdinarySupplyVelocities) {
     for (const double reg : {50.0, 75.0, 100.0}) {
         for (int choice = 0; choice < 3; ++choice) {
             for (const double veff : {1.5, 1.75, 2.5, 3.3, 4.5, 5.5, 6.0}) {
-                EXPECT_EQ(SupplyGrilleE_Lw(data, damperE(reg, choice, veff)).code, 0)
+                EXPECT_EQ(SupplyGrilleE_Lw(data, damperE(reg, choice, veff)).status, 0)
                     << "reg " << reg << ", vk choice " << choice << ", veff " << veff;
             }
         }
@@ -266,13 +266,13 @@ TEST_F(ShippedGrilleTables, DamperEHasSoundAcrossOrdinarySupplyVelocities) {
 // rated on their face (Aeff, veff).
 TEST_F(ShippedGrilleTables, SoundPowerFollowsTheRegeneratedNoiseEstimate) {
     const GrilleOperatingPoint lowFlow = damperE(100, 2, 1.0);
-    const GrillePressureDrop drop = SupplyGrilleE_dpt(data, 100, 1.0, 2);
-    ASSERT_EQ(drop.code, 0);
+    const engine::TerminalPressureDrop drop = SupplyGrilleE_dpt(data, 100, 1.0, 2);
+    ASSERT_EQ(drop.status, 0);
     EXPECT_NEAR(drop.dpt, 43.8, 0.05);
     const double estimate = 10 * std::log10(std::pow(10, 0.1 * estimatedLWA(0.1 / 8, 43.0, 8)) +
                                             std::pow(10, 0.1 * estimatedLWA(0.1, 0.78, 1)));
-    const GrilleSoundPower e = SupplyGrilleE_Lw(data, lowFlow);
-    ASSERT_EQ(e.code, 0);
+    const engine::TerminalSoundPower e = SupplyGrilleE_Lw(data, lowFlow);
+    ASSERT_EQ(e.status, 0);
     EXPECT_NEAR(e.power.LWA, estimate, 3.0);
 
     for (const double reg : {100.0, 50.0, 25.0}) {
@@ -280,12 +280,12 @@ TEST_F(ShippedGrilleTables, SoundPowerFollowsTheRegeneratedNoiseEstimate) {
         // straight lines in veff, which the estimate does not, and at 1 m/s
         // the estimate lies below 0 dB in every band.
         for (const double veff : {2.0, 3.0, 4.0, 6.0, 8.0, 10.0}) {
-            const GrillePressureDrop face = SupplyGrilleF_dpt(data, reg, veff);
-            const GrilleSoundPower grille = SupplyGrilleF_Lw(data, reg, 0.1, veff, 0.0);
-            if (grille.code != 0) {
+            const engine::TerminalPressureDrop face = SupplyGrilleF_dpt(data, reg, veff);
+            const engine::TerminalSoundPower grille = SupplyGrilleF_Lw(data, reg, 0.1, veff, 0.0);
+            if (grille.status != 0) {
                 continue;
             }
-            ASSERT_EQ(face.code, 0);
+            ASSERT_EQ(face.status, 0);
             EXPECT_NEAR(grille.power.LWA, estimatedLWA(0.1, face.dpt, veff), 4.0)
                 << "reg " << reg << ", veff " << veff;
         }

@@ -36,8 +36,8 @@ protected:
 };
 
 TEST(NozzlePressureDrop, AxialIsTheDynamicPressureOfTheJet) {
-    const NozzlePressureDrop drop = Nozzle_Axial_dpt(10.0);
-    EXPECT_EQ(drop.code, 0);
+    const engine::TerminalPressureDrop drop = Nozzle_Axial_dpt(10.0);
+    EXPECT_EQ(drop.status, 0);
     EXPECT_FLOAT_EQ(drop.dpt, 60.0f);
 }
 
@@ -56,8 +56,8 @@ TEST_F(NozzleSoundData, BranchPressureDropReadsTheDuctVelocityColumn) {
              Case{6.99, 0, 1, 0.0},   // below the table
              Case{30.01, 0, 1, 0.0},  // above it
          }) {
-        const NozzlePressureDrop drop = Nozzle_Branch_dpt(data, c.u0, c.choice);
-        EXPECT_EQ(drop.code, c.code) << c.u0;
+        const engine::TerminalPressureDrop drop = Nozzle_Branch_dpt(data, c.u0, c.choice);
+        EXPECT_EQ(drop.status, c.code) << c.u0;
         if (c.code == 0) {
             EXPECT_NEAR(drop.dpt, c.dpt, 1e-4) << c.u0;
         }
@@ -67,28 +67,28 @@ TEST_F(NozzleSoundData, BranchPressureDropReadsTheDuctVelocityColumn) {
 // JN-10 size 2 at 260 l/s lies between its rows 5 (245) and 6 (290): a
 // third of the way to row 6.
 TEST_F(NozzleSoundData, AxialSoundInterpolatesOnTheRowsOfTheSize) {
-    const NozzleSoundPower power = Nozzle_Axial_Lw(data, kJn10, 2, 260.0, 0.0);
-    ASSERT_EQ(power.code, 0);
+    const engine::TerminalSoundPower power = Nozzle_Axial_Lw(data, kJn10, 2, 260.0, 0.0);
+    ASSERT_EQ(power.status, 0);
     EXPECT_NEAR(power.power.Lw[0], 10 + 2 * (5 + 1.0 / 3), 1e-4);
     EXPECT_NEAR(power.power.Lw[7], 10 + 2 * (5 + 1.0 / 3) + 0.7, 1e-4);
     // JN-10 has seven rows, JN-20 eight: 640 l/s is the last JN-10 4 row,
     // 650 lies beyond it; JN-20 6 reaches 820.
-    EXPECT_EQ(Nozzle_Axial_Lw(data, kJn10, 4, 640.0, 0.0).code, 0);
+    EXPECT_EQ(Nozzle_Axial_Lw(data, kJn10, 4, 640.0, 0.0).status, 0);
     EXPECT_NEAR(Nozzle_Axial_Lw(data, kJn10, 4, 640.0, 0.0).power.Lw[0], 22.0, 1e-4);
-    EXPECT_EQ(Nozzle_Axial_Lw(data, kJn10, 4, 650.0, 0.0).code, 1);
+    EXPECT_EQ(Nozzle_Axial_Lw(data, kJn10, 4, 650.0, 0.0).status, 1);
     EXPECT_NEAR(Nozzle_Axial_Lw(data, kJn20, 6, 820.0, 0.0).power.Lw[0], 24.0, 1e-4);
-    EXPECT_EQ(Nozzle_Axial_Lw(data, kJn20, 0, 19.0, 0.0).code, 1);
+    EXPECT_EQ(Nozzle_Axial_Lw(data, kJn20, 0, 19.0, 0.0).status, 1);
 }
 
 TEST_F(NozzleSoundData, BranchSoundFollowsTheOutletVelocityOfTheDuctVelocity) {
     // vk = 1 m/s: u0 = 5 m/s lies below the first row (6.3): no sound lines.
-    EXPECT_EQ(Nozzle_Branch_Lw(data, 5.0, 0, 0.0).code, 1);
-    const NozzleSoundPower exact = Nozzle_Branch_Lw(data, 9.7, 0, 0.0);
-    ASSERT_EQ(exact.code, 0);
+    EXPECT_EQ(Nozzle_Branch_Lw(data, 5.0, 0, 0.0).status, 1);
+    const engine::TerminalSoundPower exact = Nozzle_Branch_Lw(data, 9.7, 0, 0.0);
+    ASSERT_EQ(exact.status, 0);
     EXPECT_NEAR(exact.power.Lw[0], 14.0, 1e-4);
     // vk = 10 m/s: 21.0 m/s is its last row.
     EXPECT_NEAR(Nozzle_Branch_Lw(data, 21.0, 5, 0.0).power.Lw[0], 24.0, 1e-4);
-    EXPECT_EQ(Nozzle_Branch_Lw(data, 21.5, 5, 0.0).code, 1);
+    EXPECT_EQ(Nozzle_Branch_Lw(data, 21.5, 5, 0.0).status, 1);
     // The sound increment raises every band; no size correction.
     EXPECT_NEAR(Nozzle_Branch_Lw(data, 9.7, 0, 3.0).power.Lw[3], 14.3 + 3.0, 1e-4);
 }
@@ -116,24 +116,24 @@ TEST(NozzleSoundPressure, EachArrangementHasItsDirectivityAndReceiver) {
     const engine::SqliteProductData data(ORX_BUILD_DATA_DIR);
     model::DesignState state = hall();
     state.nozzle.supply = kOneWall;
-    const NozzleSoundPressure wall = LpaSupply(data, state);
+    const engine::TerminalSoundPressure wall = LpaSupply(data, state);
     state.nozzle.supply = kOppositeWalls;
-    const NozzleSoundPressure opposite = LpaSupply(data, state);
-    ASSERT_EQ(wall.code, 0);
-    ASSERT_EQ(opposite.code, 0);
+    const engine::TerminalSoundPressure opposite = LpaSupply(data, state);
+    ASSERT_EQ(wall.status, 0);
+    ASSERT_EQ(opposite.status, 0);
     // The opposite wall's row adds its sound, far from the receiver.
     EXPECT_GT(opposite.pressure.LpA, wall.pressure.LpA);
     EXPECT_LT(opposite.pressure.LpA, wall.pressure.LpA + 3.0f);
 
     state.nozzle.supply = kCeiling;
     EXPECT_DOUBLE_EQ(nozzleReceiver(state).x, 15.0);
-    EXPECT_EQ(LpaSupply(data, state).code, 0);
+    EXPECT_EQ(LpaSupply(data, state).status, 0);
     // A duct always has its nozzles on its side.
     state.nozzle.supply = kOneDuct;
     state.nozzle.installation = kAxial;
     EXPECT_EQ(effectiveInstallation(state), kBranch);
     state.spaceWidth = 0;
-    EXPECT_EQ(LpaSupply(data, state).code, 1);
+    EXPECT_EQ(LpaSupply(data, state).status, 1);
 }
 
 } // namespace

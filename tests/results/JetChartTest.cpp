@@ -44,6 +44,17 @@ JetPath levelJet(double length) {
     return path;
 }
 
+TEST(MarkedChart, KeepMarkHandsOverTheDrawingAndSetsOrClearsTheMark) {
+    bool mark = true;
+    MarkedChart unmarked{classroomChart().drawing, false};
+    const std::size_t items = unmarked.drawing.items.size();
+    ASSERT_GT(items, 0u);
+    EXPECT_EQ(keepMark(std::move(unmarked), mark).items.size(), items);
+    EXPECT_FALSE(mark);
+    EXPECT_TRUE(keepMark({Drawing{}, true}, mark).items.empty());
+    EXPECT_TRUE(mark);
+}
+
 TEST(JetBoundaries, HoldTheReferencesAndThePermissibleVelocitySlowestFirst) {
     const model::NumberFormat format('.');
     const JetBoundary red = permissibleBoundary(0.0, colours::red, 2.0, format);

@@ -4,22 +4,17 @@
 #include "engine/SqliteProductData.h"
 #include "forms/ui/FamilyPage.h"
 #include "forms/ui/Layout.h"
-#include "placement/ui/PlacementView.h"
 #include "results/ui/DrawingPainter.h"
 #include "variable/VariableDiffuserCharacteristicCurves.h"
 #include "variable/VariableDiffuserControls.h"
 #include "variable/VariableDiffuserPageRules.h"
 #include "variable/VariableDiffuserPlacementRules.h"
-#include "variable/ui/VariableDiffuserPlacementView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -32,11 +27,7 @@ using forms::ui::named;
 
 class VariableDiffuserPage final : public forms::ui::FamilyPage {
 public:
-    explicit VariableDiffuserPage(forms::ui::TerminalPageSetup& setup)
-        : FamilyPage(setup) {
-        buildAreas<VariableDiffuserPage>(setup.areas, &VariableDiffuserPage::buildSelection,
-                                         {&VariableDiffuserPage::buildPlacement});
-    }
+    using FamilyPage::FamilyPage;
 
     void pageShown(forms::PageContext& context) override {
         showSizes(context.state.variable.type);
@@ -59,6 +50,8 @@ private:
         return box;
     }
 
+public:
+    // What buildFamilyPage builds the page with.
     void buildSelection(QWidget* area) {
         auto* grid = new QGridLayout;
         addModelRows(
@@ -134,30 +127,25 @@ private:
     }
 
     void buildPlacement(QWidget* page) {
-        auto* grid = new QGridLayout;
-        addRuledRows(grid,
-                     {{"X1   [m]", kX1Box, leaveX1},
-                      {"X2   [m]", kX2Box, leaveX2},
-                      {"X3   [m]", kX3Box, leaveX3},
-                      {"X4   [m]", kX4Box, leaveX4},
-                      {"on long side - nl", kNlBox, leaveNl},
-                      {"on broad side - nb", kNbBox, leaveNb},
-                      {"dl   [m]", kDlBox, leaveDl},
-                      {"db   [m]", kDbBox, leaveDb}},
-                     page);
-        forms::ui::addShownRow(grid, QStringLiteral("Vol   [l/s]"), kVolBox, page);
-
-        auto* place = forms::ui::makeButton(QStringLiteral("Placement"), kPlacementButton, page);
-        auto* show = placementButton(
-            QStringLiteral("Show Placement"), kShowPlacementButton, mayShowPlacement,
-            placement::ui::showPlacementView<createVariablePlacementView>, page);
-        rules_.onClick(place, [this] {
-            const engine::SqliteProductData data(engine::dataFolder());
-            placeDiffusersAutomatically(context_, data);
-        });
-        placementPage(page, nullptr, grid, {place, show});
+        buildPlacementPage(page, {.boxes = {{kX1Box, leaveX1},
+                                            {kX2Box, leaveX2},
+                                            {kX3Box, leaveX3},
+                                            {kX4Box, leaveX4},
+                                            {kNlBox, leaveNl},
+                                            {kNbBox, leaveNb},
+                                            {kDlBox, leaveDl},
+                                            {kDbBox, leaveDb}},
+                                  .flowBox = kVolBox,
+                                  .showButton = kShowPlacementButton,
+                                  .mayShow = mayShowPlacement,
+                                  .placeButton = kPlacementButton,
+                                  .place = [](forms::PageContext& context) {
+                                      const engine::SqliteProductData data(engine::dataFolder());
+                                      placeDiffusersAutomatically(context, data);
+                                  }});
     }
 
+private:
     // The picture follows the model, the size and the angle options; tables
     // that cannot be read leave it with the reason.
     void drawCurves() {
@@ -180,7 +168,8 @@ private:
 
 std::unique_ptr<forms::ui::TerminalFamilyPage>
 createVariableDiffuserPage(forms::ui::TerminalPageSetup& setup) {
-    return std::make_unique<VariableDiffuserPage>(setup);
+    return forms::ui::buildFamilyPage<&VariableDiffuserPage::buildSelection,
+                                      &VariableDiffuserPage::buildPlacement>(setup);
 }
 
 } // namespace orx::variable::ui

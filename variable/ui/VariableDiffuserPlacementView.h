@@ -4,8 +4,8 @@
 
 namespace orx::variable::ui {
 
-// The variable diffuser placement view: the plan of the space with the
-// diffusers to scale.
+// The placement view of the variable diffusers: the plan of the space with
+// the rows of diffusers.
 placement::ui::PlacementView* createVariablePlacementView(const model::DesignState& state,
                                                           const model::NumberFormat& format,
                                                           QWidget* owner);

@@ -2,7 +2,6 @@
 #include "app/ui/MainWindow.h"
 #include "nozzles/NozzleCatalogue.h"
 #include "nozzles/NozzleControls.h"
-#include "nozzles/ui/NozzlePlacementView.h"
 #include "tests/support/ui/MainWindowFixture.h"
 #include "tests/support/ui/ModalDialogs.h"
 
@@ -150,7 +149,8 @@ TEST_F(NozzlePageTest, CalculateTellsAboutParallelJetsAndOpensTheWindow) {
 TEST_F(NozzlePageTest, ASpaceWithoutADimensionIsNotDrawn) {
     state.nozzle.supply = kCeiling;
     state.spaceLength = 0;
-    EXPECT_EQ(createNozzlePlacementView(state, model::NumberFormat('.'), &window), nullptr);
+    EXPECT_EQ(app::ui::familyPlacementView("nozzles")(state, model::NumberFormat('.'), &window),
+              nullptr);
     QString told;
     whenModalOpens([&told](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,7 +68,7 @@ template <std::size_t size> struct PageName {
 inline std::unique_ptr<results::ui::ResultWindow>
 familyResultWindow(std::string_view pageName, const model::DesignState& state,
                    const engine::ProductData& data, model::Prompter& prompter) {
-    const results::ui::FamilyWindow* family = app::ui::familyWindow(pageName);
+    const std::optional<results::ui::FamilyWindow> family = app::ui::familyWindow(pageName);
     if (!family) {
         ADD_FAILURE() << "no family has the page " << pageName;
         return nullptr;
