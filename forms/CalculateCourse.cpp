@@ -52,41 +52,18 @@ std::vector<NamedBox> sharedNamedBoxes(const TerminalPage& page, const SpaceBoxe
     };
 }
 
-std::string familyNotAvailableText(const TerminalPage& page) {
-    std::string text = "The calculation of the ";
-    text += page.caption;
-    text += " page is not available yet in this version.";
-    return text;
-}
-
-bool runCalculateChecks(PageContext& context, const TerminalPage& page,
-                        const TerminalFamily* family, std::span<const NamedBox> boxes) {
-    std::optional<std::string> failure;
-    if (family) {
-        failure = calculateChecks(context.state, *family);
-    } else {
-        failure = spaceLimitChecks(context.state);
-        if (!failure) {
-            failure = sharedRowChecks(context.state);
-        }
-        if (!failure) {
-            failure = spaceDimensionChecks(context.state);
-        }
-        if (!failure) {
-            failure = familyNotAvailableText(page);
-        }
+bool runCalculateChecks(PageContext& context, const TerminalFamily& family,
+                        std::span<const NamedBox> boxes) {
+    const std::optional<std::string> failure = calculateChecks(context.state, family);
+    if (!failure) {
+        return true;
     }
-    if (failure) {
-        context.prompter.information(*failure);
-        if (family) {
-            family->correctAfterFailedCheck(context, *failure);
-        }
-        if (const auto box = boxNamedBy(*failure, boxes)) {
-            context.view.setFocus(*box);
-        }
-        return false;
+    context.prompter.information(*failure);
+    family.correctAfterFailedCheck(context, *failure);
+    if (const auto box = boxNamedBy(*failure, boxes)) {
+        context.view.setFocus(*box);
     }
-    return true;
+    return false;
 }
 
 } // namespace orx::forms

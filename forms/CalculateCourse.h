@@ -35,13 +35,7 @@ std::vector<NamedBox> sharedNamedBoxes(const TerminalPage& page, const SpaceBoxe
 // dimensions; the first failure is shown in an "Information" box as
 // written, and when boxes names its box the focus goes there, as after a
 // box that was left. Returns true when the family's result window may open.
-// A page whose family is not there yet (family is null) runs the shared row
-// checks and the space dimensions and then says that the family is not
-// available.
-bool runCalculateChecks(PageContext& context, const TerminalPage& page,
-                        const TerminalFamily* family, std::span<const NamedBox> boxes = {});
-
-// What a page without its family says after its checks passed.
-std::string familyNotAvailableText(const TerminalPage& page);
+bool runCalculateChecks(PageContext& context, const TerminalFamily& family,
+                        std::span<const NamedBox> boxes = {});
 
 } // namespace orx::forms

@@ -82,8 +82,7 @@ public:
         const FamilyDescriptor* family = familyNamed(request->page.page);
         if (!family || !offersSizeSelection(*family)) {
             err << command << ": "
-                << (family ? "the page \"" + request->page.page +
-                                 "\" has no size selection in this version"
+                << (family ? "the page \"" + request->page.page + "\" has no size selection"
                            : "unknown page \"" + request->page.page + "\"")
                 << "\n";
             return kExitUsage;

@@ -549,7 +549,7 @@ void MainWindow::calculate(const TerminalPage& page) {
                                        pages::kSpaceHeightBox, pages::kOccupiedZoneBox});
     const std::vector<forms::NamedBox> own = familyOf(page)->namedBoxes(state_);
     boxes.insert(boxes.end(), own.begin(), own.end());
-    if (!forms::runCalculateChecks(context, page, familyOf(page), boxes)) {
+    if (!forms::runCalculateChecks(context, *familyOf(page), boxes)) {
         return;
     }
     family->openResults(context, this);

@@ -87,9 +87,10 @@ public:
     explicit FamilyWithOneCheck(std::optional<std::string> failure)
         : failure_(std::move(failure)) {}
     TerminalPageKind page() const override { return TerminalPageKind::diffusers; }
-    std::optional<std::string> calculateChecks(const model::DesignState&) const override {
+    // Like every family's list, its own check and then the shared rows'.
+    std::optional<std::string> calculateChecks(const model::DesignState& state) const override {
         ++calls;
-        return failure_;
+        return failure_ ? failure_ : sharedRowChecks(state);
     }
     mutable int calls = 0;
 
@@ -106,18 +107,18 @@ TEST(CalculateCourse, TheFamilysChecksComeFirstThenTheRoom) {
     makeCalculable(f.state);
     FamilyWithOneCheck failing("Inconsistency in placement !");
     f.state.spaceLength = 0;
-    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), &failing));
+    EXPECT_FALSE(runCalculateChecks(f.context, failing));
     EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{"Inconsistency in placement !"});
     EXPECT_EQ(f.prompter.messages[0].caption, "Information");
 
     FamilyWithOneCheck passing(std::nullopt);
     f.prompter.messages.clear();
-    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), &passing));
+    EXPECT_FALSE(runCalculateChecks(f.context, passing));
     EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{"Determine space length !"});
 
     f.prompter.messages.clear();
     f.state.spaceLength = 10.0;
-    EXPECT_TRUE(runCalculateChecks(f.context, diffusers(), &passing));
+    EXPECT_TRUE(runCalculateChecks(f.context, passing));
     EXPECT_TRUE(f.prompter.messages.empty());
 }
 
@@ -125,19 +126,11 @@ TEST(CalculateCourse, AMessageIsShownAsWritten) {
     PageFixture f(',');
     makeCalculable(f.state);
     f.state.vH1 = 0.05;
-    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), nullptr));
+    const FamilyWithOneCheck passing(std::nullopt);
+    EXPECT_FALSE(runCalculateChecks(f.context, passing));
     EXPECT_EQ(f.prompter.texts(),
               std::vector<std::string>{"Minimum value for permissible mean air velocity in the "
                                        "occupied zone is 0.10m/s !"});
-}
-
-TEST(CalculateCourse, APageWithoutItsFamilySaysSoAfterTheCommonChecks) {
-    PageFixture f;
-    makeCalculable(f.state);
-    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), nullptr));
-    EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{familyNotAvailableText(diffusers())});
-    EXPECT_EQ(familyNotAvailableText(diffusers()),
-              "The calculation of the Diffusers page is not available yet in this version.");
 }
 
 // After the message the focus goes to the box that it names: on the page's
@@ -159,7 +152,8 @@ TEST_P(NamedBoxes, GetTheFocusAfterTheirMessage) {
     const SpaceBoxes space{model::FieldId{"Length"}, model::FieldId{"Width"},
                            model::FieldId{"Height"}, model::FieldId{"Zone"}};
     const std::vector<NamedBox> boxes = sharedNamedBoxes(diffusers(), space);
-    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), nullptr, boxes));
+    const FamilyWithOneCheck passing(std::nullopt);
+    EXPECT_FALSE(runCalculateChecks(f.context, passing, boxes));
     ASSERT_EQ(f.prompter.messages.size(), 1u);
     EXPECT_EQ(f.view.focusCalls, std::vector<std::string>{c.box}) << f.prompter.messages[0].text;
 }
@@ -195,13 +189,15 @@ TEST(CalculateCourse, AMessageThatNamesNoBoxLeavesTheFocusAlone) {
     makeCalculable(f.state);
     const std::vector<NamedBox> boxes{{"Determine placement !", model::FieldId{"Edit190"}}};
     FamilyWithOneCheck failing("Inconsistency in placement !");
-    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), &failing, boxes));
-    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), nullptr, boxes));
+    EXPECT_FALSE(runCalculateChecks(f.context, failing, boxes));
+    f.state.vH1 = 0.05;
+    const FamilyWithOneCheck passing(std::nullopt);
+    EXPECT_FALSE(runCalculateChecks(f.context, passing, boxes));
     EXPECT_EQ(f.prompter.messages.size(), 2u);
     EXPECT_TRUE(f.view.focusCalls.empty());
 
     FamilyWithOneCheck placement("Determine placement !");
-    EXPECT_FALSE(runCalculateChecks(f.context, diffusers(), &placement, boxes));
+    EXPECT_FALSE(runCalculateChecks(f.context, placement, boxes));
     EXPECT_EQ(f.view.focusCalls, std::vector<std::string>{"Edit190"});
 }
 

@@ -243,17 +243,16 @@ TEST(GrilleCalculate, ChecksRunInOrderAndTheFirstFailureIsReported) {
              s.spaceLength = 0;
          }},
     };
-    const forms::TerminalPage& page = forms::terminalPage(forms::TerminalPageKind::grilles);
     const GrillePageRules family;
     {
         CalculateFixture f;
-        EXPECT_TRUE(forms::runCalculateChecks(f.context, page, &family));
+        EXPECT_TRUE(forms::runCalculateChecks(f.context, family));
         EXPECT_TRUE(f.prompter.messages.empty());
     }
     for (const Case& k : cases) {
         CalculateFixture f;
         k.edit(f.state);
-        EXPECT_FALSE(forms::runCalculateChecks(f.context, page, &family));
+        EXPECT_FALSE(forms::runCalculateChecks(f.context, family));
         EXPECT_EQ(f.prompter.texts(), std::vector<std::string>{k.message});
     }
     // Two failures at once: only the earlier check speaks.

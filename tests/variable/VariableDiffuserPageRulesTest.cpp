@@ -111,21 +111,19 @@ TEST(VariableCalculate, TheAngleBeyondTheTablesIsSetToTheirLimitAndTheTrackBarFo
     page.state.variable.angleCheck = 1;
     page.state.variable.bladeAngle = 60;
     const VariableDiffuserPageRules family;
-    const forms::TerminalPage& tab =
-        forms::terminalPage(forms::TerminalPageKind::variableDiffusers);
     const std::vector<forms::NamedBox> boxes = family.namedBoxes(page.state);
-    EXPECT_FALSE(forms::runCalculateChecks(page.context, tab, &family, boxes));
+    EXPECT_FALSE(forms::runCalculateChecks(page.context, family, boxes));
     EXPECT_EQ(page.prompter.texts(),
               std::vector<std::string>{
                   "Angle of the vanes database limitation. Maximum angle for cooling is 50"});
     EXPECT_EQ(page.state.variable.bladeAngle, 50.0);
     EXPECT_EQ(page.view.currentIndex(kAngleTrackBar), 50);
     EXPECT_EQ(page.view.focus, std::string(kAngleTrackBar.name));
-    EXPECT_TRUE(forms::runCalculateChecks(page.context, tab, &family, boxes));
+    EXPECT_TRUE(forms::runCalculateChecks(page.context, family, boxes));
 
     page.state.tz = 300;
     page.state.variable.bladeAngle = 30;
-    EXPECT_FALSE(forms::runCalculateChecks(page.context, tab, &family, boxes));
+    EXPECT_FALSE(forms::runCalculateChecks(page.context, family, boxes));
     EXPECT_EQ(page.state.variable.bladeAngle, 45.0);
 }
 
