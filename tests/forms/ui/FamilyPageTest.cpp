@@ -128,7 +128,9 @@ TEST_F(FamilyPageTest, APageWithoutAllItsSubPagesGetsTheSelectionOnly) {
 
 TEST_F(FamilyPageTest, APlacementSubPageShowsItsRolesInTheirOrderAndRunsItsButtons) {
     TerminalPageSetup setup = setupWith(1);
-    buildFamilyPage<&TestPage::buildSelection, &TestPage::buildWithPlace>(setup);
+    // The page's rules run for as long as the page lives.
+    const auto family =
+        buildFamilyPage<&TestPage::buildSelection, &TestPage::buildWithPlace>(setup);
     QWidget* page = setup.areas.subPages[0];
     EXPECT_EQ(captions(page), (std::vector<std::string>{"X1   [m]", "on broad side - nb", "H   [m]",
                                                         "Vol   [l/s]"}));
@@ -148,7 +150,8 @@ TEST_F(FamilyPageTest, APlacementSubPageShowsItsRolesInTheirOrderAndRunsItsButto
 
 TEST_F(FamilyPageTest, APlacementSubPageWithoutPlaceHasOnlyItsViewButton) {
     TerminalPageSetup setup = setupWith(1);
-    buildFamilyPage<&TestPage::buildSelection, &TestPage::buildRefusingView>(setup);
+    const auto family =
+        buildFamilyPage<&TestPage::buildSelection, &TestPage::buildRefusingView>(setup);
     QWidget* page = setup.areas.subPages[0];
     EXPECT_FALSE(page->findChild<QPushButton*>(QString::fromUtf8(kPlace.name.data())));
     auto* show = page->findChild<QPushButton*>(QString::fromUtf8(kShow.name.data()));
