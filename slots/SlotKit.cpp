@@ -67,47 +67,25 @@ void wallLines(LineCollector& lines, const SlotJetInputs& in, Wall wall, bool ri
     const double X = rightWall ? in.X2 : in.X1;
     const double xOcc = X + in.H1;
     const double xFloor = X + in.H;
-    switch (wall) {
-    case Wall::only:
-        lines.velocity(
-            kOccupiedZoneVelocityLine,
-            formatTemplate(
-                "\nMean air velocity by the wall at the occupied zone level ( L=%1.1fm ) : vL",
-                xOcc),
-            vL(in, xOcc, X));
-        lines.velocity(
-            kFloorVelocityLine,
-            formatTemplate("\nMean air velocity by the wall at the floor level ( L=%1.1fm ) : vL",
-                           xFloor),
-            vL(in, xFloor, X));
-        break;
-    case Wall::left:
-        lines.velocity(kOccupiedZoneVelocityLine,
-                       formatTemplate("\nMean air velocity by the left wall at the occupied zone "
-                                      "level ( L=%1.1fm ) : vL",
-                                      xOcc),
-                       vL(in, xOcc, X));
-        lines.velocity(
-            kFloorVelocityLine,
-            formatTemplate(
-                "\nMean air velocity by the left wall at the floor level ( L=%1.1fm ) : vL",
-                xFloor),
-            vL(in, xFloor, X));
-        break;
-    case Wall::right:
-        lines.velocity(kOccupiedZoneVelocityLine,
-                       formatTemplate("\nMean air velocity by the right wall at the occupied zone "
-                                      "level ( L=%1.1fm ) : vL",
-                                      xOcc),
-                       vL(in, xOcc, X));
-        lines.velocity(
-            kFloorVelocityLine,
-            formatTemplate(
-                "\nMean air velocity by the right wall at the floor level ( L=%1.1fm ) : vL",
-                xFloor),
-            vL(in, xFloor, X));
-        break;
-    }
+    // The wall's name in the velocity lines, by which wall the page reports.
+    struct VelocityLabels {
+        const char* occupiedZone;
+        const char* floor;
+    };
+    static constexpr VelocityLabels kOnly{
+        "\nMean air velocity by the wall at the occupied zone level ( L=%1.1fm ) : vL",
+        "\nMean air velocity by the wall at the floor level ( L=%1.1fm ) : vL"};
+    static constexpr VelocityLabels kLeft{
+        "\nMean air velocity by the left wall at the occupied zone level ( L=%1.1fm ) : vL",
+        "\nMean air velocity by the left wall at the floor level ( L=%1.1fm ) : vL"};
+    static constexpr VelocityLabels kRight{
+        "\nMean air velocity by the right wall at the occupied zone level ( L=%1.1fm ) : vL",
+        "\nMean air velocity by the right wall at the floor level ( L=%1.1fm ) : vL"};
+    const VelocityLabels& labels =
+        wall == Wall::only ? kOnly : (wall == Wall::left ? kLeft : kRight);
+    lines.velocity(kOccupiedZoneVelocityLine, formatTemplate(labels.occupiedZone, xOcc),
+                   vL(in, xOcc, X));
+    lines.velocity(kFloorVelocityLine, formatTemplate(labels.floor, xFloor), vL(in, xFloor, X));
     if (rightWall) {
         lines.temperature(formatTemplate("\nTemperature quotient at the distance L=X2+H1 ( "
                                          "L=%1.1fm ) : dtL/dtz",

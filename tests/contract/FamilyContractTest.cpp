@@ -293,43 +293,18 @@ INSTANTIATE_TEST_SUITE_P(Examples, FamilyContract, ::testing::ValuesIn(examples(
 // design the checks accept prints finite figures in every text, the report
 // and the key figures, and none crashes.
 TEST(FamilyContractExtremes, ADesignTheChecksAcceptPrintsFiniteFigures) {
+    using model::DesignState;
+    using testing::designNumber;
     const std::vector<testing::DesignNumber> numbers{
-        {"spaceLength",
-         [](model::DesignState& s, double v) {
-             s.spaceLength = v;
-         }},
-        {"spaceWidth",
-         [](model::DesignState& s, double v) {
-             s.spaceWidth = v;
-         }},
-        {"spaceHeight",
-         [](model::DesignState& s, double v) {
-             s.spaceHeight = v;
-         }},
-        {"occupiedZoneHeight",
-         [](model::DesignState& s, double v) {
-             s.occupiedZoneHeight = v;
-         }},
-        {"tz",
-         [](model::DesignState& s, double v) {
-             s.tz = v;
-         }},
-        {"to",
-         [](model::DesignState& s, double v) {
-             s.to = v;
-         }},
-        {"vH1",
-         [](model::DesignState& s, double v) {
-             s.vH1 = v;
-         }},
-        {"soundIncrement",
-         [](model::DesignState& s, double v) {
-             s.soundIncrement = v;
-         }},
-        {"reverberationTime",
-         [](model::DesignState& s, double v) {
-             s.reverberationTime = v;
-         }},
+        designNumber("spaceLength", &DesignState::spaceLength),
+        designNumber("spaceWidth", &DesignState::spaceWidth),
+        designNumber("spaceHeight", &DesignState::spaceHeight),
+        designNumber("occupiedZoneHeight", &DesignState::occupiedZoneHeight),
+        designNumber("tz", &DesignState::tz),
+        designNumber("to", &DesignState::to),
+        designNumber("vH1", &DesignState::vH1),
+        designNumber("soundIncrement", &DesignState::soundIncrement),
+        designNumber("reverberationTime", &DesignState::reverberationTime),
     };
     const model::NumberFormat format('.');
     for (const Example& example : examples()) {

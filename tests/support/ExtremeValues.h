@@ -27,6 +27,15 @@ DesignNumber designNumber(const char* name, Block model::DesignState::*block,
             }};
 }
 
+// A number of the design state outside the families' blocks (the space, the
+// criteria), by its name.
+template <typename Number>
+DesignNumber designNumber(const char* name, Number model::DesignState::*field) {
+    return {name, [field](model::DesignState& state, double value) {
+                state.*field = static_cast<Number>(value);
+            }};
+}
+
 // Runs check on a copy of example for every number set to every value, under
 // a trace that names both.
 inline void forEachExtreme(const model::DesignState& example,
