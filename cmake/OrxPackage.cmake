@@ -11,8 +11,12 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "drop, sound power and the room's sound pressure level, with the design\n"
     "criteria for comfort, air quality and acoustics. The orx command runs the\n"
     "same calculations without a window.")
-set(CPACK_PACKAGE_CONTACT "Orx maintainers <orx-maintainers@localhost>"
-    CACHE STRING "The Maintainer field of the Debian package")
+# The maintainer has no default: the package is not built without one
+# (packaging/DebianDocs.cmake, which also writes the copyright file and the
+# changelog into the package).
+set(CPACK_PACKAGE_CONTACT "" CACHE STRING
+    "The Maintainer field of the Debian package, as \"Name <address>\"")
+set(CPACK_INSTALL_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/DebianDocs.cmake)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -160,7 +160,7 @@ private:
         if (!dpt.valid()) {
             add("dpt", formatTemplate("\nPressure drop on the diffuser ( regulation=%1.0f%% ) : ",
                                       table::kTableRegulation));
-            addError("dpt", table::vH1ErrorLine(dpt.status));
+            addError("dpt", table::lookUpErrorLine(dpt.status));
             return;
         }
         addDiffuserPressureDrop(sheet_, table::kTableRegulation, dpt.value, format_);
@@ -171,7 +171,7 @@ private:
             table::Diffuser_Lp(data_, state_, diffuserReceiver(state_));
         addSoundPowerHeading(sheet_, table::kTableRegulation, format_);
         if (sound.power.status != 0) {
-            addError("soundPower", table::vH1ErrorLine(sound.power.status));
+            addError("soundPower", table::lookUpErrorLine(sound.power.status));
             return;
         }
         addSoundPowerLevels(sheet_, sound.power.power, false, format_);

@@ -352,14 +352,24 @@ TableValue Diffuser_dtL(const engine::ProductData& data, const DiffuserJetInputs
     return quotientAt(data, in, X + in.H1);
 }
 
+namespace {
+
+constexpr std::string_view kFlowErrorLine =
+    "\n     Error : Air flow is outside the allowed range !";
+constexpr std::string_view kNoDataErrorLine = "\n     Error : There is no data in database !";
+constexpr std::string_view kDistanceErrorLine =
+    "\n     Error : Distance L is outside the allowed range !";
+
+} // namespace
+
 std::string_view vH1ErrorLine(int status) {
     switch (status) {
     case vH1Status::flow:
-        return "\n     Error : Air flow is outside the allowed range !";
+        return kFlowErrorLine;
     case vH1Status::exceeds:
         return "\n     Error : Air velocity vH1 exceeds the allowed value of 0.50 m/s !";
     case vH1Status::noData:
-        return "\n     Error : There is no data in database !";
+        return kNoDataErrorLine;
     case vH1Status::spacing:
         return "\n     Error : Distance db is outside the allowed range !";
     case vH1Status::height:
@@ -372,11 +382,11 @@ std::string_view vH1ErrorLine(int status) {
 std::string_view vLErrorLine(int status) {
     switch (status) {
     case vLStatus::flow:
-        return "\n     Error : Air flow is outside the allowed range !";
+        return kFlowErrorLine;
     case vLStatus::noData:
-        return "\n     Error : There is no data in database !";
+        return kNoDataErrorLine;
     case vLStatus::distance:
-        return "\n     Error : Distance L is outside the allowed range !";
+        return kDistanceErrorLine;
     case vLStatus::exceeds:
         return "\n     Error : Air velocity vL exceeds the allowed value of 0.70 m/s !";
     default:
@@ -387,9 +397,20 @@ std::string_view vLErrorLine(int status) {
 std::string_view quotientErrorLine(int status) {
     switch (status) {
     case quotientStatus::noData:
-        return "\n     Error : There is no data in database !";
+        return kNoDataErrorLine;
     case quotientStatus::distance:
-        return "\n     Error : Distance L is outside the allowed range !";
+        return kDistanceErrorLine;
+    default:
+        return {};
+    }
+}
+
+std::string_view lookUpErrorLine(int status) {
+    switch (status) {
+    case vH1Status::flow:
+        return kFlowErrorLine;
+    case quotientStatus::noData:
+        return kNoDataErrorLine;
     default:
         return {};
     }

@@ -126,5 +126,8 @@ HalfSpacing dtH1Spacing(const DiffuserJetInputs& in);
 std::string_view vH1ErrorLine(int status);
 std::string_view vLErrorLine(int status);
 std::string_view quotientErrorLine(int status);
+// The error line of a pressure-drop or sound look-up: the air flow outside
+// the table's grid (1) or no data (2).
+std::string_view lookUpErrorLine(int status);
 
 } // namespace orx::diffusers::table

@@ -12,8 +12,10 @@ namespace orx::engine {
 
 // Product data held in memory, for unit tests: a family's calculation can be
 // checked on a table of three rows that shows an interpolation fault better
-// than the whole catalogue does. Behaves like the SQLite files, errors
-// included.
+// than the whole catalogue does. Behaves like the SQLite files in its look-up
+// errors, but gives every number and empty field as the test wrote it, not
+// checked against the tables' rules (ProductDataRules.h), so that a test can
+// also show how a calculation meets a field the files would refuse.
 class InMemoryProductData : public ProductData {
 public:
     using Cell = std::variant<std::monostate, double, std::string>;

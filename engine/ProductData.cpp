@@ -22,8 +22,7 @@ double requiredField(const ProductData& data, std::string_view database, std::st
                      int row, int column) {
     const std::optional<double> value = data.field(database, table, row, column);
     if (!value) {
-        throw ProductDataError::at(database, table, ProductDataError::Field{row, column},
-                                   "the field holds no value");
+        throw detail::holdsNoValue(database, table, row, column);
     }
     return *value;
 }
@@ -78,6 +77,12 @@ void requireField(std::string_view database, std::string_view table, int row, in
         throw ProductDataError::at(database, table, place,
                                    "no such column, the table has " + std::to_string(columnCount));
     }
+}
+
+ProductDataError holdsNoValue(std::string_view database, std::string_view table, int row,
+                              int column) {
+    return ProductDataError::at(database, table, ProductDataError::Field{row, column},
+                                "the field holds no value");
 }
 
 ProductDataError textIsNoNumber(std::string_view database, std::string_view table, int row,

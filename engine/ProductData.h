@@ -12,8 +12,10 @@
 namespace orx::engine {
 
 // A look-up that cannot be answered: the database file, the table, the row
-// or the column does not exist, or the field holds text that is no number.
-// The message names database, table, row and column.
+// or the column does not exist, is no database file, or the field holds what
+// its table may not hold (text that is no number, a number outside the range
+// of its quantity, no value where the table has no gaps). The message names
+// database, table, row and column.
 class ProductDataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -32,7 +34,8 @@ public:
 // Product and criteria tables by database, table, row and column. Row k is
 // the k-th row of the table in storage order (0-based), column i its i-th
 // field (0-based). A field that holds no value gives nullopt, so a caller can
-// fail the way its calculation requires.
+// fail the way its calculation requires; the product data files give it only
+// where their table's rule lets a field be empty (see ProductDataRules.h).
 class ProductData {
 public:
     virtual ~ProductData() = default;
@@ -81,6 +84,10 @@ std::optional<double> numberInText(std::string_view text);
 // Throws the look-up error for a row or a column outside the table.
 void requireField(std::string_view database, std::string_view table, int row, int column,
                   int rowCount, int columnCount);
+
+// The look-up error for a field that holds no value where one is required.
+ProductDataError holdsNoValue(std::string_view database, std::string_view table, int row,
+                              int column);
 
 // The look-up error for a field whose text is no number.
 ProductDataError textIsNoNumber(std::string_view database, std::string_view table, int row,

@@ -1,22 +1,46 @@
 #include "engine/SqliteProductData.h"
 
+#include "engine/ProductDataRules.h"
 #include "engine/SqlIdentifier.h"
 #include "engine/SqliteHandles.h"
 
 #include <sqlite3.h>
+#include <system_error>
 #include <utility>
 
 namespace orx::engine {
 
 namespace {
 
-enum class CellKind { noValue, number, text };
+// A refused cell holds a number its table's rule does not let it hold.
+enum class CellKind { noValue, number, refused, text };
 
 struct Cell {
     CellKind kind = CellKind::noValue;
     double number = 0.0;
     std::size_t text = 0; // index into Table::texts for a text cell
 };
+
+// What stands at the path of a database file when it is no regular file (a
+// link counts as what it leads to); empty for a regular file, for nothing at
+// all and for a path that cannot be looked at, which SQLite opens or refuses
+// with its own reason.
+std::string_view notAFile(const std::filesystem::path& file) {
+    std::error_code error;
+    switch (std::filesystem::status(file, error).type()) {
+    case std::filesystem::file_type::directory:
+        return "a folder";
+    case std::filesystem::file_type::fifo:
+        return "a named pipe";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+        return "a device";
+    case std::filesystem::file_type::socket:
+        return "a socket";
+    default:
+        return "";
+    }
+}
 
 std::string_view columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -29,8 +53,10 @@ std::string_view columnText(sqlite3_stmt* statement, int column) {
 
 // The numbers only: the text of every field is wanted by the picking grids
 // alone, and converting each number to text would make the first look-up of
-// a table several times slower.
+// a table several times slower. Each number is held to the table's rule as
+// it is read, so that a look-up of a number that passed costs no more.
 struct SqliteProductData::Table {
+    const TableRule* rule = nullptr; // what its fields may hold
     std::vector<std::string> columns;
     int rowCount = 0;
     std::vector<Cell> cells;        // row by row
@@ -60,6 +86,13 @@ SqliteProductData::Database& SqliteProductData::openDatabase(std::string_view da
         throw ProductDataError::at(database, table, field, "not a database name");
     }
     const std::filesystem::path file = folder_ / (std::string(database) + ".db");
+    // Opening a named pipe waits for a writer, a device may read without end:
+    // neither is opened at all.
+    if (const std::string_view what = notAFile(file); !what.empty()) {
+        throw ProductDataError::at(database, table, field,
+                                   file.string() + " is " + std::string(what) +
+                                       ", not a database file");
+    }
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -101,6 +134,7 @@ SqliteProductData::loadTable(std::string_view database, std::string_view table, 
     sqlite3_stmt* raw = statement.get();
 
     auto loaded = std::make_unique<Table>();
+    loaded->rule = tableRule(database, table);
     const int columnCount = sqlite3_column_count(raw);
     for (int i = 0; i < columnCount; ++i) {
         const char* name = sqlite3_column_name(raw, i);
@@ -111,16 +145,20 @@ SqliteProductData::loadTable(std::string_view database, std::string_view table, 
         for (int i = 0; i < columnCount; ++i) {
             Cell cell;
             const int type = sqlite3_column_type(raw, i);
+            std::optional<double> number;
             if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-                cell = {CellKind::number, sqlite3_column_double(raw, i), 0};
+                number = sqlite3_column_double(raw, i);
             } else if (type != SQLITE_NULL) {
                 const std::string_view text = columnText(raw, i);
-                if (const std::optional<double> number = detail::numberInText(text)) {
-                    cell = {CellKind::number, *number, 0};
-                } else {
+                number = detail::numberInText(text);
+                if (!number) {
                     cell = {CellKind::text, 0.0, loaded->texts.size()};
                     loaded->texts.emplace_back(text);
                 }
+            }
+            if (number) {
+                const bool kept = fieldMayHold(loaded->rule, i, columnCount, *number);
+                cell = {kept ? CellKind::number : CellKind::refused, *number, 0};
             }
             loaded->cells.push_back(cell);
         }
@@ -140,13 +178,19 @@ std::optional<double> SqliteProductData::field(std::string_view database, std::s
     const std::size_t index =
         static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
     const Cell& cell = loaded.cells[index];
-    if (cell.kind == CellKind::text) {
+    switch (cell.kind) {
+    case CellKind::number:
+        return cell.number;
+    case CellKind::text:
         throw detail::textIsNoNumber(database, table, row, column, loaded.texts[cell.text]);
+    case CellKind::refused:
+        return checkedField(loaded.rule, database, table, row, column, static_cast<int>(width),
+                            cell.number);
+    case CellKind::noValue:
+        break;
     }
-    if (cell.kind == CellKind::noValue) {
-        return std::nullopt;
-    }
-    return cell.number;
+    return checkedField(loaded.rule, database, table, row, column, static_cast<int>(width),
+                        std::nullopt);
 }
 
 int SqliteProductData::rowCount(std::string_view database, std::string_view table) const {

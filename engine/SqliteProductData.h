@@ -14,7 +14,9 @@ namespace orx::engine {
 // Product data from the SQLite files <folder>/<database>.db. Each file is
 // opened read-only on first use and stays open; each table is read once, in
 // rowid order, and kept, because the files do not change while the program
-// runs and the result pages read the same rows over and over.
+// runs and the result pages read the same rows over and over. A path that is
+// no regular file (a folder, a named pipe, a device) is refused unopened, and
+// every field read is checked against its table's rule (ProductDataRules.h).
 class SqliteProductData : public ProductData {
 public:
     explicit SqliteProductData(std::filesystem::path folder);

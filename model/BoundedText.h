@@ -17,7 +17,8 @@ std::string_view utf8Prefix(std::string_view text, std::size_t maxChars);
 
 // A project text with a fixed capacity in characters. A project file keeps
 // one text per line, so a line break inside a text would shift every later
-// line of the file: CR and LF are stored as blanks. Longer input is cut at
+// line of the file: CR and LF are stored as blanks, and so is NUL, which
+// would make the file one that Open Project refuses. Longer input is cut at
 // the capacity.
 template <std::size_t MaxChars> class BoundedText {
 public:
@@ -28,7 +29,7 @@ public:
     void assign(std::string_view text) {
         value_.assign(utf8Prefix(text, MaxChars));
         for (char& c : value_) {
-            if (c == '\r' || c == '\n') {
+            if (c == '\r' || c == '\n' || c == '\0') {
                 c = ' ';
             }
         }

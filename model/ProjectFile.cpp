@@ -1,8 +1,10 @@
 #include "model/ProjectFile.h"
 
 #include "model/AtomicFile.h"
+#include "model/BoundedText.h"
 #include "model/NumberFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -99,6 +101,41 @@ std::array<std::vector<NumericField>, kNumericLineCount> numericLayout(DesignSta
 
 std::string inQuotes(std::string_view fileName) {
     return "\"" + std::string(fileName) + "\"";
+}
+
+// A value from the file as a message quotes it: whole when it is short, else
+// its start and its length, so that a number of a hundred thousand digits
+// still gives a message one can read.
+constexpr std::size_t kLongestQuotedValue = 40;
+
+std::string quotedValue(std::string_view value) {
+    const std::size_t length = utf8Length(value);
+    if (length <= kLongestQuotedValue) {
+        return inQuotes(value);
+    }
+    return "\"" + std::string(utf8Prefix(value, kLongestQuotedValue)) + "...\" (" +
+           std::to_string(length) + " characters)";
+}
+
+ProjectParseResult notAProjectFile(std::string_view fileName, std::string_view why) {
+    return {std::nullopt,
+            {inQuotes(fileName) + " is not a project file: " + std::string(why) + "."},
+            {}};
+}
+
+// Why a text is none that Save Project writes, by the bytes: a project file
+// is UTF-8 text, which never holds a NUL byte. In UTF-16 every digit comes
+// with one, and the numbers would read as zeros.
+std::optional<std::string_view> notProjectText(std::string_view text) {
+    if (text.find('\0') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const bool byteOrderMark = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+    const bool oneOfTwoBytesNul = text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+    if (byteOrderMark || oneOfTwoBytesNul) {
+        return "it is UTF-16 text, and project files are UTF-8";
+    }
+    return "it holds NUL bytes, which no text holds";
 }
 
 // The longest prefix of a token that reads as a decimal number, as the
@@ -303,10 +340,19 @@ ProjectParseResult parseProject(std::string_view text, const DesignState& curren
     const auto fail = [fileName](const std::string& what) {
         return ProjectParseResult{std::nullopt, {"Project file " + inQuotes(fileName) + what}, {}};
     };
+    if (const auto why = notProjectText(text)) {
+        return notAProjectFile(fileName, *why);
+    }
     const std::vector<std::string_view> lines = splitLines(text);
     if (lines.size() < static_cast<std::size_t>(kProjectFileLines)) {
         return fail(" ends before line " + std::to_string(kProjectFileLines) + " (it has " +
                     std::to_string(lines.size()) + " lines); it is not a complete project.");
+    }
+    // Save Project ends every line with a line end: without one the file was
+    // cut, maybe inside the last number, which would read as another value.
+    if (std::count(text.begin(), text.end(), '\n') < kProjectFileLines) {
+        return fail(" ends inside line " + std::to_string(kProjectFileLines) +
+                    ", which has no line end; it is not a complete project.");
     }
 
     DesignState read = current;
@@ -348,8 +394,8 @@ ProjectParseResult parseProject(std::string_view text, const DesignState& curren
                                      },
                                      fields[position].target) == TokenStatus::ok;
             if (!inRange) {
-                return fail(where + ", value " + std::to_string(position + 1) + " \"" +
-                            std::string(values[position]) + "\" is out of range.");
+                return fail(where + ", value " + std::to_string(position + 1) + " " +
+                            quotedValue(values[position]) + " is out of range.");
             }
         }
     }
@@ -368,8 +414,8 @@ ProjectParseResult readProjectFile(const std::filesystem::path& path, const Desi
     const auto cannotOpen = [&] {
         return refuse("Cannot open project file " + inQuotes(name) + ".");
     };
-    const auto notAProject = [&](std::string_view why) {
-        return refuse(inQuotes(name) + " is not a project file: it is " + std::string(why) + ".");
+    const auto notAProject = [&](std::string_view what) {
+        return notAProjectFile(name, "it is " + std::string(what));
     };
     constexpr std::string_view tooLarge = "larger than 1 MB";
 

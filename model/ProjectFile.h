@@ -28,9 +28,11 @@ struct ProjectFileError {
 // Reads a whole project from text into a copy of `current` and returns it;
 // the caller's state is untouched. On success the copy has every saved field
 // from the file, the variable diffuser's two unsaved check-box states
-// cleared, and modified = 0. A text that cannot be a project (it ends before
-// line 17, a numeric line is empty or has fewer values than its format, an
-// integer does not fit) gives an error naming `fileName` and the line.
+// cleared, and modified = 0. A text that cannot be a project (it holds a NUL
+// byte, as UTF-16 text does, it ends before line 17 or inside it, without its
+// line end, a numeric line is empty or has fewer values than its format, a
+// value does not fit) gives an error naming `fileName` and the line; a value
+// it quotes is cut to 40 characters.
 // A project text is kept to its capacity; `cutTexts` names, in file order,
 // each text the file held longer, by its box's label ("Project",
 // "Customer", "Reference", "Designed by", "Information").

@@ -10,7 +10,7 @@ ORX_PACKAGES="qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins 
  libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ clang
  libclang-rt-14-dev xvfb xauth x11-apps xdotool imagemagick poppler-utils fonts-liberation2
  fonts-dejavu-core locales ccache python3 dpkg-dev file man-db desktop-file-utils
- shared-mime-info"
+ shared-mime-info appstream lintian"
 
 orx_as_root() {
     if [ "$(id -u)" -eq 0 ]; then

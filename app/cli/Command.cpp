@@ -62,7 +62,7 @@ std::vector<UsageEntry> usageEntries(const CommandRegistry& registry) {
 
 constexpr const char* kExitCodes =
     "Exit codes: 0 success, 1 file or data error, 2 usage error, 3 a check failed, 4 no size "
-    "meets the design criteria (select).";
+    "meets the design criteria (select), 5 the window of the page has no chart (chart).";
 
 // A text as roff shows it as typed: backslashes and minus signs escaped, and
 // a line that would start with a control character guarded.

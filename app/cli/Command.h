@@ -16,6 +16,7 @@ enum ExitCode : int {
     kExitUsage = 2,
     kExitCheckFailed = 3,
     kExitNoSizePasses = 4, // orx select: no size meets the design criteria
+    kExitNoChart = 5,      // orx chart: the window of the page has no chart
 };
 
 // One subcommand of `orx`. It writes its results to `out` and its messages

@@ -366,5 +366,20 @@ TEST_F(DiffuserTableLookups, AMissingTableIsAProductDataErrorNotNoData) {
     EXPECT_THROW(Diffuser_dpt(data_, in_), engine::ProductDataError);
 }
 
+// A pressure-drop or sound look-up that finds no data says so; its status 2
+// is not the velocity's "exceeds".
+TEST(DiffuserTableErrorLines, EachLookUpNamesItsOwnStatuses) {
+    const std::string noData = "\n     Error : There is no data in database !";
+    const std::string flow = "\n     Error : Air flow is outside the allowed range !";
+    EXPECT_EQ(table::lookUpErrorLine(1), flow);
+    EXPECT_EQ(table::lookUpErrorLine(table::quotientStatus::noData), noData);
+    EXPECT_EQ(table::vH1ErrorLine(table::vH1Status::noData), noData);
+    EXPECT_EQ(table::vLErrorLine(table::vLStatus::noData), noData);
+    EXPECT_EQ(table::quotientErrorLine(table::quotientStatus::noData), noData);
+    EXPECT_EQ(table::vH1ErrorLine(table::vH1Status::exceeds),
+              "\n     Error : Air velocity vH1 exceeds the allowed value of 0.50 m/s !");
+    EXPECT_TRUE(table::lookUpErrorLine(0).empty());
+}
+
 } // namespace
 } // namespace orx::diffusers::table

@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using orx::testing::fileContents;
+using namespace std::string_literals;
 
 DesignState newProject() {
     DesignState s;
@@ -89,6 +90,17 @@ TEST(ProjectFileWriting, IgnoresACommaLocale) {
     EXPECT_EQ(read.state->vH1, 0.2);
 }
 
+// A NUL byte would make the file one that Open Project refuses.
+TEST(ProjectFileWriting, ANulByteInATextIsWrittenAsABlank) {
+    DesignState s = newProject();
+    s.project = std::string("Hall\0B", 6);
+    const std::string text = serializeProject(s);
+    EXPECT_EQ(linesOf(text)[0], "Hall B");
+    const auto read = parseProject(text, newProject(), "x.orx");
+    ASSERT_TRUE(read.state) << read.error.message;
+    EXPECT_EQ(read.state->project.str(), "Hall B");
+}
+
 TEST(ProjectFileReading, RoundTripIsByteIdentical) {
     DesignState s = newProject();
     s.project = "Open-plan office, 3rd floor";
@@ -116,6 +128,18 @@ TEST(ProjectFileReading, RoundTripIsByteIdentical) {
     EXPECT_EQ(read.state->customer.str(), s.customer.str());
     EXPECT_EQ(read.state->variable.reserved, 42);
     EXPECT_EQ(read.state->nozzle.reserved, -7);
+}
+
+// The text with CR LF line ends.
+std::string withCrLf(const std::string& lf) {
+    std::string crlf;
+    for (char c : lf) {
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    return crlf;
 }
 
 // Replaces line `number` (1-based) of a new project file.
@@ -167,14 +191,7 @@ TEST(ProjectFileReading, CrLfFilesReadLikeLfFiles) {
     s.project = "Hall";
     s.spaceLength = 20;
     const std::string lf = serializeProject(s);
-    std::string crlf;
-    for (char c : lf) {
-        if (c == '\n') {
-            crlf += '\r';
-        }
-        crlf += c;
-    }
-    const auto read = parseProject(crlf, newProject(), "x.orx");
+    const auto read = parseProject(withCrLf(lf), newProject(), "x.orx");
     ASSERT_TRUE(read.state) << read.error.message;
     EXPECT_EQ(serializeProject(*read.state), lf);
 }
@@ -203,16 +220,52 @@ TEST(ProjectFileReading, ClearsUnsavedCheckBoxesAndModified) {
 struct RefusedCase {
     const char* what;
     std::string text;
-    const char* message;
+    std::string message;
 };
+
+std::string repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+// The same text in UTF-16, little or big endian, with or without its byte
+// order mark.
+std::string inUtf16(const std::string& text, bool bigEndian, bool byteOrderMark) {
+    std::string wide = byteOrderMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) {
+        wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return wide;
+}
 
 TEST(ProjectFileReading, RefusesFilesThatAreNotCompleteProjects) {
     const std::string complete = serializeProject(newProject());
     const std::string sixteenLines =
         complete.substr(0, complete.rfind('\n', complete.size() - 2) + 1);
+    constexpr const char* cut =
+        "Project file \"p.orx\" ends inside line 17, which has no line end; "
+        "it is not a complete project.";
+    constexpr const char* utf16 =
+        "\"p.orx\" is not a project file: it is UTF-16 text, and project files are UTF-8.";
     const RefusedCase cases[] = {
-        {"empty file", "", "Project file \"p.orx\" ends before line 17 (it has 0 lines)"},
-        {"16 lines", sixteenLines, "Project file \"p.orx\" ends before line 17 (it has 16 lines)"},
+        {"empty file", "",
+         "Project file \"p.orx\" ends before line 17 (it has 0 lines); it is not a complete "
+         "project."},
+        {"16 lines", sixteenLines,
+         "Project file \"p.orx\" ends before line 17 (it has 16 lines); it is not a complete "
+         "project."},
+        // "10" cut to "1" reads as a number all the same.
+        {"cut inside its last number", complete.substr(0, complete.size() - 2), cut},
+        {"without its last line end", complete.substr(0, complete.size() - 1), cut},
+        {"cut between CR and LF", withCrLf(complete).substr(0, withCrLf(complete).size() - 1), cut},
+        {"UTF-16 little endian", inUtf16(complete, false, true), utf16},
+        {"UTF-16 big endian", inUtf16(complete, true, true), utf16},
+        {"UTF-16 without a byte order mark", inUtf16(complete, false, false), utf16},
+        {"NUL byte in a text", "Hall\0\n"s + complete.substr(1),
+         "\"p.orx\" is not a project file: it holds NUL bytes, which no text holds."},
         {"empty numeric line", withLine(9, ""),
          "Project file \"p.orx\", line 9 is empty; it must hold 7 values."},
         {"blank numeric line", withLine(9, "   "),
@@ -223,11 +276,23 @@ TEST(ProjectFileReading, RefusesFilesThatAreNotCompleteProjects) {
          "Project file \"p.orx\", line 11, value 2 \"99999999999\" is out of range."},
         {"real overflow", withLine(12, "1e999 0 0 0 0 0"),
          "Project file \"p.orx\", line 12, value 1 \"1e999\" is out of range."},
+        // A value is quoted to 40 characters, never splitting one.
+        {"integer overflow of 40 characters",
+         withLine(11, "0 " + std::string(40, '9') + " 1 35.00 0.00 1.00"),
+         "Project file \"p.orx\", line 11, value 2 \"" + std::string(40, '9') +
+             "\" is out of range."},
+        {"overflow of 100000 digits", withLine(12, std::string(100000, '9') + " 0 0 0 0 0"),
+         "Project file \"p.orx\", line 12, value 1 \"" + std::string(40, '9') +
+             "...\" (100000 characters) is out of range."},
+        {"overflow followed by letters",
+         withLine(12, "1e999" + repeated("\xC3\xA9", 60) + " 0 0 0 0 0"),
+         "Project file \"p.orx\", line 12, value 1 \"1e999" + repeated("\xC3\xA9", 35) +
+             "...\" (65 characters) is out of range."},
     };
     for (const auto& c : cases) {
         const auto read = parseProject(c.text, newProject(), "p.orx");
         EXPECT_FALSE(read.state) << c.what;
-        EXPECT_EQ(read.error.message.substr(0, std::string(c.message).size()), c.message) << c.what;
+        EXPECT_EQ(read.error.message, c.message) << c.what;
     }
 }
 

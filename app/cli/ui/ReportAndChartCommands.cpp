@@ -77,7 +77,7 @@ public:
             if (output_ == Output::chart && !content->hasChart()) {
                 err << command << ": the window of the page \"" << request->page
                     << "\" has no chart\n";
-                return cli::kExitUsage;
+                return cli::kExitNoChart;
             }
             if (const auto problem = output_ == Output::report
                                          ? writeReport(*content, request->output)

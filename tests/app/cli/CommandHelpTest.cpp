@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orx::app::cli {
@@ -70,6 +71,28 @@ TEST(CommandHelp, EveryCommandPrintsItsOwnLinesOfTheUsageText) {
     EXPECT_NE(all.find("start the desktop program\n" + lines + "  orx --help "), std::string::npos)
         << "the usage text lists the commands in order between the desktop program and --help:\n"
         << lines;
+}
+
+// Scripts go by the exit codes: the usage text and the manual page list each
+// with its number and meaning.
+TEST(CommandHelp, ListsEveryExitCodeWithItsMeaning) {
+    CommandRegistry registry;
+    registerCoreCommands(registry);
+    const std::string help = runCommand(registry, {"--help"}).out;
+    const std::string page = manualPage(registry);
+    const std::pair<ExitCode, const char*> codes[] = {
+        {kExitOk, "success"},
+        {kExitFileOrDataError, "file or data error"},
+        {kExitUsage, "usage error"},
+        {kExitCheckFailed, "a check failed"},
+        {kExitNoSizePasses, "no size meets the design criteria (select)"},
+        {kExitNoChart, "the window of the page has no chart (chart)"},
+    };
+    for (const auto& [code, meaning] : codes) {
+        const std::string entry = std::to_string(code) + " " + meaning;
+        EXPECT_NE(help.find(entry), std::string::npos) << entry << "\n" << help;
+        EXPECT_NE(page.find(entry), std::string::npos) << entry;
+    }
 }
 
 // A short call keeps the summary on its line; a long one puts it below.

@@ -1,19 +1,15 @@
 #include "app/cli/Command.h"
 #include "model/ProjectFile.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/CommandRun.h"
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-#include <poll.h>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace orx::app::cli {
 namespace {
@@ -24,82 +20,25 @@ using orx::testing::TempFolder;
 
 namespace fs = std::filesystem;
 
-bool writeAll(int descriptor, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-        if (written <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 // Runs a command in a child process and gives up on it after `limit`: a
 // reader that blocks on a pipe, reads a device without end or throws must
 // fail the test, not hang it, fill the memory or end it.
 std::optional<CommandRun> runWithin(const std::vector<std::string>& arguments,
                                     std::chrono::milliseconds limit) {
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // The child never returns into the test program, whatever the
-        // command does.
-        ::close(channel[0]);
-        try {
+    const std::optional<orx::testing::ChildReport> report = orx::testing::runInChildProcess(
+        [&arguments] {
             const CommandRun run = runCommand(arguments);
-            const std::string sizes =
-                std::to_string(run.out.size()) + " " + std::to_string(run.err.size()) + "\n";
-            const bool sent = writeAll(channel[1], sizes + run.out + run.err);
-            ::_exit(sent ? run.exitCode : 100);
-        } catch (...) {
-            ::_exit(101);
-        }
-    }
-    ::close(channel[1]);
-    std::string received;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    bool finished = false;
-    while (!finished) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd ready{channel[0], POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
-            break;
-        }
-        char buffer[4096];
-        const ssize_t got = ::read(channel[0], buffer, sizeof buffer);
-        if (got <= 0) {
-            finished = true;
-        } else {
-            received.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(channel[0]);
-    if (!finished) {
-        ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!finished || !WIFEXITED(status)) {
+            return orx::testing::ChildReport{run.exitCode, std::to_string(run.out.size()) + "\n" +
+                                                               run.out + run.err};
+        },
+        limit);
+    if (!report) {
         return std::nullopt;
     }
-    const std::size_t headerEnd = received.find('\n');
-    if (headerEnd == std::string::npos) {
-        return std::nullopt;
-    }
-    std::size_t outSize = 0;
-    std::size_t errSize = 0;
-    if (std::sscanf(received.c_str(), "%zu %zu", &outSize, &errSize) != 2 ||
-        received.size() != headerEnd + 1 + outSize + errSize) {
-        return std::nullopt;
-    }
-    return CommandRun{WEXITSTATUS(status), received.substr(headerEnd + 1, outSize),
-                      received.substr(headerEnd + 1 + outSize)};
+    const std::size_t sizeEnd = report->text.find('\n');
+    const std::size_t outSize = std::stoul(report->text.substr(0, sizeEnd));
+    return CommandRun{report->code, report->text.substr(sizeEnd + 1, outSize),
+                      report->text.substr(sizeEnd + 1 + outSize)};
 }
 
 // A file given where a project file is expected: its path, or nothing when
@@ -109,10 +48,14 @@ struct HostileFile {
     std::optional<fs::path> (*make)(const TempFolder&);
 };
 
-std::string projectWithLongInformation(std::size_t informationBytes) {
+std::string newProjectText() {
     model::DesignState state;
     model::resetToDefaults(state);
-    std::string text = model::serializeProject(state);
+    return model::serializeProject(state);
+}
+
+std::string projectWithLongInformation(std::size_t informationBytes) {
+    std::string text = newProjectText();
     text.insert(text.find("\n\n\n\n\n") + 4, std::string(informationBytes, 'i'));
     return text;
 }
@@ -162,6 +105,25 @@ const HostileFile kHostileFiles[] = {
          // A project in every other way, so only its size can refuse it.
          return folder.write("huge.orx", projectWithLongInformation(model::kLargestProjectFile));
      }},
+    {"project cut inside its last number",
+     [](const TempFolder& folder) -> std::optional<fs::path> {
+         const std::string text = newProjectText();
+         return folder.write("cut.orx", text.substr(0, text.size() - 2));
+     }},
+    {"project in UTF-16",
+     [](const TempFolder& folder) -> std::optional<fs::path> {
+         std::string wide = "\xFF\xFE";
+         for (const char c : newProjectText()) {
+             wide += std::string{c, '\0'};
+         }
+         return folder.write("wide.orx", wide);
+     }},
+    {"number of 100000 digits",
+     [](const TempFolder& folder) -> std::optional<fs::path> {
+         std::string text = newProjectText();
+         const std::size_t line12 = text.find("\n0.00 0.00 0.00 0.00 0.00 1.80\n") + 1;
+         return folder.write("digits.orx", text.insert(line12, std::string(100000, '9')));
+     }},
 };
 
 const std::vector<std::string> kPageCommands[] = {
@@ -190,6 +152,8 @@ TEST(HostileProjectFiles, EveryPageCommandRefusesThemQuicklyNamingTheFile) {
             EXPECT_TRUE(run->out.empty()) << label << ": " << run->out.size() << " bytes written";
             EXPECT_NE(run->err.find("\"" + path->string() + "\""), std::string::npos)
                 << label << ": " << run->err;
+            EXPECT_LT(run->err.size(), path->string().size() + 200)
+                << label << ": a message of one readable line";
         }
     }
 }

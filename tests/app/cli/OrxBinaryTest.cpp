@@ -191,6 +191,23 @@ TEST(OrxProgram, AFullStandardOutputExitsOneWithItsMessage) {
     EXPECT_EQ(run.err, "orx: cannot write to standard output\n");
 }
 
+// A file-size limit below the size of the project, as a quota or a full
+// disk would set it: the save ends with its message and exit code 1, where
+// the kernel's signal would end the program silently, and leaves the old
+// file and nothing else.
+TEST(OrxProgram, ASaveBeyondTheFileSizeLimitExitsOneWithItsMessage) {
+    const TempFolder folder;
+    const fs::path project = folder.write("plan.orx", "previous\n");
+    const CommandRun run = runProgram({"--fsize=256", ORX_PROGRAM, "new", project.string()},
+                                      "C.UTF-8", {}, "/usr/bin/prlimit");
+    EXPECT_EQ(run.exitCode, kExitFileOrDataError);
+    EXPECT_EQ(run.err,
+              "orx: Cannot save project file \"" + project.string() + "\": File too large\n");
+    EXPECT_EQ(fileContents(project), "previous\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "the temporary file is removed";
+}
+
 // The Results text of an example project, with the decimal separator of the
 // locale the program runs under.
 TEST(OrxProgram, ResultsTextFollowsTheLocale) {

@@ -1,4 +1,5 @@
 #include "app/cli/Command.h"
+#include "model/AtomicFile.h"
 #include "model/ProjectFile.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/CriteriaVerdictLines.h"
@@ -53,6 +54,38 @@ TEST_F(ProjectCommands, RefusedFileExitsOneAndWritesNothing) {
     const CommandRun missing = runCommand({"resave", (folder_.path() / "none.orx").string(), "-"});
     EXPECT_EQ(missing.exitCode, kExitFileOrDataError);
     EXPECT_EQ(missing.out, "");
+}
+
+// A save that cannot be made exits one, and its message names both the
+// project file and what stands in the way.
+TEST_F(ProjectCommands, AFailedSaveExitsOneNamingWhatStandsInTheWay) {
+    const fs::path blocked = folder_.write("blocked.orx", "previous\n");
+    const fs::path temporary = folder_.path() / model::temporaryFileName(blocked);
+    fs::create_directory(temporary);
+    const fs::path dangling = folder_.path() / "dangling.orx";
+    fs::create_symlink("missing/plan.orx", dangling);
+    const fs::path missing = fs::weakly_canonical(folder_.path() / "missing" / "plan.orx");
+    struct Case {
+        fs::path target;
+        std::string message;
+    };
+    const Case cases[] = {
+        {blocked, "orx: Cannot save project file \"" + blocked.string() +
+                      "\": the save writes to a temporary file \"" + temporary.string() +
+                      "\" first, and a folder has that name; move it away and save again\n"},
+        {dangling, "orx: Cannot save project file \"" + dangling.string() + "\": it leads to \"" +
+                       missing.string() + "\": No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = runCommand({"new", c.target.string()});
+        EXPECT_EQ(run.exitCode, kExitFileOrDataError) << c.target;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message);
+    }
+    EXPECT_EQ(fileContents(blocked), "previous\n");
+    EXPECT_TRUE(fs::is_directory(temporary));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_FALSE(fs::exists(folder_.path() / "missing"));
 }
 
 TEST(Dispatcher, UsageErrorsExitTwo) {

@@ -90,7 +90,7 @@ TEST(VariableCommandsWithGui, TheReportIsAPdfAndTheWindowHasNoChart) {
     const std::string png = (folder.path() / "chart.png").string();
     const auto chart =
         orx::testing::ui::runCommandWithGui({"chart", project, "--page", "variable", "-o", png});
-    EXPECT_EQ(chart.exitCode, 2);
+    EXPECT_EQ(chart.exitCode, 5);
     EXPECT_EQ(chart.err, "orx chart: the window of the page \"variable\" has no chart\n");
     EXPECT_FALSE(std::filesystem::exists(png));
 }
