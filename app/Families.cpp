@@ -26,13 +26,10 @@ std::span<const FamilyDescriptor* const, forms::kTerminalPageCount> families() {
     return familyList();
 }
 
+// The list is in tab order (FamiliesTest checks it), so a page's family is
+// at the page's index.
 const FamilyDescriptor& familyOf(forms::TerminalPageKind page) {
-    for (const FamilyDescriptor* entry : familyList()) {
-        if (entry->page == page) {
-            return *entry;
-        }
-    }
-    return *familyList().front();
+    return *familyList()[static_cast<std::size_t>(page)];
 }
 
 const FamilyDescriptor* familyNamed(std::string_view pageName) {

@@ -68,8 +68,8 @@ bool judgedBy(const SizeSelection& selection, bool throwCriterion);
 std::string criteriaSummary(const SizeSelection& selection, double permissibleVelocity,
                             double permissibleSoundLevel, const model::NumberFormat& format);
 
-// Whether the family of a page offers the size selection: it has a result
-// window and lists its sizes.
+// Whether the family of a page offers the size selection: it lists its
+// sizes.
 bool offersSizeSelection(const FamilyDescriptor& family);
 
 // Evaluates the design once per size of its model (or of every model of the

@@ -133,16 +133,14 @@ bool leaveOperativeTemperature(PageContext& context, const TerminalPage& page) {
 }
 
 bool leaveSupplyTemperature(PageContext& context, const TerminalPage& page,
-                            const TerminalFamily* family) {
+                            const TerminalFamily& family) {
     const auto value = readRequiredNumber(context, page.row(SharedRow::supplyTemperature),
                                           forms::kDetermineSupplyTemperatureMessage);
     if (!value) {
         return false;
     }
     context.state.tz = model::kelvinFromCelsius(*value);
-    if (family) {
-        family->supplyTemperatureChanged(context);
-    }
+    family.supplyTemperatureChanged(context);
     return true;
 }
 

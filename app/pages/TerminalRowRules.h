@@ -8,9 +8,8 @@ namespace orx::app::pages {
 
 // The rules of the seven rows every terminal page shares, and of its "Air
 // flow rate in m3/h" and "Acoustic Environment" buttons. family is the
-// page's family, null while it has not landed; families are all that have
-// landed. A rule that leaves a box returns false when it stopped with a
-// message.
+// page's family; families are every page's. A rule that leaves a box returns false when it stopped
+// with a message.
 //
 // The three flow rows are shared by every page, so whenever they change,
 // by a box or by the criteria flow reaching them, every family's air flow
@@ -27,7 +26,7 @@ void showTerminalPage(forms::PageContext& context, const forms::TerminalPage& pa
 
 bool leaveOperativeTemperature(forms::PageContext& context, const forms::TerminalPage& page);
 bool leaveSupplyTemperature(forms::PageContext& context, const forms::TerminalPage& page,
-                            const forms::TerminalFamily* family);
+                            const forms::TerminalFamily& family);
 bool leavePermissibleVelocity(forms::PageContext& context, const forms::TerminalPage& page);
 // One of the three flow rows: the other two follow from it, once per visit
 // of the page (the per-floor-area row is evaluated every time).

@@ -93,12 +93,8 @@ constexpr auto kJoinedPages = joinedPages(std::make_index_sequence<kFamilyGuis.s
 } // namespace
 
 forms::ui::TerminalFamilyPageFactory familyPageFactory(std::string_view pageName) {
-    for (std::size_t i = 0; i < kFamilyGuis.size(); ++i) {
-        if (kFamilyGuis[i].pageName == pageName) {
-            return kJoinedPages[i];
-        }
-    }
-    return nullptr;
+    const FamilyGui* family = familyGui(pageName);
+    return family ? kJoinedPages[static_cast<std::size_t>(family - kFamilyGuis.data())] : nullptr;
 }
 
 placement::ui::PlacementViewFactory familyPlacementView(std::string_view pageName) {

@@ -431,7 +431,7 @@ void MainWindow::wireSpaceDefinitionPage() {
 }
 
 void MainWindow::wireTerminalPage(const TerminalPage& page) {
-    const forms::TerminalFamily* family = familyOf(page);
+    const forms::TerminalFamily& family = familyOf(page);
     const auto onLeave = [this, &page](SharedRow row, auto rule) {
         rules_.onLeave(find<QLineEdit>(page.row(row)), [this, rule] {
             auto context = pageContext();
@@ -440,7 +440,7 @@ void MainWindow::wireTerminalPage(const TerminalPage& page) {
     };
     onLeave(SharedRow::operativeTemperature,
             [&page](forms::PageContext& c) { return pages::leaveOperativeTemperature(c, page); });
-    onLeave(SharedRow::supplyTemperature, [&page, family](forms::PageContext& c) {
+    onLeave(SharedRow::supplyTemperature, [&page, &family](forms::PageContext& c) {
         return pages::leaveSupplyTemperature(c, page, family);
     });
     onLeave(SharedRow::permissibleVelocity,
@@ -501,8 +501,8 @@ void MainWindow::orderTabStops(const TerminalPage& page) {
     forms::ui::chainTabOrder(order);
 }
 
-const forms::TerminalFamily* MainWindow::familyOf(const TerminalPage& page) const {
-    return &app::familyOf(page.kind).rules;
+const forms::TerminalFamily& MainWindow::familyOf(const TerminalPage& page) const {
+    return app::familyOf(page.kind).rules;
 }
 
 void MainWindow::pageChanged(int index) {
@@ -547,9 +547,10 @@ void MainWindow::calculate(const TerminalPage& page) {
     std::vector<forms::NamedBox> boxes =
         forms::sharedNamedBoxes(page, {pages::kSpaceLengthBox, pages::kSpaceWidthBox,
                                        pages::kSpaceHeightBox, pages::kOccupiedZoneBox});
-    const std::vector<forms::NamedBox> own = familyOf(page)->namedBoxes(state_);
+    const forms::TerminalFamily& rules = familyOf(page);
+    const std::vector<forms::NamedBox> own = rules.namedBoxes(state_);
     boxes.insert(boxes.end(), own.begin(), own.end());
-    if (!forms::runCalculateChecks(context, *familyOf(page), boxes)) {
+    if (!forms::runCalculateChecks(context, rules, boxes)) {
         return;
     }
     family->openResults(context, this);

@@ -77,7 +77,7 @@ private:
     void rememberOpenProject();
     forms::PageContext pageContext();
     pages::ProjectContext projectContext();
-    const forms::TerminalFamily* familyOf(const forms::TerminalPage& page) const;
+    const forms::TerminalFamily& familyOf(const forms::TerminalPage& page) const;
     template <typename T> T* find(model::FieldId field) const;
 
     model::DesignState& state_;

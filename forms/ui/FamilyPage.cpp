@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <utility>
-#include <vector>
 
 namespace orx::forms::ui {
 
@@ -59,19 +58,14 @@ void FamilyPage::buildPlacementPage(QWidget* page, const PlacementSubPage& sub, 
     auto* grid = new QGridLayout;
     addPlacementRows(grid, sub.boxes, page);
     addShownRow(grid, QStringLiteral("Vol   [l/s]"), sub.flowBox, page);
-    std::vector<QPushButton*> buttons;
+    auto* row = new QHBoxLayout;
     if (sub.place) {
         auto* place = makeButton(QStringLiteral("Placement"), sub.placeButton, page);
         rules_.onClick(place, [this, place = sub.place] { place(context_); });
-        buttons.push_back(place);
+        row->addWidget(place);
     }
-    buttons.push_back(
+    row->addWidget(
         placementButton(QString::fromUtf8(sub.showCaption), sub.showButton, sub.mayShow, page));
-
-    auto* row = new QHBoxLayout;
-    for (QPushButton* button : buttons) {
-        row->addWidget(button);
-    }
     row->addStretch();
     auto* layout = new QVBoxLayout(page);
     if (sketch) {

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace orx::results::ui {
 
@@ -194,6 +196,9 @@ void ResultWindow::buildChartMenu() {
     using Item = results::ChartMenuItem;
     chartMenu_->setToolTipsVisible(true);
     const std::vector<Item> items = content_->chartMenu();
+    // The message items that are greyed, with a tip, while they have nothing
+    // to say, by their place in the menu.
+    std::vector<std::pair<std::size_t, QAction*>> greyable;
     for (std::size_t i = 0; i < items.size(); ++i) {
         QAction* action = chartMenu_->addAction(QString::fromStdString(items[i].caption));
         if (items[i].action == Item::Action::placement) {
@@ -215,15 +220,22 @@ void ResultWindow::buildChartMenu() {
             }
         });
         if (!items[i].withoutMessageTip.empty()) {
-            connect(chartMenu_, &QMenu::aboutToShow, action, [this, action, i] {
-                const std::vector<Item> now = content_->chartMenu();
-                const bool applies = i < now.size() && now[i].message.has_value();
-                action->setEnabled(applies);
-                action->setToolTip(applies ? QString()
-                                           : QString::fromStdString(now[i].withoutMessageTip));
-            });
+            greyable.emplace_back(i, action);
         }
     }
+    if (greyable.empty()) {
+        return;
+    }
+    // The menu is asked once per opening, for all of its items.
+    connect(chartMenu_, &QMenu::aboutToShow, this, [this, greyable = std::move(greyable)] {
+        const std::vector<Item> now = content_->chartMenu();
+        for (const auto& [i, action] : greyable) {
+            const bool applies = i < now.size() && now[i].message.has_value();
+            action->setEnabled(applies);
+            action->setToolTip(applies ? QString()
+                                       : QString::fromStdString(now[i].withoutMessageTip));
+        }
+    });
 }
 
 void ResultWindow::addChartControl(QWidget* control) {

@@ -245,7 +245,7 @@ TEST_P(LeavingAnEmptyRequiredRow, AsksForItAndKeepsTheStoredValue) {
         accepted = leaveOperativeTemperature(f.context, nozzles());
         break;
     case SharedRow::supplyTemperature:
-        accepted = leaveSupplyTemperature(f.context, nozzles(), nullptr);
+        accepted = leaveSupplyTemperature(f.context, nozzles(), grilles::GrillePageRules());
         break;
     default:
         accepted = leavePermissibleVelocity(f.context, nozzles());
@@ -274,7 +274,7 @@ TEST(LeavingTheSupplyTemperature, StoresKelvinAndTellsTheFamily) {
     PageFixture f;
     CountingFamily family;
     f.view.type(row(grilles(), SharedRow::supplyTemperature), "16");
-    EXPECT_TRUE(leaveSupplyTemperature(f.context, grilles(), &family));
+    EXPECT_TRUE(leaveSupplyTemperature(f.context, grilles(), family));
     EXPECT_EQ(f.state.tz, 289.0);
     EXPECT_EQ(family.temperatureCalls, 1);
 }
