@@ -1,7 +1,6 @@
 #pragma once
 
 #include "diffusers/DiffuserControls.h"
-#include "forms/FamilyPageRules.h"
 #include "forms/PageContext.h"
 #include "forms/PlacementRules.h"
 #include "model/DesignState.h"

@@ -6,12 +6,6 @@
 
 namespace orx::forms {
 
-namespace {
-
-constexpr double kFullRegulation = 100.0;
-
-} // namespace
-
 std::optional<std::string> terminalFlowFailure(int terminals, double terminalFlow,
                                                double flowInSpace, std::string_view message) {
     return failsWhen(terminals > 0 && !(terminalFlow > 0.0 && terminalFlow <= flowInSpace),

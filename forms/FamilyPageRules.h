@@ -32,6 +32,10 @@ inline constexpr std::string_view kDetermineBroadSideCountMessage =
 std::optional<std::string> terminalFlowFailure(int terminals, double terminalFlow,
                                                double flowInSpace, std::string_view message);
 
+// A regulation slider stands at 0 for full regulation and runs towards the
+// least: regulation = kFullRegulation - position.
+inline constexpr double kFullRegulation = 100.0;
+
 // Where a regulation slider that runs from 0 to maximum stands for a
 // regulation in %: position = 100 - regulation, held within the slider and
 // rounded to the nearest step.

@@ -232,7 +232,7 @@ RegulationSlider chooseDamper(PageContext& context, int damper) {
 }
 
 void moveRegulationSlider(PageContext& context, int position) {
-    context.state.grille.regulation = 100.0 - position;
+    context.state.grille.regulation = forms::kFullRegulation - position;
     showRegulation(context);
 }
 
@@ -277,8 +277,9 @@ std::optional<std::string> grilleStoredValueChecks(const model::DesignState& sta
     }
     const model::GrilleBlock& g = state.grille;
     const double reg = effectiveRegulation(g.damper, g.regulation);
-    if (auto failure = forms::rangeFailure(reg, {kLeastRegulation, kRegulationRangeMessage,
-                                                 kFullRegulation, kRegulationRangeMessage})) {
+    if (auto failure =
+            forms::rangeFailure(reg, {kLeastRegulation, kRegulationRangeMessage,
+                                      forms::kFullRegulation, kRegulationRangeMessage})) {
         return failure;
     }
     if (auto failure = forms::terminalFlowFailure(g.nb, g.Vol, state.qSpace, kGrilleFlowMessage)) {

@@ -75,7 +75,6 @@ inline constexpr std::string_view kCeilingDistanceMessage =
 // The regulation the damper works at lies between 25 and 100 %, and one
 // grille carries more than nothing and at most the flow of the space.
 inline constexpr double kLeastRegulation = 25.0;
-inline constexpr double kFullRegulation = 100.0;
 inline constexpr std::string_view kRegulationRangeMessage =
     "Air flow regulation should be within range [ from 25 % to 100 % ] !";
 inline constexpr std::string_view kGrilleFlowMessage =

@@ -233,10 +233,8 @@ std::vector<forms::NamedBox> nozzleNamedBoxes(const model::DesignState& state) {
                   kHBox);
     // A row that does not fill the width starts again at its first distance;
     // a duct that does not fit the length at its distance from the left wall.
-    const double T = (static_cast<double>(n.nb) - 1) * n.db + n.X3 + n.X4;
-    const bool widthFits =
-        state.spaceWidth - kPlacementTolerance < T && T < state.spaceWidth + kPlacementTolerance;
-    const model::FieldId inconsistent = widthFits && isDuctSupply(n.supply) ? kX1Box : kX3Box;
+    const model::FieldId inconsistent =
+        rowFillsWidth(state) && isDuctSupply(n.supply) ? kX1Box : kX3Box;
     const model::FieldId flowInSpace =
         forms::terminalPage(forms::TerminalPageKind::nozzles).row(forms::SharedRow::flowInSpace);
     return {

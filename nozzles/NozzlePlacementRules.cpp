@@ -109,11 +109,16 @@ double ductDistance(const model::DesignState& state) {
     return state.spaceLength - state.nozzle.X1 - state.nozzle.X2;
 }
 
-bool Nozzle_PlacementCheck(const model::DesignState& state) {
+bool rowFillsWidth(const model::DesignState& state) {
     const model::NozzleBlock& n = state.nozzle;
-    if (!within(forms::rowSpan(n.nb, n.db, n.X3, n.X4, 0.0), state.spaceWidth)) {
+    return within(forms::rowSpan(n.nb, n.db, n.X3, n.X4, 0.0), state.spaceWidth);
+}
+
+bool Nozzle_PlacementCheck(const model::DesignState& state) {
+    if (!rowFillsWidth(state)) {
         return false;
     }
+    const model::NozzleBlock& n = state.nozzle;
     const double L = state.spaceLength;
     switch (supplyArrangement(n.supply)) {
     case kOneDuct:

@@ -17,6 +17,8 @@ namespace orx::nozzles {
 // the ducts) + X2 equal the space length within 0.001 m, and the two ducts
 // lie in that order between the walls. The ceiling needs only the width.
 bool Nozzle_PlacementCheck(const model::DesignState& state);
+// The first of those tests alone: the row fills the space width.
+bool rowFillsWidth(const model::DesignState& state);
 
 inline constexpr double kPlacementTolerance = 0.001;
 inline constexpr double kMinimumSideDistance = 0.5; // X1, X2

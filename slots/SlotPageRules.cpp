@@ -27,7 +27,6 @@ constexpr double kFlowHundredThousandths = 1.0e5;
 // regression has no data.
 constexpr double kLongestWallPath = 10.0;
 constexpr double kLargeModelWallDistance = 0.5;
-constexpr double kFullRegulation = 100.0;
 
 // The air flow per metre a model accepts in a supply mode with a slot count,
 // l/s per m. The minimum is refused a hair below its value (7.49999 for
@@ -314,7 +313,7 @@ bool leaveLength(PageContext& context) {
 }
 
 void moveRegulationSlider(PageContext& context, int position) {
-    context.state.slot.regulation = kFullRegulation - position;
+    context.state.slot.regulation = forms::kFullRegulation - position;
     showRegulation(context);
 }
 
@@ -374,8 +373,8 @@ std::optional<std::string> slotStoredValueChecks(const model::DesignState& state
     if (auto failure = placementValueChecks(state)) {
         return failure;
     }
-    return forms::rangeFailure(
-        s.regulation, {0.0, kRegulationRangeMessage, kFullRegulation, kRegulationRangeMessage});
+    return forms::rangeFailure(s.regulation, {0.0, kRegulationRangeMessage, forms::kFullRegulation,
+                                              kRegulationRangeMessage});
 }
 
 std::optional<std::string> slotCalculateChecks(const model::DesignState& state) {

@@ -23,6 +23,15 @@ constexpr int kFlowDecimals = 2;
 constexpr double kCeilingTolerance = 0.001;
 constexpr double kWallTolerance = 0.01;
 
+// Both sub-pages show the air flow per metre once it is worked out.
+void showFlow(PageContext& context) {
+    const double Vol = context.state.slot.Vol;
+    if (Vol > 0.0) {
+        context.view.setText(kCeilingVolBox, context.format.fixed(Vol, kFlowDecimals));
+        context.view.setText(kWallVolBox, context.format.fixed(Vol, kFlowDecimals));
+    }
+}
+
 bool inWallMode(const model::DesignState& state) {
     const SlotSelection selection = slotSelection(state.slot);
     return isWallMode(selection.type, selection.supply);
@@ -127,11 +136,7 @@ void updateSlotFlow(model::DesignState& state) {
 
 void updateAndShowSlotFlow(PageContext& context) {
     updateSlotFlow(context.state);
-    const double Vol = context.state.slot.Vol;
-    if (Vol > 0.0) {
-        context.view.setText(kCeilingVolBox, context.format.fixed(Vol, kFlowDecimals));
-        context.view.setText(kWallVolBox, context.format.fixed(Vol, kFlowDecimals));
-    }
+    showFlow(context);
 }
 
 bool leaveX1(PageContext& context) {
@@ -252,10 +257,7 @@ void showPlacement(PageContext& context) {
     forms::showGivenRow(context, kNlBox, kDlBox, s.nl, s.dl);
     forms::showGivenDistances(context, {{kWallHeightBox, s.H}});
     showBroadSide(context);
-    if (s.Vol > 0.0) {
-        context.view.setText(kCeilingVolBox, context.format.fixed(s.Vol, kFlowDecimals));
-        context.view.setText(kWallVolBox, context.format.fixed(s.Vol, kFlowDecimals));
-    }
+    showFlow(context);
     context.view.setChecked(kWallLeftButton, s.wallSide != 1);
     context.view.setChecked(kWallRightButton, s.wallSide == 1);
 }

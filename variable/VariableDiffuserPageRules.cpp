@@ -61,10 +61,6 @@ forms::BoxRange heightRange(const model::DesignState& state) {
 constexpr forms::BoxRange kStartingAngleRange{kLowestCoolingAngle, kStartingAngleMinimumMessage,
                                               kHighestCoolingAngle, kStartingAngleMaximumMessage};
 
-bool nothingPlaced(const model::VariableDiffuserBlock& v) {
-    return v.X1 == 0 && v.X2 == 0 && v.X3 == 0 && v.X4 == 0 && v.nl == 0 && v.nb == 0;
-}
-
 void enableModelControls(PageContext& context) {
     const model::VariableDiffuserBlock& v = context.state.variable;
     const bool tr = isTr(context.state);
@@ -159,8 +155,8 @@ void showVariablePage(PageContext& context) {
     context.view.setChecked(kStartingAngleCheck, v.startingAngleGiven);
     context.view.setText(kStartingAngleBox, context.format.fixed(v.startingAngle, 1));
     context.view.setChecked(kMetalRingsCheck, v.metalRingsGiven);
-    context.view.setCurrentIndex(kMetalRingsList,
-                                 static_cast<int>(model::catalogueIndex(v.metalRings, 5)));
+    context.view.setCurrentIndex(
+        kMetalRingsList, static_cast<int>(model::catalogueIndex(v.metalRings, kMetalRingItems)));
     context.view.setChecked(kCeilingEffectCheck, v.ceilingEffect != 0);
     context.view.setChecked(kAngleFromDtzCheck, v.angleFromDtz);
     enableModelControls(context);
@@ -200,7 +196,7 @@ std::optional<std::string> variableCalculateChecks(const model::DesignState& sta
     if (auto failure = angleLimit(state)) {
         return failure;
     }
-    if (auto failure = failsWhen(nothingPlaced(v), forms::kDeterminePlacementMessage)) {
+    if (auto failure = failsWhen(nothingPlaced(state), forms::kDeterminePlacementMessage)) {
         return failure;
     }
     return failsWhen(!VariableDiffuser_PlacementCheck(state), forms::kInconsistentPlacementMessage);

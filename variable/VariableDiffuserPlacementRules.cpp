@@ -58,6 +58,11 @@ bool VariableDiffuser_PlacementCheck(const model::DesignState& state) {
     return std::fabs(row - state.spaceLength) < kPlacementTolerance - kRoundingAllowance;
 }
 
+bool nothingPlaced(const model::DesignState& state) {
+    const model::VariableDiffuserBlock& v = state.variable;
+    return v.X1 == 0 && v.X2 == 0 && v.X3 == 0 && v.X4 == 0 && v.nl == 0 && v.nb == 0;
+}
+
 std::optional<std::string> placementValueChecks(const model::DesignState& state) {
     using forms::kUnlimited;
     using model::DesignState;
@@ -202,11 +207,10 @@ void placeDiffusersAutomatically(PageContext& context, const engine::ProductData
 }
 
 void showPlacement(PageContext& context) {
-    const model::VariableDiffuserBlock& v = context.state.variable;
-    const bool placed = v.X1 != 0 || v.X2 != 0 || v.X3 != 0 || v.X4 != 0 || v.nl != 0 || v.nb != 0;
-    if (!placed) {
+    if (nothingPlaced(context.state)) {
         return;
     }
+    const model::VariableDiffuserBlock& v = context.state.variable;
     for (const auto& [box, value] :
          {std::pair{kX1Box, v.X1}, std::pair{kX2Box, v.X2}, std::pair{kX3Box, v.X3},
           std::pair{kX4Box, v.X4}, std::pair{kDlBox, v.dl}, std::pair{kDbBox, v.db}}) {

@@ -19,6 +19,10 @@ namespace orx::variable {
 // 0.001 m: |(nl - 1) dl + X1 + X2 - L| < 0.001.
 bool VariableDiffuser_PlacementCheck(const model::DesignState& state);
 
+// No distance and no count given yet: Calculate asks for the placement, and
+// the page leaves its boxes empty.
+bool nothingPlaced(const model::DesignState& state);
+
 // No side of a space holds more diffusers than this: a space is at most
 // 1000 m long, and diffusers stand more than a metre apart.
 inline constexpr int kMostDiffusersAlongSide = 1000;
