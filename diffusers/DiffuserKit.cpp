@@ -258,7 +258,7 @@ private:
             return;
         }
         addSoundPowerHeading(sheet_, point_.regulation, format_);
-        addSoundPowerLevels(sheet_, power, wallJet, format_);
+        results::addDiffuserSoundPowerLevels(sheet_, power, wallJet, format_);
         if (sound.power.status != 0) {
             return;
         }

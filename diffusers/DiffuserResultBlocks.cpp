@@ -44,54 +44,18 @@ void addSoundPowerHeading(ResultSheet& sheet, double regulation,
                   "\nSound power level of the diffuser ( regulation=%1.0f%% ) :", regulation)));
 }
 
-void addSoundPowerLevels(ResultSheet& sheet, const engine::SoundPower& power, bool lwaTenths,
-                         const model::NumberFormat& format) {
-    if (power.status != engine::AcousticsStatus::ok) {
-        std::string line = "\n";
-        line += engine::describe(power.status);
-        sheet.addError("soundPower", line);
-        return;
-    }
-    const engine::Spectrum& Lw = power.Lw;
-    sheet.add(
-        "soundPower",
-        format.localize(
-            formatTemplate("\nLw63 = %1.0f dB   Lw125 = %1.0f dB   Lw250 = %1.0f dB   Lw500 = "
-                           "%1.0f dB   Lw1000 = %1.0f dB",
-                           static_cast<double>(Lw[0]), static_cast<double>(Lw[1]),
-                           static_cast<double>(Lw[2]), static_cast<double>(Lw[3]),
-                           static_cast<double>(Lw[4])) +
-            formatTemplate(lwaTenths ? "\nLw2000 = %1.0f dB   Lw4000 = %1.0f dB   Lw8000 = "
-                                       "%1.0f dB   LwA = %1.1f dB(A)   NR = %d"
-                                     : "\nLw2000 = %1.0f dB   Lw4000 = %1.0f dB   Lw8000 = "
-                                       "%1.0f dB   LwA = %1.0f dB(A)   NR = %d",
-                           static_cast<double>(Lw[5]), static_cast<double>(Lw[6]),
-                           static_cast<double>(Lw[7]), static_cast<double>(power.LWA), power.NR)),
-        power.LWA);
-    sheet.figures.LwA = power.LWA;
-}
-
 results::ReportContent diffuserReport(const model::DesignState& state,
                                       const model::NumberFormat& format, const ResultSheet& sheet,
                                       results::Drawing chart,
                                       std::vector<std::string> terminalLines,
                                       const std::string& definitions,
                                       std::string_view airFlowDefinition) {
-    const model::DiffuserBlock& d = state.diffuser;
     results::ReportContent content;
     content.chart = std::move(chart);
     content.placementHeading = "Placement of diffusers :";
     content.placementPlan = results::cutToFrame(diffuserPlacementDrawing(
         diffuserGrid(state), results::kReportPlanWidth, results::kReportPlanHeight, format));
-    content.placementLines = results::placementLines({{"dl = %1.2f m", d.dl},
-                                                      {"db = %1.2f m", d.db},
-                                                      {"X1 = %1.2f m", d.X1},
-                                                      {"X2 = %1.2f m", d.X2},
-                                                      {"X3 = %1.2f m", d.X3},
-                                                      {"X4 = %1.2f m", d.X4},
-                                                      {"nl = %d", double(d.nl), true},
-                                                      {"nb = %d", double(d.nb), true}},
-                                                     format);
+    content.placementLines = results::ceilingGridPlacementLines(state.diffuser, format);
     content.definitions = results::printedDefinitions(
         definitions,
         {"dl,db [ m ] :   Distance between the diffusers",

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/RoomAcoustics.h"
 #include "model/DesignState.h"
 #include "model/NumberFormat.h"
 #include "results/Drawing.h"
@@ -31,13 +30,6 @@ void addDiffuserPressureDrop(results::ResultSheet& sheet, double regulation, flo
 // "soundPowerHeading").
 void addSoundPowerHeading(results::ResultSheet& sheet, double regulation,
                           const model::NumberFormat& format);
-
-// The band lines of the sound power of one diffuser, "Lw63 = ..." to
-// "... LwA = ... NR = ..." (id "soundPower", marking LwA), LwA in whole
-// decibels or, where lwaTenths is set, with a tenth; levels that cannot be
-// rated give their error line in place of the bands.
-void addSoundPowerLevels(results::ResultSheet& sheet, const engine::SoundPower& power,
-                         bool lwaTenths, const model::NumberFormat& format);
 
 // What the report of a diffuser window prints beyond the shared blocks: its
 // chart, the plan of the diffusers dimensioned along the walls, the

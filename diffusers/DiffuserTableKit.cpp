@@ -174,7 +174,7 @@ private:
             addError("soundPower", table::lookUpErrorLine(sound.power.status));
             return;
         }
-        addSoundPowerLevels(sheet_, sound.power.power, false, format_);
+        results::addDiffuserSoundPowerLevels(sheet_, sound.power.power, false, format_);
         if (sound.power.power.status == engine::AcousticsStatus::ok) {
             results::addSoundPressure(sheet_, state_, sound.pressure, format_);
         }

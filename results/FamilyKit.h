@@ -63,6 +63,22 @@ struct PlacementField {
 std::vector<std::string> placementLines(const std::vector<PlacementField>& fields,
                                         const model::NumberFormat& format);
 
+// The placement values of terminals in a ceiling grid, from a block that
+// holds the grid as the design state does (dl, db, X1 to X4, nl, nb).
+template <typename Grid>
+std::vector<std::string> ceilingGridPlacementLines(const Grid& grid,
+                                                   const model::NumberFormat& format) {
+    return placementLines({{"dl = %1.2f m", grid.dl},
+                           {"db = %1.2f m", grid.db},
+                           {"X1 = %1.2f m", grid.X1},
+                           {"X2 = %1.2f m", grid.X2},
+                           {"X3 = %1.2f m", grid.X3},
+                           {"X4 = %1.2f m", grid.X4},
+                           {"nl = %d", double(grid.nl), true},
+                           {"nb = %d", double(grid.nb), true}},
+                          format);
+}
+
 // What one result window of a family computes, without a screen: the
 // family's half of its window content. The design state and the product
 // data belong to the caller and outlive the kit; the number format is the

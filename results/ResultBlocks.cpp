@@ -7,6 +7,15 @@ namespace orx::results {
 
 using model::formatTemplate;
 
+namespace {
+
+// The error line of levels that cannot be rated, in place of their bands.
+void addUnrated(ResultSheet& sheet, std::string_view id, engine::AcousticsStatus status) {
+    sheet.addError(id, "\n" + std::string(engine::describe(status)));
+}
+
+} // namespace
+
 void addDesignConditions(ResultSheet& sheet, const model::DesignState& state,
                          double permissibleVelocity, double dtz, ConditionNames names,
                          const model::NumberFormat& format) {
@@ -80,10 +89,35 @@ void addSoundPower(ResultSheet& sheet, const std::string& heading, const engine:
                    const model::NumberFormat& format) {
     sheet.add("soundPowerHeading", heading);
     if (power.status != engine::AcousticsStatus::ok) {
-        sheet.addError("soundPower", "\n" + std::string(engine::describe(power.status)));
+        addUnrated(sheet, "soundPower", power.status);
         return;
     }
     sheet.add("soundPower", engine::soundPowerLines(power, format), power.LWA);
+    sheet.figures.LwA = power.LWA;
+}
+
+void addDiffuserSoundPowerLevels(ResultSheet& sheet, const engine::SoundPower& power,
+                                 bool lwaTenths, const model::NumberFormat& format) {
+    if (power.status != engine::AcousticsStatus::ok) {
+        addUnrated(sheet, "soundPower", power.status);
+        return;
+    }
+    const engine::Spectrum& Lw = power.Lw;
+    sheet.add(
+        "soundPower",
+        format.localize(
+            formatTemplate("\nLw63 = %1.0f dB   Lw125 = %1.0f dB   Lw250 = %1.0f dB   Lw500 = "
+                           "%1.0f dB   Lw1000 = %1.0f dB",
+                           static_cast<double>(Lw[0]), static_cast<double>(Lw[1]),
+                           static_cast<double>(Lw[2]), static_cast<double>(Lw[3]),
+                           static_cast<double>(Lw[4])) +
+            formatTemplate(lwaTenths ? "\nLw2000 = %1.0f dB   Lw4000 = %1.0f dB   Lw8000 = "
+                                       "%1.0f dB   LwA = %1.1f dB(A)   NR = %d"
+                                     : "\nLw2000 = %1.0f dB   Lw4000 = %1.0f dB   Lw8000 = "
+                                       "%1.0f dB   LwA = %1.0f dB(A)   NR = %d",
+                           static_cast<double>(Lw[5]), static_cast<double>(Lw[6]),
+                           static_cast<double>(Lw[7]), static_cast<double>(power.LWA), power.NR)),
+        power.LWA);
     sheet.figures.LwA = power.LWA;
 }
 
@@ -92,7 +126,7 @@ void addSoundPressure(ResultSheet& sheet, const model::DesignState& state,
     sheet.add("soundPressureHeading",
               engine::soundPressureHeading(state.occupiedZoneHeight, format));
     if (pressure.status != engine::AcousticsStatus::ok) {
-        sheet.addError("soundPressure", "\n" + std::string(engine::describe(pressure.status)));
+        addUnrated(sheet, "soundPressure", pressure.status);
         return;
     }
     sheet.add("soundPressure", engine::soundPressureLines(pressure, format), pressure.LpA);

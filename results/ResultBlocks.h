@@ -49,6 +49,14 @@ void addRoomAcoustics(ResultSheet& sheet, const model::DesignState& state, bool 
 void addSoundPower(ResultSheet& sheet, const std::string& heading, const engine::SoundPower& power,
                    const model::NumberFormat& format);
 
+// The band lines of the sound power of one diffuser as the ceiling and slot
+// diffusers print them, "Lw63 = ..." to "... LwA = ... NR = ..." (id
+// "soundPower", marking LwA), LwA in whole decibels or, where lwaTenths is
+// set, with a tenth; levels that cannot be rated give their error line in
+// place of the bands.
+void addDiffuserSoundPowerLevels(ResultSheet& sheet, const engine::SoundPower& power,
+                                 bool lwaTenths, const model::NumberFormat& format);
+
 // "Sound pressure level in space at H1 m :" (id "soundPressureHeading") and
 // the band lines of all terminals (id "soundPressure", marking LpA and NR),
 // or the error line in place of the bands.

@@ -6,7 +6,7 @@ ResultWindowContent::ResultWindowContent(std::unique_ptr<FamilyKit> kit)
     : kit_(std::move(kit)) {}
 
 Drawing ResultWindowContent::chart() {
-    return hasChart() ? kit_->chart(ChartCanvas{}) : Drawing{};
+    return kit_->chart(ChartCanvas{});
 }
 
 ReportPage ResultWindowContent::report() {

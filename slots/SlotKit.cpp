@@ -211,29 +211,10 @@ std::string jetTemperatureText(double dtL, double dtz) {
 }
 
 void addDiffuserSoundPower(ResultSheet& sheet, const std::string& heading,
-                           const engine::SoundPower& power, int lwaDecimals,
+                           const engine::SoundPower& power, bool lwaTenths,
                            const model::NumberFormat& format) {
-    if (power.status != engine::AcousticsStatus::ok) {
-        results::addSoundPower(sheet, heading, power, format);
-        return;
-    }
     sheet.add("soundPowerHeading", heading);
-    const engine::Spectrum& Lw = power.Lw;
-    sheet.add("soundPower",
-              format.localize(formatTemplate(
-                  "\nLw63 = %1.0f dB   Lw125 = %1.0f dB   Lw250 = %1.0f dB   Lw500 = %1.0f dB   "
-                  "Lw1000 = %1.0f dB",
-                  Lw[0], Lw[1], Lw[2], Lw[3], Lw[4])));
-    sheet.add(
-        "soundPower",
-        format.localize(formatTemplate(
-            lwaDecimals == 0 ? "\nLw2000 = %1.0f dB   Lw4000 = %1.0f dB   Lw8000 = %1.0f dB   "
-                               "LwA = %1.0f dB(A)   NR = %d"
-                             : "\nLw2000 = %1.0f dB   Lw4000 = %1.0f dB   Lw8000 = %1.0f dB   "
-                               "LwA = %1.1f dB(A)   NR = %d",
-            Lw[5], Lw[6], Lw[7], power.LWA, power.NR)),
-        power.LWA);
-    sheet.figures.LwA = power.LWA;
+    results::addDiffuserSoundPowerLevels(sheet, power, lwaTenths, format);
 }
 
 std::string slotDefinitionsText() {
@@ -283,15 +264,7 @@ results::ReportContent slotReport(const ResultSheet& sheet, const model::DesignS
     content.chart = std::move(chart);
     content.placementHeading = "Placement of diffusers :";
     content.placementPlan = std::move(placementPlan);
-    content.placementLines = results::placementLines({{"dl = %1.2f m", slot.dl},
-                                                      {"db = %1.2f m", slot.db},
-                                                      {"X1 = %1.2f m", slot.X1},
-                                                      {"X2 = %1.2f m", slot.X2},
-                                                      {"X3 = %1.2f m", slot.X3},
-                                                      {"X4 = %1.2f m", slot.X4},
-                                                      {"nl = %d", double(slot.nl), true},
-                                                      {"nb = %d", double(slot.nb), true}},
-                                                     format);
+    content.placementLines = results::ceilingGridPlacementLines(slot, format);
     content.definitions = results::printedDefinitions(
         slotDefinitionsText(),
         {"dl,db [ m ] :   Distance between the diffusers",
@@ -394,10 +367,10 @@ public:
         const std::string powerHeading =
             localized("\nSound power level of the diffuser ( regulation=%1.0f%% ) :", point.reg);
         if (sound.status == 0) {
-            addDiffuserSoundPower(sheet, powerHeading, sound.power, 0, format_);
+            addDiffuserSoundPower(sheet, powerHeading, sound.power, false, format_);
             results::addSoundPressure(sheet, state_, sound.pressure, format_);
         } else if (sound.power.status != engine::AcousticsStatus::ok) {
-            addDiffuserSoundPower(sheet, powerHeading, sound.power, 0, format_);
+            addDiffuserSoundPower(sheet, powerHeading, sound.power, false, format_);
         }
         return sheet;
     }

@@ -49,12 +49,10 @@ std::vector<JetLine> slotJetLines(const SlotJetInputs& in, const SlotJetFunction
 std::string jetVelocityText(double v);
 std::string jetTemperatureText(double dtL, double dtz);
 
-// The heading of the sound power of one diffuser and its band lines in the
-// slot windows' own templates, LwA with lwaDecimals decimals (id
-// "soundPower", marking LwA); a level that cannot be rated gives its error
-// line in place of the bands.
+// The heading of the sound power of one diffuser (id "soundPowerHeading")
+// and its band lines (see results::addDiffuserSoundPowerLevels).
 void addDiffuserSoundPower(results::ResultSheet& sheet, const std::string& heading,
-                           const engine::SoundPower& power, int lwaDecimals,
+                           const engine::SoundPower& power, bool lwaTenths,
                            const model::NumberFormat& format);
 
 // The "Definitions" page of the slot windows.

@@ -37,6 +37,11 @@ constexpr const char* kNoSeparationPointTip =
     "have a point of separation !";
 constexpr const char* kNoPenetrationTip = "Only the heating jets have a penetration distance !";
 
+// "Cooling ( Coanda effect ) - One sided" ... "Heating - Wall".
+std::string supplyText(int supply) {
+    return kSupplyTexts[model::catalogueIndex(supply, kSupplyTexts.size())];
+}
+
 bool showsAngleOf(const SmallSlotInputs& in) {
     return in.supply == kHeatingWall || (in.supply == kCoolingWall && isFreeWallJet(in));
 }
@@ -143,14 +148,13 @@ void wallLines(Lines& lines, const engine::ProductData& data, const SmallSlotInp
                    formatTemplate("\nMean air velocity %s at the floor level ( L=%1.1fm ) : vL",
                                   side.c_str(), X + in.H),
                    vL(data, in, in.H, X + in.H));
-    const double dtz = in.tz - in.To();
     for (const auto& [height, suffix] : {std::pair{in.H1, "H1"}, std::pair{in.H, "H"}}) {
         const double L = X + height;
         const JetValue tq = tform30::Diffuser_TQ(data, in, L);
         lines.temperature(
             formatTemplate("\nTemperature quotient at the distance L=%s+%s ( L=%1.1fm ) : dtL/dtz",
                            name, suffix, L),
-            tq.status, tq.value * dtz);
+            tq.status, tq.value * lines.dtz);
     }
 }
 
@@ -166,7 +170,7 @@ void betweenLines(Lines& lines, const engine::ProductData& data, const SmallSlot
     lines.temperature(
         formatTemplate("\nTemperature quotient at the distance L=dl/2+H1 ( L=%1.1fm ) : dtL/dtz",
                        L),
-        tq.status, tq.value * (in.tz - in.To()));
+        tq.status, tq.value * lines.dtz);
 }
 
 void coolingWallLines(Lines& lines, const engine::ProductData& data, const SmallSlotInputs& in) {
@@ -266,10 +270,6 @@ void jetLines(Lines& lines, const engine::ProductData& data, const SmallSlotInpu
 
 } // namespace
 
-std::string smallSlotSupplyText(int supply) {
-    return kSupplyTexts[model::catalogueIndex(supply, kSupplyTexts.size())];
-}
-
 SmallSlotKit::SmallSlotKit(const model::DesignState& state, const engine::ProductData& data,
                            model::NumberFormat format)
     : FamilyKit(state, data, format)
@@ -296,7 +296,7 @@ ResultSheet SmallSlotKit::sheet() const {
 
     ResultSheet sheet;
     sheet.add("type", localized("Diffuser type : %s", slotDesignation(selection).c_str()));
-    sheet.add("supply", localized("\nSupply : %s", smallSlotSupplyText(selection.supply).c_str()));
+    sheet.add("supply", localized("\nSupply : %s", supplyText(selection.supply).c_str()));
     results::addDesignConditions(sheet, state_, state_.vH1, dtz, results::ConditionNames::symbols,
                                  format_);
     sheet.add("Vol", localized("\nDiffuser air flow per meter : Vol = %1.1f l/sm", state_.slot.Vol),
@@ -343,10 +343,10 @@ ResultSheet SmallSlotKit::sheet() const {
     const std::string powerHeading = localized("\nSound power level of the diffuser :");
     if (sound.status == 0) {
         results::addRoomAcoustics(sheet, state_, true, format_);
-        addDiffuserSoundPower(sheet, powerHeading, sound.power, 1, format_);
+        addDiffuserSoundPower(sheet, powerHeading, sound.power, true, format_);
         results::addSoundPressure(sheet, state_, sound.pressure, format_);
     } else if (sound.power.status != engine::AcousticsStatus::ok) {
-        addDiffuserSoundPower(sheet, powerHeading, sound.power, 1, format_);
+        addDiffuserSoundPower(sheet, powerHeading, sound.power, true, format_);
     }
     return sheet;
 }
@@ -420,7 +420,7 @@ std::optional<std::string> SmallSlotKit::penetrationMessage(const SmallSlotInput
 
 std::string SmallSlotKit::dischargeMessage(const SlotSelection& selection,
                                            const SmallSlotInputs& in) const {
-    std::string text = slotDesignation(selection) + " : " + smallSlotSupplyText(in.supply);
+    std::string text = slotDesignation(selection) + " : " + supplyText(in.supply);
     if (showsAngleOf(in)) {
         text += " ( " + angleText() + " )";
     }

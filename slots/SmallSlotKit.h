@@ -18,10 +18,6 @@ namespace orx::slots {
 inline constexpr std::string_view kThrowLine = "h1";
 inline constexpr std::string_view kMaximumThrowLine = "h1max";
 
-// "Cooling ( Coanda effect ) - One sided" ... "Heating - Wall": the supply
-// of an SL-10, SL-20 or SL-30 design as its Results page names it.
-std::string smallSlotSupplyText(int supply);
-
 // The window of the small slot diffusers SL-10, SL-20 and SL-30: the chart
 // of the supply mode; the Results page with the design, the velocity and
 // temperature lines of the supply mode (or the heating throws), the

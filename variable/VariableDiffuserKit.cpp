@@ -228,15 +228,7 @@ public:
         content.placementHeading = "Placement of diffusers :";
         content.placementPlan = results::cutToFrame(variablePlanDrawing(
             state_, results::kReportPlanWidth, results::kReportPlanHeight, format_));
-        content.placementLines = results::placementLines({{"dl = %1.2f m", v.dl},
-                                                          {"db = %1.2f m", v.db},
-                                                          {"X1 = %1.2f m", v.X1},
-                                                          {"X2 = %1.2f m", v.X2},
-                                                          {"X3 = %1.2f m", v.X3},
-                                                          {"X4 = %1.2f m", v.X4},
-                                                          {"nl = %d", double(v.nl), true},
-                                                          {"nb = %d", double(v.nb), true}},
-                                                         format_);
+        content.placementLines = results::ceilingGridPlacementLines(v, format_);
         content.definitions = results::printedDefinitions(
             definitions(), {"dl,db [ m ] :   Distance between the diffusers",
                             "X1,X2,X3,X4 [ m ] :   Distance between the diffuser and the wall"});

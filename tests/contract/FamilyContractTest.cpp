@@ -17,6 +17,7 @@
 #include "results/CriteriaVerdict.h"
 #include "results/ResultsLines.h"
 #include "tests/support/ExtremeValues.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TextDumps.h"
 
 #include <algorithm>
@@ -69,13 +70,6 @@ bool rewriting() {
     return rewrite && std::string(rewrite) == "1";
 }
 
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void writeText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -104,7 +98,7 @@ void expectDumpAsGolden(const std::vector<std::string>& dump, const fs::path& go
         writeText(golden, joined(dump));
         return;
     }
-    const std::vector<std::string> expected = linesOf(fileText(golden));
+    const std::vector<std::string> expected = linesOf(testing::fileContents(golden));
     ASSERT_FALSE(expected.empty()) << golden << " is missing: run with ORX_REWRITE_GOLDENS=1";
     ASSERT_EQ(dump.size(), expected.size()) << golden;
     for (std::size_t i = 0; i < dump.size(); ++i) {
@@ -157,7 +151,7 @@ TEST_P(FamilyContract, ResultsTextIsItsGolden) {
         writeText(golden, text);
         return;
     }
-    EXPECT_EQ(text, fileText(golden));
+    EXPECT_EQ(text, testing::fileContents(golden));
 }
 
 TEST_P(FamilyContract, ChartAndReportAreTheirGoldens) {
