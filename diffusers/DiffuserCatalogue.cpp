@@ -177,16 +177,16 @@ int workingRegister(int type, int storedRegister) {
 
 std::optional<FlowRange> ccFlowRange(int type, int size) {
     if (type == kRx20Cc) {
-        return kRx20CcRanges[model::catalogueIndex(size, kRx20CcRanges.size())];
+        return engine::catalogueEntry(kRx20CcRanges, size);
     }
     if (type == kRx30Cc) {
-        return kRx30CcRanges[model::catalogueIndex(size, kRx30CcRanges.size())];
+        return engine::catalogueEntry(kRx30CcRanges, size);
     }
     return std::nullopt;
 }
 
 double rx70MaximumFlow(int size, double regulation) {
-    const Rx70Curve& k = kRx70Curves[model::catalogueIndex(size, kRx70Curves.size())];
+    const Rx70Curve& k = engine::catalogueEntry(kRx70Curves, size);
     return k.c * std::exp(-0.25 * k.a * regulation) + k.b;
 }
 

@@ -1,9 +1,9 @@
 #include "diffusers/DiffuserTableModel.h"
 
 #include "diffusers/DiffuserCatalogue.h"
+#include "engine/CatalogueTable.h"
 #include "engine/Interpolation.h"
 #include "engine/ProductData.h"
-#include "model/CatalogueIndex.h"
 
 #include <algorithm>
 #include <array>
@@ -227,18 +227,15 @@ std::optional<double> fieldAtFlow(const engine::ProductData& data, const char* d
 }
 
 Flows flowGrid(int type, int size) {
-    const auto pick = [size](auto& grids) -> Flows {
-        return grids[model::catalogueIndex(size, grids.size())];
-    };
     switch (type) {
     case kRx40:
-        return pick(kRx40Flows);
+        return engine::catalogueEntry(kRx40Flows, size);
     case kRx50:
-        return pick(kRx50Flows);
+        return engine::catalogueEntry(kRx50Flows, size);
     case kRx60:
-        return pick(kRx60Flows);
+        return engine::catalogueEntry(kRx60Flows, size);
     default:
-        return pick(kRx20Flows);
+        return engine::catalogueEntry(kRx20Flows, size);
     }
 }
 

@@ -3,9 +3,10 @@
 #include "engine/ProductDataRules.h"
 #include "engine/SqlIdentifier.h"
 #include "engine/SqliteHandles.h"
+#include "model/AtomicFile.h"
 
 #include <sqlite3.h>
-#include <system_error>
+#include <sys/stat.h>
 #include <utility>
 
 namespace orx::engine {
@@ -26,20 +27,11 @@ struct Cell {
 // all and for a path that cannot be looked at, which SQLite opens or refuses
 // with its own reason.
 std::string_view notAFile(const std::filesystem::path& file) {
-    std::error_code error;
-    switch (std::filesystem::status(file, error).type()) {
-    case std::filesystem::file_type::directory:
-        return "a folder";
-    case std::filesystem::file_type::fifo:
-        return "a named pipe";
-    case std::filesystem::file_type::block:
-    case std::filesystem::file_type::character:
-        return "a device";
-    case std::filesystem::file_type::socket:
-        return "a socket";
-    default:
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
         return "";
     }
+    return model::specialFileKind(info.st_mode);
 }
 
 std::string_view columnText(sqlite3_stmt* statement, int column) {

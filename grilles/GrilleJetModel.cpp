@@ -242,18 +242,14 @@ JetVelocities Calculate_Cooling_OppJets_vel(const JetInputs& in) {
     // The jets from the two walls meet in the middle of the space.
     const double half = 0.5 * in.L;
     const engine::OpposedJetsReach reach = engine::opposedCoolingJetsReach(k, half);
-    JetVelocities out;
     if (reach.meet && reach.ceiling) {
-        out.code = 1;
-        out.jetCase = JetCase::oppositeJetsReachCeiling;
-        return out;
+        return {1, 0.0f, 0.0f, JetCase::oppositeJetsReachCeiling};
     }
-    const bool meet = reach.meet;
-    const ZoneVelocities v = meet ? engine::fallAfterCollision(k, half) : engine::fallingJet(k);
-    out.jetCase = meet ? JetCase::oppositeJetsMeetAboveFloor : JetCase::oppositeJetsFall;
-    out.vH1 = v.vH1;
-    out.vH2 = v.vH2;
-    return out.finished();
+    if (reach.meet) {
+        return JetVelocities::of(engine::fallAfterCollision(k, half),
+                                 JetCase::oppositeJetsMeetAboveFloor);
+    }
+    return JetVelocities::of(engine::fallingJet(k), JetCase::oppositeJetsFall);
 }
 
 using engine::comesBack;
@@ -375,12 +371,10 @@ JetVelocities Calculate_Heating_OppJets_vel(const JetInputs& in) {
         return true;
     });
 
-    JetVelocities out;
     if (ceiling) {
-        out.code = 1;
-        out.jetCase = JetCase::oppositeHeatingCeiling;
-        return out;
+        return {1, 0.0f, 0.0f, JetCase::oppositeHeatingCeiling};
     }
+    JetVelocities out;
     if (floor) {
         out.jetCase = JetCase::oppositeHeatingFloor;
         k.scan<false>(kScanLimit, kStrict, [&](const JetStep& st) {

@@ -44,13 +44,12 @@ results::Drawing grilleWallDrawing(const GrilleRow& row, double imageWidth, doub
     const double bottom = row.H - 0.5 * row.grilleHeight;
     const double top = row.H + 0.5 * row.grilleHeight;
 
-    for (int j = 0; j < row.nb; ++j) {
+    // A count the wall cannot hold (a hand-edited project) ends with the wall
+    // rather than drawing grilles into the void.
+    const int drawn =
+        placement::drawnCount(row.nb, row.wallLength, [&row](int j) { return grilleSpan(row, j); });
+    for (int j = 0; j < drawn; ++j) {
         const Span span = grilleSpan(row, j);
-        // A count the wall cannot hold (a hand-edited project) ends with the
-        // wall rather than drawing grilles into the void.
-        if (span.from >= row.wallLength || (j > 0 && !(span.from > grilleSpan(row, j - 1).from))) {
-            break;
-        }
         results::Rectangle face;
         face.corner = {span.from, bottom};
         face.oppositeCorner = {span.to, top};

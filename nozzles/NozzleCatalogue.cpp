@@ -104,7 +104,7 @@ std::vector<std::string> ductDiameterItems() {
 }
 
 int ductDiameterMm(int storedIndex) {
-    return kDuctDiametersMm[model::catalogueIndex(storedIndex, kDuctDiametersMm.size())];
+    return engine::catalogueEntry(kDuctDiametersMm, storedIndex);
 }
 
 double ductDiameter(int storedIndex) {

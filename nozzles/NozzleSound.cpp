@@ -1,5 +1,6 @@
 #include "nozzles/NozzleSound.h"
 
+#include "engine/CatalogueTable.h"
 #include "engine/Directivity.h"
 #include "engine/Interpolation.h"
 #include "engine/ProductData.h"
@@ -92,15 +93,14 @@ engine::TerminalSoundPower soundPowerAt(const engine::ProductData& data,
 
 std::span<const double> axialRows(int type, int size) {
     if (type == kJn20) {
-        return kJn20AxialRows[model::catalogueIndex(size, kJn20AxialRows.size())];
+        return engine::catalogueEntry(kJn20AxialRows, size);
     }
-    return std::span<const double>(
-               kJn10AxialRows[model::catalogueIndex(size, kJn10AxialRows.size())])
+    return std::span<const double>(engine::catalogueEntry(kJn10AxialRows, size))
         .first(kJn10RowCount);
 }
 
 std::span<const double> branchRows(int ductVelocityChoice) {
-    return kBranchRows[model::catalogueIndex(ductVelocityChoice, kBranchRows.size())];
+    return engine::catalogueEntry(kBranchRows, ductVelocityChoice);
 }
 
 } // namespace

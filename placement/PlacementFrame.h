@@ -4,6 +4,7 @@
 #include "placement/CeilingGrid.h"
 #include "results/Drawing.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -104,6 +105,24 @@ struct Span {
 // Terminal j (0-based) of a row of terminals `length` long with `gap`
 // between their ends, the first starting at `start`.
 Span spanInRow(double start, double length, double gap, int j);
+
+// How many terminals of a row of `count`, terminal j at spanOf(j), are drawn
+// along a side that ends at `end`: they end with the side, where they would
+// stop ascending (a count or a step that a hand-edited project holds and the
+// side cannot) and after `most` of them.
+template <typename SpanOf>
+int drawnCount(int count, double end, SpanOf spanOf, int most = std::numeric_limits<int>::max()) {
+    const int last = std::min(count, most);
+    int drawn = 0;
+    while (drawn < last) {
+        const Span span = spanOf(drawn);
+        if (span.from >= end || (drawn > 0 && !(span.from > spanOf(drawn - 1).from))) {
+            break;
+        }
+        ++drawn;
+    }
+    return drawn;
+}
 
 // One of several dimensions laid end to end along a horizontal line, from and
 // to along the room's x.

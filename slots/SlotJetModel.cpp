@@ -448,7 +448,7 @@ JetValue heatingTemperature(const ModelConstants& c, const SlotJetInputs& in, do
     if (E <= 0.0) {
         return {kJetValid, 0.0};
     }
-    return {kJetValid, 0.1 * ((in.tz - 273.0) - in.to) * E};
+    return {kJetValid, 0.1 * ((in.tz - model::kKelvinOffset) - in.to) * E};
 }
 
 } // namespace

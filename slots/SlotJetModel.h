@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PhysicalConstants.h"
 #include "slots/SlotCatalogue.h"
 
 namespace orx::model {
@@ -40,9 +41,9 @@ struct SlotJetInputs {
 
     // Air flow per metre in m3/h, Vol x 3600, then x 0.001.
     double q() const { return Vol * 3600.0 * 0.001; }
-    double To() const { return to + 273.0; }
+    double To() const { return to + model::kKelvinOffset; }
     // Cooling temperature difference, positive when the supply air is colder.
-    double dt0() const { return to - (tz - 273.0); }
+    double dt0() const { return to - (tz - model::kKelvinOffset); }
 };
 
 SlotJetInputs slotJetInputs(const model::DesignState& state);

@@ -34,21 +34,6 @@ double drawnHalfWidth(double w, double scale) {
     return 0.5 * std::max(w, kLeastDrawnWidth / scale);
 }
 
-// A row of spans along an axis that ends at `end`: how many of them lie in it
-// and ascend, at most kMostDrawn.
-template <typename SpanOf> int drawnCount(int count, double end, SpanOf spanOf) {
-    const int most = std::min(count, kMostDrawn);
-    int drawn = 0;
-    while (drawn < most) {
-        const Span span = spanOf(drawn);
-        if (span.from >= end || (drawn > 0 && !(span.from > spanOf(drawn - 1).from))) {
-            break;
-        }
-        ++drawn;
-    }
-    return drawn;
-}
-
 } // namespace
 
 SlotCeilingLayout slotCeilingLayout(const model::DesignState& state) {
@@ -103,12 +88,15 @@ results::Drawing slotCeilingDrawing(const SlotCeilingLayout& layout, double imag
     const double B = layout.spaceWidth;
     // Spans run along the long side with a column's centre line: a column
     // counts while its centre line lies in the space.
-    const int columns = drawnCount(layout.nl, layout.spaceLength, [&layout](int i) {
-        const double centre = layout.X1 + i * layout.dl;
-        return Span{centre, centre};
-    });
-    const int rows =
-        drawnCount(layout.nb, B, [&layout](int j) { return ceilingRowSpan(layout, j); });
+    const int columns = placement::drawnCount(
+        layout.nl, layout.spaceLength,
+        [&layout](int i) {
+            const double centre = layout.X1 + i * layout.dl;
+            return Span{centre, centre};
+        },
+        kMostDrawn);
+    const int rows = placement::drawnCount(
+        layout.nb, B, [&layout](int j) { return ceilingRowSpan(layout, j); }, kMostDrawn);
     const double half = drawnHalfWidth(layout.faceWidth, drawing.viewport.xScale());
     int drawn = 0;
     for (int i = 0; i < columns && drawn < kMostDrawn; ++i) {
@@ -171,8 +159,8 @@ results::Drawing slotWallDrawing(const SlotWallLayout& layout, double imageWidth
     if (drawing.items.empty()) {
         return drawing;
     }
-    const int count =
-        drawnCount(layout.nb, layout.wallLength, [&layout](int j) { return wallSpan(layout, j); });
+    const int count = placement::drawnCount(
+        layout.nb, layout.wallLength, [&layout](int j) { return wallSpan(layout, j); }, kMostDrawn);
     const double Hw = layout.installationHeight;
     const double half = drawnHalfWidth(layout.faceWidth, drawing.viewport.zScale());
     for (int j = 0; j < count; ++j) {

@@ -122,8 +122,7 @@ constexpr std::array<Node, 6> kSl30AlternateNodes{{{0.12f, 0.9703f},
                                                    {0.45f, 0.5023f}}};
 
 float readField(const engine::ProductData& data, const std::string& table, int row, int column) {
-    return static_cast<float>(
-        engine::requiredField(data, kSlotQuotientDatabase, table, row, column));
+    return engine::singlePrecisionField(data, kSlotQuotientDatabase, table, row, column);
 }
 
 // "SL10-2_6": the quotient table of the model and slot count; two-sided

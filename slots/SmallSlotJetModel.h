@@ -31,7 +31,7 @@ struct SmallSlotInputs {
     double Hw = 0.0;    // installation height of a wall diffuser, m
     double angle = 0.0; // discharge angle of the wall jet, degrees (upwards positive)
 
-    double To() const { return to + 273.0; }
+    double To() const { return to + model::kKelvinOffset; }
 };
 
 // The inputs of a design with its selection, with the wall-jet angle stored

@@ -239,8 +239,9 @@ float Diffuser_AngleBlades(const engine::ProductData& data, const JetConditions&
         std::min(static_cast<int>(std::floor((ts - kTrFirstTemperature) / kTrTemperatureStep)),
                  kTrLastRecord - 1);
     const double from = kTrFirstTemperature + record * kTrTemperatureStep;
-    const float below = requiredField(data, kTrDatabase, kTrTable, record, column);
-    const float above = requiredField(data, kTrDatabase, kTrTable, record + 1, column);
+    const float below = engine::singlePrecisionField(data, kTrDatabase, kTrTable, record, column);
+    const float above =
+        engine::singlePrecisionField(data, kTrDatabase, kTrTable, record + 1, column);
     return static_cast<float>(below + (above - below) * (ts - from) / kTrTemperatureStep);
 }
 

@@ -121,10 +121,10 @@ double Diffuser_MinimumDistance(const engine::ProductData& data, int size, doubl
                    std::isnan(clamped) ? kMinimumDistanceVelocities.back() : clamped);
     const int column = static_cast<int>(sizeIndex(size));
     const int row = static_cast<int>(records.index);
-    const float below =
-        requiredField(data, kMinimumDistanceDatabase, kMinimumDistanceTable, row, column);
-    const float above =
-        requiredField(data, kMinimumDistanceDatabase, kMinimumDistanceTable, row + 1, column);
+    const float below = engine::singlePrecisionField(data, kMinimumDistanceDatabase,
+                                                     kMinimumDistanceTable, row, column);
+    const float above = engine::singlePrecisionField(data, kMinimumDistanceDatabase,
+                                                     kMinimumDistanceTable, row + 1, column);
     return below + (static_cast<double>(above) - below) * records.share;
 }
 

@@ -24,11 +24,6 @@ std::optional<float> tableField(const engine::ProductData& data, const char* dat
     return static_cast<float>(*value);
 }
 
-float requiredField(const engine::ProductData& data, const char* database, const std::string& table,
-                    int row, int column) {
-    return static_cast<float>(engine::requiredField(data, database, table, row, column));
-}
-
 std::optional<double> columnValue(const engine::ProductData& data, const char* database,
                                   const std::string& table, Segment rows, int column) {
     const int row = static_cast<int>(rows.index);

@@ -27,11 +27,6 @@ std::optional<Segment> segmentOf(std::span<const double> nodes, double value);
 std::optional<float> tableField(const engine::ProductData& data, const char* database,
                                 const std::string& table, int row, int column);
 
-// A field that must hold a value; a field without one is a fault of the data
-// files and raises the look-up error.
-float requiredField(const engine::ProductData& data, const char* database, const std::string& table,
-                    int row, int column);
-
 // The table read at the records of `rows` and the fields of `fields`,
 // interpolated linearly in the fields and then in the records; nothing when
 // one of the four fields holds no value.

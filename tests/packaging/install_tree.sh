@@ -51,8 +51,10 @@ for file in bin/*; do
 done
 
 # The manual page documents every subcommand that orx --help lists.
+help=$("$prefix/bin/orx" --help)
+commands=$(printf '%s\n' "$help" | sed -n 's/^  orx \([a-z][a-z]*\) .*/\1/p')
 manual=$(MANWIDTH=200 man -l share/man/man1/orx.1.gz 2>&1)
-for command in $("$prefix/bin/orx" --help | sed -n 's/^  orx \([a-z][a-z]*\) .*/\1/p'); do
+for command in $commands; do
     if ! printf '%s\n' "$manual" | grep -q "orx $command "; then
         echo "install_tree: the manual page leaves out orx $command" >&2
         exit 1
@@ -62,8 +64,7 @@ done
 # The bash completion offers every subcommand that orx --help lists after
 # `orx `, and the --page names after `orx results FILE --page `.
 completion=share/bash-completion/completions/orx
-commands=$("$prefix/bin/orx" --help | sed -n 's/^  orx \([a-z][a-z]*\) .*/\1/p')
-pages=$("$prefix/bin/orx" --help | sed -n 's/^  orx results .*--page \([a-z|]*\).*/\1/p' | tr '|' ' ')
+pages=$(printf '%s\n' "$help" | sed -n 's/^  orx results .*--page \([a-z|]*\).*/\1/p' | tr '|' ' ')
 offered() { # the words the completion offers for the command line "$@", the last one being typed
     bash -c '. "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _orx
              printf "%s\n" "${COMPREPLY[@]}"' completion "$completion" "$@"

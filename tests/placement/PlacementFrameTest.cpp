@@ -233,6 +233,21 @@ TEST(SpanInRow, StartsEachTerminalOneLengthAndGapAfterTheOneBefore) {
     EXPECT_DOUBLE_EQ(third.to, 4.7);
 }
 
+TEST(DrawnCount, EndsWithTheSideWhereTheSpansStopAscendingAndAfterTheMost) {
+    const auto row = [](double gap) {
+        return [gap](int j) {
+            return spanInRow(0.5, 1.0, gap, j);
+        };
+    };
+    EXPECT_EQ(drawnCount(3, 10.0, row(0.5)), 3);
+    // The third would start at 3.5 m, at the end of a 3.5 m side.
+    EXPECT_EQ(drawnCount(5, 3.5, row(0.5)), 2);
+    // A gap of minus the length puts every further terminal onto the first.
+    EXPECT_EQ(drawnCount(5, 10.0, row(-1.0)), 1);
+    EXPECT_EQ(drawnCount(5, 100.0, row(0.5), 4), 4);
+    EXPECT_EQ(drawnCount(0, 10.0, row(0.5)), 0);
+}
+
 TEST(CeilingGridPanel, ListsTheDistancesCountsAndSpacingsInTheUsersFormat) {
     struct Block {
         double X1 = 1.25, X2 = 1.5, X3 = 0.75, X4 = 1.0, dl = 2.5, db = 3.0;
